@@ -1,0 +1,30 @@
+#pragma once
+// The reverse tracer: from a chosen wavefront back to the transducer or lens surface.
+#include <string>
+
+#include "model/ParameterSet.h"
+#include "trace/Canvas.h"
+#include "trace/Colors.h"
+#include "trace/PointArrays.h"
+#include "trace/Readouts.h"
+
+namespace kavrel {
+
+struct ReverseInput {
+  TracerColors colors;  // the nine colours, already dimmed
+  ColorSet set;         // ColorRevRay, ColorPipe, ColorMatLong, ColorMatTrans, ColorToolPos, undimmed
+  std::string CommentText;
+};
+
+// State the designed-surface read-outs keep from one drawing to the next.
+struct DesignState {
+  double PitchDist[3] = {0, 0, 0};
+};
+
+void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
+                DesignState& state);
+
+// Lines normal to the designed surface, drawn after the current setting.
+void VerticalLineDrew(const ParameterSet& p, const ColorSet& set, Canvas& canvas, const PointArrays& pts);
+
+}  // namespace kavrel

@@ -1,0 +1,45 @@
+#pragma once
+// Every number the program writes into a text or reads from one goes through here.
+// The decimal separator is always a point, whatever the locale.
+#include <string>
+#include <string_view>
+
+namespace kavrel {
+
+inline constexpr double kPi = 3.14159265358979;
+
+// The leading number of a text, 0 when it does not begin with one. Leading blanks are
+// skipped; "12abc" gives 12, "abc" gives 0, "1e3x" gives 1000. Infinity and NaN are no numbers.
+double LeadingNumber(std::string_view text);
+
+// Whether the whole text reads as one finite number (surrounding blanks allowed).
+// An empty text, letters, "inf" and "nan" are not numbers.
+bool IsNumeric(std::string_view text);
+
+// Round to an integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double x);
+
+// Largest integer not above x (Int(-0.5) = -1).
+double IntFloor(double x);
+
+// Plain number text with up to 15 significant digits: 35 -> "35", 3.5 -> "3.5",
+// -0.25 -> "-0.25", 1e20 -> "1E+20". Negative zero reads "0".
+std::string NumberText(double x);
+
+// The Str form: NumberText with a blank before a value that is not negative (5 -> " 5").
+std::string StrText(double x);
+
+// Format with a picture pattern: "000.0", "###0.##", "#0.00", "###.#", "0000", "000.000", "0.0".
+// '0' is a forced digit, '#' an optional one, '.' the decimal point. Halves round away from
+// zero and a result that rounds to zero never carries a minus sign ("-000.0" reads "000.0").
+std::string FormatNumber(double x, std::string_view pattern);
+
+// Trim blanks at both ends.
+std::string Trim(std::string_view text);
+
+}  // namespace kavrel
+
+namespace kavrel {
+// The first n characters (code points) of a UTF-8 text.
+std::string Utf8Left(std::string_view text, size_t n);
+}  // namespace kavrel

@@ -1,0 +1,68 @@
+#pragma once
+// The drawing surface the tracers and the axes draw on: millimetres, y up.
+// The public calls check their arguments once here (non-finite coordinates are dropped,
+// very long lines are clipped to a generous box around the view, arc angles are brought
+// into 0..2 pi) and hand the sound primitive to the implementation.
+#include <cstdint>
+
+namespace kavrel {
+
+using Color = std::uint32_t;  // 0x00BBGGRR
+
+inline constexpr Color RGB(int r, int g, int b) {
+  return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
+}
+
+enum class LineStyle { Solid, Dot, DashDot };
+enum class DrawMode { Copy, Xor };
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // User coordinates: x runs from left to left + width, y from top to top + height
+  // (height is negative when y grows upwards).
+  void SetScale(double left, double top, double width, double height);
+  double ScaleLeft() const { return left_; }
+  double ScaleTop() const { return top_; }
+  double ScaleWidth() const { return width_; }
+  double ScaleHeight() const { return height_; }
+
+  // Outer size of the surface in pixels.
+  virtual int PixelWidth() const = 0;
+  virtual int PixelHeight() const = 0;
+
+  void Clear(Color background);
+  void SetDrawWidth(int pixels);
+  int DrawWidth() const { return drawWidth_; }
+  void SetLineStyle(LineStyle style);
+  LineStyle Style() const { return style_; }
+  void SetDrawMode(DrawMode mode);
+  DrawMode Mode() const { return mode_; }
+
+  void Line(double x1, double y1, double x2, double y2, Color color);
+  void Point(double x, double y, Color color);
+  void Circle(double cx, double cy, double radius, Color color);
+  // Arc counter-clockwise (as seen on the picture) from start to end, radians from +x.
+  void Arc(double cx, double cy, double radius, Color color, double start, double end);
+
+ protected:
+  virtual void DoSetScale() {}
+  virtual void DoClear(Color background) = 0;
+  virtual void DoStateChanged() {}
+  virtual void DoLine(double x1, double y1, double x2, double y2, Color color) = 0;
+  virtual void DoPoint(double x, double y, Color color) = 0;
+  virtual void DoCircle(double cx, double cy, double radius, Color color) = 0;
+  virtual void DoArc(double cx, double cy, double radius, Color color, double start, double end) = 0;
+
+ private:
+  double left_ = 0, top_ = 0, width_ = 1, height_ = -1;
+  int drawWidth_ = 1;
+  LineStyle style_ = LineStyle::Solid;
+  DrawMode mode_ = DrawMode::Copy;
+};
+
+// Brings an angle into [0, 2 pi]; non-finite angles come back unchanged (the arc is dropped).
+double NormalizeArcAngle(double a);
+
+}  // namespace kavrel

@@ -1,0 +1,16 @@
+#pragma once
+// The read-out labels over the picture as the tracers see them: the redraw driver fills
+// this from the labels, the tracers change what they write (appending where a read-out
+// appends to the caption it finds), and the driver shows the result.
+#include <string>
+
+#include "trace/Canvas.h"
+
+namespace kavrel {
+
+struct Readouts {
+  std::string Label6, Label7, Label8, Label9, Label11, Label12;
+  Color Label6Fore = 0, Label7Fore = 0, Label8Fore = 0;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,63 @@
+#include "model/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using namespace kavrel;
+
+TEST(Numbers, LeadingNumberIsLenient) {
+  struct Case { const char* text; double value; } cases[] = {
+      {"12.5", 12.5}, {"  -3", -3}, {" 9", 9}, {"12abc", 12}, {"abc", 0}, {"", 0},
+      {".5", 0.5}, {"-.5x", -0.5}, {"1e3", 1000}, {"1e", 1}, {"inf", 0}, {"nan", 0}, {"1e999", 0},
+      {"+4", 4}, {"-", 0}, {"3,5", 3},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(Numbers, WholeTextNumberTest) {
+  for (const char* yes : {"0", "-5", " 9", "9 ", "2325.5", ".15", "1e3", "+2"}) EXPECT_TRUE(IsNumeric(yes)) << yes;
+  for (const char* no : {"", " ", "abc", "12a", "inf", "nan", "-", ".", "1e999", "1,5", "1 2"})
+    EXPECT_FALSE(IsNumeric(no)) << no;
+}
+
+TEST(Numbers, PointIsTheSeparatorWhateverTheLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(NumberText(3.5), "3.5");
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Numbers, RoundingAndTexts) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(IntFloor(-0.5), -1);
+  EXPECT_EQ(NumberText(35), "35");
+  EXPECT_EQ(NumberText(3.5), "3.5");
+  EXPECT_EQ(NumberText(-0.0), "0");
+  EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");
+  EXPECT_EQ(StrText(9), " 9");
+  EXPECT_EQ(StrText(-6), "-6");
+}
+
+TEST(Numbers, FormatPatterns) {
+  struct Case { double v; const char* pattern; const char* text; } cases[] = {
+      {5.26, "000.0", "005.3"},   {-12.34, "000.0", "-012.3"}, {-0.04, "000.0", "000.0"},
+      {0.25, "0.0", "0.3"},       {-0.25, "0.0", "-0.3"},      {12.34, "###.#", "12.3"},
+      {5, "###.#", "5."},         {0.5, "##.00", ".50"},       {5, "###0.##", "5."},
+      {3.14159, "###0.##", "3.14"}, {2, "000.000", "002.000"}, {0.005, "000.000", "000.005"},
+      {13, "0000", "0013"},       {1.255, "#0.00", "1.26"},    {12.25, "0.0°", "12.3°"},
+      {1234.56, "####.#", "1234.6"}, {2.675, "#0.00", "2.68"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
+}
+
+TEST(Numbers, Utf8Left) {
+  EXPECT_EQ(Utf8Left("abc", 2), "ab");
+  EXPECT_EQ(Utf8Left("\xE7\xB8\xA6x", 1), "\xE7\xB8\xA6");
+  EXPECT_EQ(Utf8Left("ab", 24), "ab");
+}
