@@ -14,6 +14,7 @@ struct ReverseInput {
   TracerColors colors;  // the nine colours, already dimmed
   ColorSet set;         // ColorRevRay, ColorPipe, ColorMatLong, ColorMatTrans, ColorToolPos, undimmed
   std::string CommentText;
+  LiveSwitches live;
 };
 
 // State the designed-surface read-outs keep from one drawing to the next.

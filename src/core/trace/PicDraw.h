@@ -11,6 +11,7 @@ namespace kavrel {
 struct ForwardInput {
   TracerColors colors;       // the nine colours, already dimmed
   Color ColorToolPos = 0;    // tool-path marks (never dimmed)
+  LiveSwitches live;
 };
 
 // Draws one setting on the canvas (whose scale Axis has set), writes the point-array slots

@@ -14,3 +14,16 @@ struct Readouts {
 };
 
 }  // namespace kavrel
+
+namespace kavrel {
+
+// Switch states as the controls stand at the moment of a drawing (the read-outs follow the
+// controls even while a memory is drawn), and whether settings are being loaded.
+struct LiveSwitches {
+  int Check10 = 0;  // reverse-ray mode
+  int Check8 = 1;   // longitudinal waves
+  int Check2 = 0;   // transverse waves
+  bool Loading = false;
+};
+
+}  // namespace kavrel

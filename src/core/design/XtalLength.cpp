@@ -1,0 +1,7 @@
+#include "design/XtalLength.h"
+
+namespace kavrel {
+
+std::string CalcXtalLength(const ParameterSet&, const PointArrays&, const LiveSwitches&) { return {}; }
+
+}  // namespace kavrel
