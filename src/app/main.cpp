@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QLocale>
+
+#include "model/Form1.h"
+#include "resources/StringTable.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QLocale locale = QLocale::system();
+  kavrel::SetLanguage(kavrel::LanguageFor(QLocale::languageToCode(locale.language()).toStdString(),
+                                          QLocale::territoryToCode(locale.territory()).toStdString()));
+  kavrel::Form1Options options;
+  QStringList args = app.arguments();
+  args.removeFirst();
+  options.commandLine = args;
+  std::unique_ptr<kavrel::Form1> main = kavrel::Main(options);
+  if (!main) return 1;
+  return app.exec();
+}

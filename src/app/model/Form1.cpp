@@ -1,0 +1,307 @@
+// Start-up, window layout and exit.
+#include "model/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <stdexcept>
+
+#include "design/Form4.h"
+#include "model/Numbers.h"
+#include "model/PictureBox.h"
+#include "model/ScrollBar.h"
+#include "resources/StringTable.h"
+#include "views/AuxWindows.h"
+
+namespace kavrel {
+
+namespace {
+QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+}  // namespace
+
+Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  if (options.prompts) {
+    prompts_ = options.prompts;
+  } else {
+    ownPrompts_ = std::make_unique<QtPrompts>();
+    prompts_ = ownPrompts_.get();
+  }
+  programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
+  commandLine_ = options.commandLine;
+  MemoryA.MemBrightness = kDefaultBrightnessA;
+  MemoryB.MemBrightness = kDefaultBrightnessB;
+  CreateControls();
+  CreateMenus();
+  ConnectHandlers();
+  // Normal layout at creation.
+  SetTwipsWidth(10230);
+  SetTwipsHeight(11940);
+  SetPictureTwips(10230 - 950, 11940 - 3900);
+}
+
+Form1::~Form1() {
+  for (QWidget* w : std::initializer_list<QWidget*>{form2_, form4_, form5_, form6_})
+    if (w) w->deleteLater();
+}
+
+Twips Form1::twips() const {
+  Twips t;
+  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+  return t;
+}
+
+int Form1::TwipsWidth() const { return static_cast<int>(std::lround(twips().FromPx(width()))); }
+int Form1::TwipsHeight() const { return static_cast<int>(std::lround(twips().FromPx(height()))); }
+void Form1::SetTwipsWidth(int w) { resize(twips().ToPx(w), height()); }
+void Form1::SetTwipsHeight(int h) { resize(width(), twips().ToPx(h)); }
+
+void Form1::SetPictureTwips(int w, int h) {
+  Twips t = twips();
+  Picture1->resize(std::max(1, t.ToPx(w)), std::max(1, t.ToPx(h)));
+  LayoutControls();
+}
+
+Form2* Form1::form2() {
+  if (!form2_) form2_ = new Form2();
+  return form2_;
+}
+Form4* Form1::form4() {
+  if (!form4_) form4_ = new Form4(this);
+  return form4_;
+}
+Form5* Form1::form5() {
+  if (!form5_) form5_ = new Form5();
+  return form5_;
+}
+Form6* Form1::form6() {
+  if (!form6_) form6_ = new Form6();
+  return form6_;
+}
+
+RasterCanvas& Form1::Canvas() { return Picture1->Canvas(); }
+
+// ---- system colours ------------------------------------------------------------------
+
+Color Form1::WindowBackground() { return FromQColor(QApplication::palette().color(QPalette::Base)); }
+Color Form1::ButtonText() { return FromQColor(QApplication::palette().color(QPalette::ButtonText)); }
+Color Form1::Highlight3D() { return FromQColor(QApplication::palette().color(QPalette::Light)); }
+
+void Form1::SetBackColor(QWidget* w, Color c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, ToQColor(c));
+  w->setPalette(p);
+}
+Color Form1::BackColor(const QWidget* w) const { return FromQColor(w->palette().color(QPalette::Base)); }
+
+void Form1::SetForeColor(QWidget* w, Color c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, ToQColor(c));
+  p.setColor(QPalette::ButtonText, ToQColor(c));
+  p.setColor(QPalette::Text, ToQColor(c));
+  w->setPalette(p);
+}
+Color Form1::ForeColor(const QWidget* w) const { return FromQColor(w->palette().color(QPalette::WindowText)); }
+
+int Form1::Value(const QCheckBox* c) {
+  switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+void Form1::SetValue(QCheckBox* c, int v) {
+  if (v == 2) c->setTristate(true);
+  c->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+// ---- handlers wiring ------------------------------------------------------------------
+
+void Form1::ConnectHandlers() {
+  for (int i = 0; i < 17; ++i) {
+    connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
+  }
+  connect(HScroll1[0], &ScrollBar::Change, this, [this] { HScroll1_Change(0); });
+  for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
+  connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
+  connect(Check3, &QCheckBox::stateChanged, this, [this] { Check3_Click(); });
+  connect(Check4, &QCheckBox::stateChanged, this, [this] { Check4_Click(); });
+  connect(Check5, &QCheckBox::stateChanged, this, [this] { Check5_Click(); });
+  connect(Check8, &QCheckBox::stateChanged, this, [this] { Check8_Click(); });
+  connect(Check10, &QCheckBox::stateChanged, this, [this] { Check10_Click(); });
+  connect(Check12, &QCheckBox::stateChanged, this, [this] { Check12_Click(); });
+  connect(Check13, &QCheckBox::stateChanged, this, [this] { Check13_Click(); });
+  connect(Check14, &QCheckBox::stateChanged, this, [this] { Check14_Click(); });
+  connect(Check15, &QCheckBox::stateChanged, this, [this] { Check15_Click(); });
+  connect(Check16, &QCheckBox::stateChanged, this, [this] { Check16_Click(); });
+  connect(Check17, &QCheckBox::stateChanged, this, [this] { Check17_Click(); });
+  connect(Check18, &QCheckBox::stateChanged, this, [this] { Check18_Click(); });
+  for (int i = 0; i < 2; ++i) {
+    connect(Check6[i], &QCheckBox::stateChanged, this, [this, i] { Check6_Click(i); });
+    connect(Check7[i], &QCheckBox::stateChanged, this, [this, i] { Check7_Click(i); });
+  }
+  connect(Check9, &QCheckBox::stateChanged, this, [this] { Check9_Click(); });
+  connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+  connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
+  connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(); });
+  connect(List4, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
+  connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
+}
+
+void Form1::SetText(int index, const QString& text) {
+  if (Text1[index]->text() != text) Text1[index]->setText(text);
+}
+
+// ---- start-up -----------------------------------------------------------------------
+
+void Form1::Form_Load() {
+  if (x() < 0) move(0, y());
+  if (y() < 0) move(x(), 0);
+  InitForm();
+  FirstMeasure = -1;
+  ToolPosSet = "I";
+  LoadingFlag = 0;
+  OriginShown = 0;
+  {
+    double span = VScroll2->Value();
+    double ratio = Picture1->height() > 0 ? static_cast<double>(Picture1->width()) / Picture1->height() : 1.0;
+    Canvas().SetScale(-ratio * span / 2, span / 2, ratio * span, -span);
+  }
+  show();  // raises Form_Resize, which draws the first picture from the built-in values
+  ComLineLoad();
+  if (MenuItem("MainSmallWin")->isChecked()) {
+    MainSmallWin_Click();
+    MainSmallWin_Click();
+  }
+  DragActive = 0;
+  TitleBase = Res(1219);
+  if (!TitleBase.isEmpty()) TitleBase = "Kavrel ";
+}
+
+void Form1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  Form_Resize();
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (isVisible()) Form_Resize();
+}
+
+void Form1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && isVisible()) Form_Resize();
+}
+
+void Form1::Form_Resize() {
+  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    bool small = MenuItem("MainSmallWin")->isChecked();
+    int picH = static_cast<int>(std::lround(twips().FromPx(Picture1->height())));
+    if (small) {
+      if (TwipsHeight() != 8580) SetTwipsHeight(8580);
+    } else {
+      if (TwipsHeight() > 24000) SetTwipsHeight(24000);
+      if (TwipsHeight() < 11940) SetTwipsHeight(11940);
+      picH = TwipsHeight() - 3900;
+    }
+    if (TwipsWidth() > 30000) SetTwipsWidth(30000);
+    if (TwipsWidth() < 10335) SetTwipsWidth(10335);
+    SetPictureTwips(TwipsWidth() - 950, picH);
+    Command1_Click();
+  }
+  // Keep the window on the screen.
+  if (QScreen* s = screen()) {
+    QRect scr = s->geometry();
+    const Twips t = twips();
+    int sw = scr.width(), sh = scr.height();
+    int left = x(), top = y();
+    if (left < 0) left = t.ToPx(10);
+    if (left > sw - t.ToPx(100)) left = sw - t.ToPx(100);
+    if (top < t.ToPx(10)) top = t.ToPx(100);
+    if (top > sh - t.ToPx(100)) top = sh - t.ToPx(100);
+    if (left != x() || top != y()) move(left, top);
+  }
+}
+
+void Form1::MainSmallWin_Click() {
+  QAction* item = MenuItem("MainSmallWin");
+  item->setChecked(!item->isChecked());
+  if (item->isChecked()) {
+    SetPictureTwips(9780, 4635);
+    SetTwipsHeight(8580);
+    SetTwipsWidth(10230);
+  } else {
+    SetPictureTwips(9780, 7995);
+    SetTwipsHeight(11940);
+    SetTwipsWidth(10230);
+  }
+  LayoutControls();
+}
+
+// ---- exit ---------------------------------------------------------------------------
+
+bool Form1::Form_QueryUnload() {
+  if (prompts().Message(this, Res(1330), Res(1331), MessageButtons::OkCancel) != MessageAnswer::Ok) return true;
+  if (prompts().Message(this, Res(1332), Res(1333), MessageButtons::OkCancel) == MessageAnswer::Ok) DefSave();
+  return false;
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+  if (quitting_) {
+    e->accept();
+    return;
+  }
+  if (Form_QueryUnload()) {
+    e->ignore();
+    return;
+  }
+  quitting_ = true;
+  e->accept();
+  for (QWidget* w : std::initializer_list<QWidget*>{form2_, form4_, form5_, form6_})
+    if (w) w->close();
+  QCoreApplication::quit();
+}
+
+// ---- Main ---------------------------------------------------------------------------
+
+std::unique_ptr<Form1> Main(const Form1Options& options) {
+  std::unique_ptr<Form1> main;
+  try {
+    main = std::make_unique<Form1>(options);
+    main->LoadingFlag = -1;
+    main->Form_Load();
+    main->form2();
+    main->form4();
+    main->form5();
+    if (QScreen* s = main->screen()) {
+      int sw = s->geometry().width();
+      int left = main->width() >= sw ? main->twips().ToPx(1000) : (sw - main->width()) / 2;
+      main->move(left, main->y());
+    }
+  } catch (const std::exception&) {
+    // Report, then end cleanly rather than leave a half-built window behind.
+    Prompts* p = options.prompts;
+    QtPrompts fallback;
+    if (!p) p = &fallback;
+    p->Message(nullptr, Res(1232) + QString::fromStdString(FormatNumber(1, "0000")), Res(1233), MessageButtons::Ok);
+    if (main) {
+      main->hide();
+      main.reset();
+    }
+    return nullptr;
+  }
+  return main;
+}
+
+}  // namespace kavrel

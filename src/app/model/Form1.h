@@ -1,0 +1,219 @@
+#pragma once
+// The main window: the picture, the parameter table, the switches, the lists and the menus.
+// Handlers keep the names the program's design uses; they are spread over one file per
+// concern (start-up, redraw, parameter table, switches, presets, captions, memories ...).
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "design/PicRevDraw.h"
+#include "model/ParameterSet.h"
+#include "model/Prompts.h"
+#include "model/Twips.h"
+#include "trace/Colors.h"
+#include "trace/PointArrays.h"
+#include "trace/Readouts.h"
+#include "views/MemoryRecord.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace kavrel {
+
+class Form2;
+class Form4;
+class Form5;
+class Form6;
+class PictureBox;
+class RasterCanvas;
+class ScrollBar;
+
+struct Form1Options {
+  Prompts* prompts = nullptr;   // defaults to the real dialogs
+  QString programFolder;        // defaults to the folder of the program file
+  QStringList commandLine;      // arguments after the program name
+};
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // ---- shared state ----------------------------------------------------------------
+  std::int16_t LoadingFlag = -1;  // -1 while the program sets controls itself
+  QString TitleBase;
+  ParameterSet P;                 // the working parameter set
+  ColorSet Colors;
+  PointArrays Points;
+  DesignState Design;
+  MemoryRecord MemoryA, MemoryB;
+  QString ToolPosSet = "I";
+  double ToolDiaSet = 0;
+  double ExtRateSet = 2.0;
+  QString CommentText;
+  QString LayModeSet = "Point";
+  QString SavedXtalPos, SavedFocalPos;
+  std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
+  QString SettingsFileName;
+
+  // ---- controls ----------------------------------------------------------------------
+  std::array<QLineEdit*, 17> Text1{};
+  std::array<ScrollBar*, 17> HScroll2{};
+  std::array<QLabel*, 16> Label1{};
+  std::array<QCheckBox*, 3> Check1{};
+  QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
+  std::array<QCheckBox*, 2> Check6{}, Check7{};
+  QCheckBox *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr, *Check12 = nullptr,
+            *Check13 = nullptr, *Check14 = nullptr, *Check15 = nullptr, *Check16 = nullptr, *Check17 = nullptr,
+            *Check18 = nullptr;
+  QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
+  std::array<QGroupBox*, 7> Frame{};  // Frame1..Frame6 at their numbers; [0] unused
+  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+         *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+         *Label12 = nullptr;
+  PictureBox* Picture1 = nullptr;
+  ScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
+  std::array<ScrollBar*, 1> HScroll1{};
+  QPushButton *Command1 = nullptr, *Command4 = nullptr;
+  // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
+  std::map<QString, QAction*> Menu;
+  QAction* MenuItem(const QString& name) const;
+
+  // ---- auxiliary windows ---------------------------------------------------------------
+  Form2* form2();
+  Form4* form4();      // created on first access
+  Form5* form5();
+  Form6* form6();      // loaded, hidden, on first access
+  bool HasForm4() const { return !form4_.isNull(); }
+
+  // ---- start-up and exit -------------------------------------------------------------
+  void Form_Load();
+  void Form_Resize();
+  bool Form_QueryUnload();  // true to keep the window open
+  Twips twips() const;
+  // Window measures in twips.
+  int TwipsWidth() const;
+  int TwipsHeight() const;
+  void SetTwipsWidth(int w);
+  void SetTwipsHeight(int h);
+  void SetPictureTwips(int w, int h);
+  void MainSmallWin_Click();
+
+  // ---- parameter set and redraw ------------------------------------------------------
+  void Command1_Click();
+  void GetData();
+  bool DataCheck();
+  RasterCanvas& Canvas();
+  // The label texts as the tracers see them, and back.
+  Readouts ReadReadouts() const;
+  void ShowReadouts(const Readouts& r);
+
+  // ---- parameter table ---------------------------------------------------------------
+  void Text1_Change(int Index);
+  void HScroll2_Change(int Index);
+  void SetHScroll2();
+  void HScroll2Adjust();
+  void HScroll1_Change(int Index);
+  // A program write of a box's text; raises the box's change handler when the text differs.
+  void SetText(int index, const QString& text);
+
+  // ---- switches ----------------------------------------------------------------------
+  void Check1_Click(int Index);
+  void Check2_Click();
+  void Check3_Click();
+  void Check4_Click();
+  void Check5_Click();
+  void Check8_Click();
+  void Check10_Click();
+  void Check12_Click();
+  void Check13_Click();
+  void Check14_Click();
+  void Check15_Click();
+  void Check16_Click();
+  void Check17_Click();
+  void Check18_Click();
+  void Rray(int mode);
+
+  // ---- presets -------------------------------------------------------------------------
+  void List1_Click();
+  void List2_Click();
+  void List3_Click();
+  void List4_Click();
+
+  // ---- captions ----------------------------------------------------------------------
+  void InitForm();
+
+  // ---- memories and colours -----------------------------------------------------------
+  // Copy a shown memory over a parameter set (nothing when the memory is not shown).
+  void GetOldA(ParameterSet& target);
+  void GetOldB(ParameterSet& target);
+  void Check6_Click(int Index);
+  void Check7_Click(int Index);
+  void Check9_Click();
+
+  // ---- settings files (only what the main window needs so far) -------------------------
+  void ComLineLoad();
+  void DefSave();
+
+  Prompts& prompts() { return *prompts_; }
+  const QString& ProgramFolder() const { return programFolder_; }
+  const QStringList& CommandLine() const { return commandLine_; }
+
+  // The system colours the validation and the switches use.
+  static Color WindowBackground();
+  static Color ButtonText();
+  static Color Highlight3D();
+  void SetBackColor(QWidget* w, Color c);
+  Color BackColor(const QWidget* w) const;
+  void SetForeColor(QWidget* w, Color c);
+  Color ForeColor(const QWidget* w) const;
+
+  // Switch value 0/1 (2 for a greyed check box).
+  static int Value(const QCheckBox* c);
+  static void SetValue(QCheckBox* c, int v);
+
+  // Counts redraws that got past the loading test (for tests and benchmarks).
+  int RedrawCount = 0;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void ConnectHandlers();
+  void LayoutControls();
+  void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+
+  std::unique_ptr<QtPrompts> ownPrompts_;
+  Prompts* prompts_ = nullptr;
+  QString programFolder_;
+  QStringList commandLine_;
+  QWidget* bottom_ = nullptr;
+  QPointer<Form2> form2_;
+  QPointer<Form4> form4_;
+  QPointer<Form5> form5_;
+  QPointer<Form6> form6_;
+  bool inResize_ = false;
+  bool quitting_ = false;
+};
+
+// The start procedure: loads the windows and places the main window. Returns the main
+// window, or nothing after a start-up error (which has been reported).
+std::unique_ptr<Form1> Main(const Form1Options& options = {});
+
+}  // namespace kavrel

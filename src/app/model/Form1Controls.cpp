@@ -1,0 +1,418 @@
+// Creating the main window's controls and menus with their design values, and placing them.
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/Form1.h"
+#include "model/ParamTable.h"
+#include "model/PictureBox.h"
+#include "model/ScrollBar.h"
+
+namespace kavrel {
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption, bool on) {
+  auto* c = new QCheckBox(U(caption), parent);
+  c->setObjectName(name);
+  c->setChecked(on);
+  return c;
+}
+
+QLabel* MakeOverlay(QWidget* parent, const QString& name, const char* text) {
+  auto* l = new QLabel(U(text), parent);
+  l->setObjectName(name);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  l->setAutoFillBackground(false);
+  l->setStyleSheet("background: transparent;");
+  return l;
+}
+
+}  // namespace
+
+void Form1::CreateControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName("Form1Client");
+  setCentralWidget(central);
+
+  Picture1 = new PictureBox(central);
+  Picture1->setObjectName("Picture1");
+  Picture1->setToolTip(U("マウスを動かすと位置や伝搬時間を表示します。右クリックで原点、左で距離。"));
+
+  HScroll1[0] = new ScrollBar(Qt::Horizontal, central);
+  HScroll1[0]->setObjectName("HScroll1(0)");
+  HScroll1[0]->SetRange(2000, -2000);
+  HScroll1[0]->SetLargeChange(10);
+  HScroll1[0]->SetValue(-1000);
+  VScroll2 = new ScrollBar(Qt::Vertical, central);
+  VScroll2->setObjectName("VScroll2");
+  VScroll2->SetRange(40, 400);
+  VScroll2->SetLargeChange(10);
+  VScroll2->SetValue(150);
+  VScroll1 = new ScrollBar(Qt::Vertical, central);
+  VScroll1->setObjectName("VScroll1");
+  VScroll1->SetRange(2000, -2000);
+  VScroll1->SetLargeChange(10);
+  VScroll1->SetValue(1000);
+  Label2 = new QLabel(U("位置"), central);
+  Label2->setObjectName("Label2");
+  Label3 = new QLabel(U("倍率"), central);
+  Label3->setObjectName("Label3");
+  Command4 = new QPushButton(U("Cntr"), central);
+  Command4->setObjectName("Command4");
+
+  // Read-outs over the picture.
+  Label4 = MakeOverlay(Picture1, "Label4", "Label4");
+  Label5 = MakeOverlay(Picture1, "Label5", "Label5");
+  Label9 = MakeOverlay(Picture1, "Label9", "Label9");
+  Label6 = MakeOverlay(Picture1, "Label6", "Label6");
+  Label7 = MakeOverlay(Picture1, "Label7", "Label7");
+  Label8 = MakeOverlay(Picture1, "Label8", "Label8");
+  Label11 = MakeOverlay(Picture1, "Label11", "comment:");
+  Label12 = MakeOverlay(Picture1, "Label12", "Label12");
+  Label10 = MakeOverlay(Picture1, "Label10", "");
+
+  // The parameter table.
+  bottom_ = new QWidget(central);
+  bottom_->setObjectName("BottomPanel");
+  for (int i = 0; i < 17; ++i) {
+    const ParamRow& r = kParamRows[i];
+    Text1[i] = new QLineEdit(QString::fromLatin1(r.text), bottom_);
+    Text1[i]->setObjectName(QString("Text1(%1)").arg(i));
+    Text1[i]->setAlignment(Qt::AlignRight);
+    Text1[i]->setEnabled(r.enabled);
+    HScroll2[i] = new ScrollBar(Qt::Horizontal, bottom_);
+    HScroll2[i]->setObjectName(QString("HScroll2(%1)").arg(i));
+    HScroll2[i]->SetRange(r.min, r.max);
+    HScroll2[i]->SetSmallChange(r.smallChange);
+    HScroll2[i]->SetLargeChange(r.largeChange);
+    HScroll2[i]->SetValue(r.value);
+    HScroll2[i]->setEnabled(r.enabled);
+  }
+  static const char* labelTexts[16] = {"振動子位置", "レンズ曲率R", "レンズ音速", "レンズ厚", "材料音速",
+                                       "ﾚｲ数",       "振動子径Φ",  "材料半径",   "横波",     "探触子傾",
+                                       "内外半径",   "偏芯",       "反射面深",   "反射数",   "ﾚﾝｽﾞ面傾",
+                                       "音速"};
+  for (int k = 0; k < 16; ++k) {
+    Label1[k] = new QLabel(U(labelTexts[k]), bottom_);
+    Label1[k]->setObjectName(QString("Label1(%1)").arg(k));
+  }
+  Label1[9]->setToolTip(U("振動子の傾き設定"));
+  Label1[12]->setToolTip(U("反射面位置の設定"));
+  Label1[14]->setToolTip(U("反射面位置の設定"));
+  for (int k : {7, 10, 11}) Label1[k]->setEnabled(false);
+
+  static const char* frameTexts[7] = {"", "型式", "レンズ", "材料", "時間計算", "媒質", "円筒面"};
+  for (int f = 1; f <= 6; ++f) {
+    Frame[f] = new QGroupBox(U(frameTexts[f]), bottom_);
+    Frame[f]->setObjectName(QString("Frame%1").arg(f));
+  }
+
+  Check1[0] = MakeCheck(Frame[1], "Check1(0)", "レンズ型", true);
+  Check1[1] = MakeCheck(Frame[1], "Check1(1)", "球面振動子型", false);
+  Check1[2] = MakeCheck(Frame[1], "Check1(2)", "球面+レンズ型", false);
+  Check10 = MakeCheck(Frame[1], "Check10", "逆レイ", false);
+  Check17 = MakeCheck(Frame[1], "Check17", "Rev.", false);
+  Check17->setToolTip(U("逆レイ時に振動方向を示す参考線を表示する"));
+  Check18 = MakeCheck(Frame[1], "Check18", "垂直線", false);
+  Check18->setToolTip(U("逆レイの結果から振動子面垂直線を引きます"));
+  Check12 = MakeCheck(Frame[2], "Check12", "傾 ﾘﾝｸﾞ", false);
+  Check14 = MakeCheck(Frame[2], "Check14", "媒質等内", false);
+  Check8 = MakeCheck(Frame[3], "Check8", "縦波", true);
+  Check2 = MakeCheck(Frame[3], "Check2", "横波", false);
+  Check13 = MakeCheck(Frame[3], "Check13", "ﾓｰﾄﾞ変換", false);
+  Check16 = MakeCheck(Frame[3], "Check16", "Ext.", false);
+  Check15 = MakeCheck(Frame[3], "Check15", "ﾂｰﾙ", false);
+  Check3 = MakeCheck(Frame[6], "Check3", "円筒面", false);
+  Check4 = MakeCheck(Frame[6], "Check4", "内外表示", false);
+  Check5 = MakeCheck(Frame[6], "Check5", "凸/凹", true);
+  Check6[0] = MakeCheck(bottom_, "Check6(0)", "表示A", false);
+  Check6[1] = MakeCheck(bottom_, "Check6(1)", "記憶A", true);
+  Check7[0] = MakeCheck(bottom_, "Check7(0)", "表示B", false);
+  Check7[1] = MakeCheck(bottom_, "Check7(1)", "記憶B", true);
+  Check9 = MakeCheck(bottom_, "Check9", "輝度", false);
+  Check11 = MakeCheck(bottom_, "Check11", "記憶ﾃﾞｰﾀ表示", false);
+  Command1 = new QPushButton(U("再描画"), bottom_);
+  Command1->setObjectName("Command1");
+
+  List1 = new QListWidget(Frame[2]);
+  List1->setObjectName("List1");
+  List2 = new QListWidget(Frame[3]);
+  List2->setObjectName("List2");
+  List3 = new QListWidget(Frame[5]);
+  List3->setObjectName("List3");
+  List4 = new QListWidget(Frame[4]);
+  List4->setObjectName("List4");
+  for (QListWidget* l : {List1, List2, List3, List4}) {
+    l->setMinimumHeight(40);
+    l->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+  }
+
+  // Placing: each frame holds the parameters that belong to it.
+  auto row = [&](QGridLayout* g, int r, int i, int label) {
+    g->addWidget(Label1[label], r, 0);
+    g->addWidget(Text1[i], r, 1);
+    g->addWidget(HScroll2[i], r, 2);
+  };
+  auto grid = [](QWidget* w) {
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(3, 2, 3, 2);
+    g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(1);
+    return g;
+  };
+
+  auto* probe = new QWidget(bottom_);
+  {
+    auto* g = grid(probe);
+    g->addWidget(Label1[0], 0, 0);
+    g->addWidget(Text1[15], 0, 1);
+    g->addWidget(HScroll2[15], 0, 2);
+    g->addWidget(Text1[0], 1, 1);
+    g->addWidget(HScroll2[0], 1, 2);
+    row(g, 2, 6, 6);
+    row(g, 3, 9, 9);
+    row(g, 4, 5, 5);
+    auto* mem = new QGridLayout();
+    mem->addWidget(Check6[1], 0, 0);
+    mem->addWidget(Check6[0], 0, 1);
+    mem->addWidget(Check9, 0, 2);
+    mem->addWidget(Check7[1], 1, 0);
+    mem->addWidget(Check7[0], 1, 1);
+    mem->addWidget(Check11, 1, 2);
+    g->addLayout(mem, 5, 0, 1, 3);
+    g->addWidget(Command1, 6, 0, 1, 3);
+  }
+  {
+    auto* g = grid(Frame[1]);
+    g->addWidget(Check1[0], 0, 0);
+    g->addWidget(Check1[1], 1, 0);
+    g->addWidget(Check1[2], 2, 0);
+    g->addWidget(Check10, 3, 0);
+    g->addWidget(Check17, 4, 0);
+    g->addWidget(Check18, 5, 0);
+  }
+  {
+    auto* g = grid(Frame[2]);
+    row(g, 0, 1, 1);
+    row(g, 1, 2, 2);
+    row(g, 2, 12, 3);
+    row(g, 3, 16, 14);
+    auto* checks = new QHBoxLayout();
+    checks->addWidget(Check12);
+    checks->addWidget(Check14);
+    g->addLayout(checks, 4, 0, 1, 3);
+    g->addWidget(List1, 5, 0, 1, 3);
+  }
+  {
+    auto* g = grid(Frame[5]);
+    row(g, 0, 3, 15);
+    g->addWidget(List3, 1, 0, 1, 3);
+  }
+  {
+    auto* g = grid(Frame[3]);
+    row(g, 0, 4, 4);
+    row(g, 1, 8, 8);
+    row(g, 2, 13, 12);
+    row(g, 3, 14, 13);
+    auto* checks = new QGridLayout();
+    checks->addWidget(Check8, 0, 0);
+    checks->addWidget(Check2, 0, 1);
+    checks->addWidget(Check13, 0, 2);
+    checks->addWidget(Check16, 1, 0);
+    checks->addWidget(Check15, 1, 1);
+    g->addLayout(checks, 4, 0, 1, 3);
+    g->addWidget(List2, 5, 0, 1, 3);
+  }
+  {
+    auto* g = grid(Frame[6]);
+    auto* checks = new QHBoxLayout();
+    checks->addWidget(Check3);
+    checks->addWidget(Check4);
+    checks->addWidget(Check5);
+    g->addLayout(checks, 0, 0, 1, 3);
+    row(g, 1, 7, 7);
+    row(g, 2, 10, 10);
+    row(g, 3, 11, 11);
+  }
+  {
+    auto* g = grid(Frame[4]);
+    g->addWidget(List4, 0, 0);
+  }
+  auto* right = new QWidget(bottom_);
+  {
+    auto* v = new QVBoxLayout(right);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    v->addWidget(Frame[6]);
+    auto* h = new QHBoxLayout();
+    h->addWidget(Frame[5], 3);
+    h->addWidget(Frame[4], 2);
+    v->addLayout(h, 1);
+  }
+  auto* h = new QHBoxLayout(bottom_);
+  h->setContentsMargins(2, 0, 2, 0);
+  h->setSpacing(2);
+  h->addWidget(Frame[1]);
+  h->addWidget(probe, 3);
+  h->addWidget(Frame[2], 3);
+  h->addWidget(Frame[3], 3);
+  h->addWidget(right, 3);
+  for (int i = 0; i < 17; ++i) {
+    Text1[i]->setMinimumWidth(36);
+    Text1[i]->setMaximumWidth(60);
+    HScroll2[i]->setMinimumWidth(24);
+  }
+  QFont small = font();
+  small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+  bottom_->setFont(small);
+}
+
+void Form1::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  auto item = [&](QMenu* menu, const QString& name, const char* caption) {
+    QAction* a = menu->addAction(U(caption));
+    a->setObjectName(name);
+    Menu[name] = a;
+    return a;
+  };
+  auto menu = [&](const QString& name, const char* caption) {
+    QMenu* m = bar->addMenu(U(caption));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    Menu[name] = m->menuAction();
+    return m;
+  };
+  QMenu* file = menu("MainFile", "ファイル(&F)");
+  item(file, "FileOpen", "開く(&O)");
+  item(file, "FileSave", "保存(&S)");
+  file->addSeparator();
+  item(file, "FileSavePoints", "縦横波NC元データの保存(&P)");
+  item(file, "FileSavePointsAppend", "縦横波NC元データの追加保存(&A)");
+  item(file, "FileSavePointsAppendWithSep", "縦横波NC元ﾃﾞｰﾀのｾﾊﾟﾚｰﾄN個付追加(&N)");
+  file->addSeparator();
+  item(file, "FileCrystalShapeOpen", "NC元ﾃﾞｰﾀを開く(&C)");
+  item(file, "FileRevSave", "逆ﾚｲ振動子形状ﾃﾞｰﾀ保存(&R)");
+  file->addSeparator();
+  item(file, "FileDef", "既定値(&D)");
+  item(file, "FileNameDisp", "ファイル名の表示(&N)");
+  item(file, "FileExit", "終了(&X)");
+
+  QMenu* colors = menu("MainColors", "色輝度(&C)");
+  item(colors, "MainColorsBack", "図の背景色(&B)");
+  item(colors, "MainColorsXtal", "振動子の色(&X)");
+  item(colors, "MainColorsDelay", "ディレーの色(&D)");
+  item(colors, "MainColorsCoupling", "接触媒質の色(&P)");
+  colors->addSeparator();
+  item(colors, "MainColorsLong", "材料中縦波(&L)");
+  item(colors, "MainColorsLongC", "材料中の中心縦波(&C)");
+  item(colors, "MainColorsTrans", "材料中横波(&Ｔ)");
+  item(colors, "MainColorsTranC", "材料中の中心横波(&S)");
+  colors->addSeparator();
+  item(colors, "MainColorsPipe", "パイプの色(&T)");
+  item(colors, "MainColorsToolPos", "加工工具の位置(&O)");
+  item(colors, "MainColorsRevRay", "逆レイの指標の色(&R)");
+  item(colors, "MainColorsOther", "底面他の色(&O)");
+  colors->addSeparator();
+  item(colors, "MainColorsComment", "コメントの色(&M)");
+  item(colors, "MainColorsComment1", "最上段コメント色");
+  item(colors, "MainColorsComment2", "２段目コメント色");
+  item(colors, "MainColorsComment3", "３段目コメント色");
+  item(colors, "MainColorsComment4", "横波コメント色");
+  item(colors, "MainColorsComment5", "縦波コメント色");
+  item(colors, "MainColorsComment6", "中心間コメント色");
+  item(colors, "MainColorsCom12", "振動子両側角");
+  colors->addSeparator();
+  item(colors, "MainColorsBrightnessA", "輝度Ａ(&A)");
+  item(colors, "MainColorsBrightnessB", "輝度B(&B)");
+  colors->addSeparator();
+  item(colors, "MainColorsDef1", "既定値の色１(&1)");
+  item(colors, "MainColorsDef", "既定値の色(&D)");
+
+  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
+  item(scale, "ScaleColorAxis", "軸の色設定(&A)");
+  item(scale, "ScaleColorScaleL", "大目盛の色設定(&L)");
+  item(scale, "ScaleColorScaleS", "小目盛の色の設定(&S)");
+  item(scale, "ScaleColorDot", "点のスケールの色設定(&D)");
+  scale->addSeparator();
+  item(scale, "ScaleColorDef", "既定色(&D)");
+
+  QMenu* option = menu("MainOption", "オプション(&O)");
+  item(option, "MainForm4Show", "逆レイ設定(&R)");
+  item(option, "MainComment", "コメント(&M)");
+  QAction* slope = item(option, "MainOptionS", "振動子傾き補正(&I)");
+  slope->setCheckable(true);
+  slope->setChecked(true);
+  slope->setEnabled(false);
+  item(option, "MainOptionToolDia", "工具径(&D)");
+  item(option, "MainOptionToolPos", "工具位置(&P)");
+  item(option, "MainOptionExtend", "延長長さ(&E)");
+  option->addSeparator();
+  item(option, "OptionA", "Ａ記憶の復帰(&A)");
+  item(option, "OptionB", "Ｂ記憶の復帰(&B)");
+  option->addSeparator();
+  item(option, "OptionMultiEcho", "多重エコー(&M)");
+  option->addSeparator();
+  item(option, "MainSmallWin", "Small Windows(&W)")->setCheckable(true);
+
+  QMenu* help = menu("MainHelp", "ヘルプ(&H)");
+  item(help, "HelpHelp", "ヘルプ(&H)");
+  item(help, "HelpVelocity", "音速情報(&V)");
+  item(help, "HelpVAD", "VAD用語(&N)");
+  item(help, "HelpFileName", "ファイル名の付け方(&N)");
+  help->addSeparator();
+  item(help, "HelpVersion", "バージョン情報(&V)");
+  QMenu* maker = menu("MainQel", "Kavrel");
+  (void)maker;
+}
+
+QAction* Form1::MenuItem(const QString& name) const {
+  auto it = Menu.find(name);
+  return it == Menu.end() ? nullptr : it->second;
+}
+
+void Form1::LayoutControls() {
+  // The picture and the bars are placed from the window measures (twips); the table below
+  // the picture keeps its own layout.
+  const Twips t = twips();
+  QWidget* client = centralWidget();
+  int barPx = std::max(12, t.ToPx(255));
+  int picW = Picture1->width(), picH = Picture1->height();
+  HScroll1[0]->setGeometry(0, 0, picW, barPx);
+  Picture1->move(0, barPx);
+  int x = picW + t.ToPx(2);
+  int colW = std::max(barPx, client->width() - x);
+  Label3->setGeometry(x, 0, colW, barPx);
+  int vs1H = t.ToPx(MenuItem("MainSmallWin")->isChecked() ? 1500 : 3615);
+  int zoomH = std::max(barPx, picH - vs1H - 2 * barPx);
+  VScroll2->setGeometry(x, barPx, barPx, zoomH);
+  Label2->setGeometry(x, barPx + zoomH, colW, barPx);
+  VScroll1->setGeometry(x, 2 * barPx + zoomH, barPx, vs1H);
+  Command4->setGeometry(x, barPx + picH, colW, barPx);
+  int top = barPx + picH + 1;
+  bottom_->setGeometry(0, top, client->width(), std::max(0, client->height() - top));
+
+  // Read-outs over the picture: three rows of cursor and length texts, the angles below.
+  int lh = fontMetrics().height() + 1;
+  int w = std::max(10, picW - 8);
+  Label4->setGeometry(4, 2, w, lh);
+  Label5->setGeometry(4, 2 + lh, w, lh);
+  Label9->setGeometry(4, 2 + 2 * lh, w, lh);
+  Label11->setGeometry(4, 2 + 3 * lh, w, lh);
+  Label6->setGeometry(4, picH - 4 * lh - 2, w, lh);
+  Label7->setGeometry(4, picH - 3 * lh - 2, w, lh);
+  Label8->setGeometry(4, picH - 2 * lh - 2, w, lh);
+  Label12->setGeometry(4, picH - lh - 2, w, lh);
+  Label10->setGeometry(std::max(0, picW - 200), 2, 196, lh);
+  Label10->setAlignment(Qt::AlignRight);
+}
+
+}  // namespace kavrel

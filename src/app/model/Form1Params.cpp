@@ -1,0 +1,122 @@
+// The parameter table: each box and its scroll bar kept in step.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "model/Form1.h"
+#include "model/Numbers.h"
+#include "model/ParamTable.h"
+#include "model/ScrollBar.h"
+#include "resources/StringTable.h"
+
+namespace kavrel {
+
+namespace {
+double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
+bool IsNumber(const QLineEdit* box) { return IsNumeric(box->text().toStdString()); }
+QString Num(double v) { return QString::fromStdString(NumberText(v)); }
+bool GrowsWithValue(int i) { return i == 0 || i == 1 || i == 7 || i == 10 || i == 15; }
+}  // namespace
+
+// Step 7 of the box handler: pull the box into the bar's range and hand the value over.
+static void ClampAndHandOver(Form1& f, int i) {
+  ScrollBar* bar = f.HScroll2[i];
+  QLineEdit* box = f.Text1[i];
+  if (IsWholeNumberParam(i)) {
+    double n = IntFloor(LN(box));
+    if (n > bar->Max()) f.SetText(i, Num(bar->Max()));
+    n = IntFloor(LN(box));
+    if (n < bar->Min()) f.SetText(i, Num(bar->Min()));
+    n = IntFloor(LN(box));
+    if (n != bar->Value()) bar->SetValue(RoundHalfEven(LN(box)));
+  } else {
+    double v = LN(box) * 10;
+    if (v > bar->Max()) f.SetText(i, Num(bar->Max() / 10.0));
+    v = LN(box) * 10;
+    if (v < bar->Min()) f.SetText(i, Num(bar->Min() / 10.0));
+    v = LN(box) * 10;
+    if (v != bar->Value()) bar->SetValue(RoundHalfEven(v));
+  }
+}
+
+void Form1::Text1_Change(int Index) {
+  if (LoadingFlag == -1) return;
+  if (!IsNumber(Text1[Index])) return;
+  if (Index == 7 || Index == 10) {
+    double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
+    Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
+  }
+  if (GrowsWithValue(Index)) {
+    double n = IntFloor(LN(Text1[Index]) * 10);
+    if (n > HScroll2[Index]->Max() && n < 32767) HScroll2[Index]->SetMax(static_cast<int>(n));
+    if (Index == 0 || Index == 1 || Index == 15) {
+      n = IntFloor(LN(Text1[Index]) * 10);
+      if (n < HScroll2[Index]->Min() && n > -32769) HScroll2[Index]->SetMin(static_cast<int>(n));
+    }
+  }
+  if (Index == 7 && LN(Text1[7]) <= 0) SetText(7, "0.01");
+  ClampAndHandOver(*this, Index);
+  if (Value(Check12) == 1)
+    SetText(16, QString::fromStdString(StrText(LN(Text1[9]) - P.TiltLinkOffset)));
+  Command1_Click();
+}
+
+void Form1::HScroll2_Change(int Index) {
+  ScrollBar* bar = HScroll2[Index];
+  int k = bar->Value();
+  if (IsWholeNumberParam(Index)) {
+    if (LN(Text1[Index]) != k) SetText(Index, Num(k));
+    k = bar->Value();
+    if (Index == 5 && IntFloor(k * 0.5) * 2 == k) {
+      bar->SetValue(k < bar->Max() ? k + 1 : k - 1);
+    }
+  } else {
+    if (LN(Text1[Index]) * 10 != k) SetText(Index, Num(k / 10.0));
+  }
+  Command1_Click();
+  k = bar->Value();
+  if (GrowsWithValue(Index)) {
+    double m = 100;
+    while (k <= -0.9 * m || k >= 0.9 * m) m *= 2;
+    if (m > 32767) return;
+    int lo = (Index == 7 || Index == 10) ? 0 : -static_cast<int>(m);
+    bar->SetRange(lo, static_cast<int>(m));
+    k = bar->Value();
+  }
+  int mag = std::abs(k);
+  int large = bar->LargeChange();
+  if (mag > 100) large = 10;
+  if (mag > 200) large = 20;
+  if (mag > 500) large = 50;
+  if (mag > 1000) large = 100;
+  if (mag > 2000) large = 200;
+  if (mag > 5000) large = 500;
+  if (mag > 10000) large = 1000;
+  bar->SetLargeChange(large);
+}
+
+void Form1::SetHScroll2() {
+  for (int i = 0; i <= 16; ++i) {
+    Text1[i]->update();
+    if (!IsNumber(Text1[i])) SetText(i, "1");
+    ClampAndHandOver(*this, i);
+  }
+  Command1_Click();
+}
+
+void Form1::HScroll2Adjust() {
+  for (int i : {0, 1, 7, 10, 15}) HScroll2[i]->SetRange(-32768, 32767);
+  for (int i = 0; i <= 15; ++i) {
+    ScrollBar* bar = HScroll2[i];
+    double w = LN(Text1[i]) * ParamFactor(i);
+    if (w > bar->Max()) bar->SetValue(bar->Max());
+    else if (w < bar->Min()) bar->SetValue(bar->Min());
+    else bar->SetValue(RoundHalfEven(w));
+  }
+}
+
+void Form1::HScroll1_Change(int) {
+  if (LoadingFlag != -1) Command1_Click();
+}
+
+}  // namespace kavrel

@@ -1,0 +1,231 @@
+// The parameter set from the controls, its validation and the redraw driver.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "design/Form4.h"
+#include "design/PicRevDraw.h"
+#include "model/Form1.h"
+#include "model/Numbers.h"
+#include "model/PictureBox.h"
+#include "model/ScrollBar.h"
+#include "trace/Angles.h"
+#include "trace/Axis.h"
+#include "trace/PicDraw.h"
+#include "views/AuxWindows.h"
+
+namespace kavrel {
+
+namespace {
+double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
+}  // namespace
+
+void Form1::GetData() {
+  P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
+  P.XtalPosY = LN(Text1[0]);
+  P.XtalPosX = LN(Text1[15]);
+  P.XtalRadius = LN(Text1[1]);
+  Form6* f6 = form6();
+  P.VelocityDelay = LN(Text1[2]);
+  P.ImpedanceDelay = LN(f6->Text1[0]) * P.VelocityDelay;
+  P.VelocityCouplant = LN(Text1[3]);
+  P.ImpedanceCouplant = LN(f6->Text1[1]) * P.VelocityCouplant;
+  P.VelocityMaterial = LN(Text1[4]);
+  P.ImpedanceLong = LN(f6->Text1[2]) * P.VelocityMaterial;
+  P.RayCount = LN(Text1[5]);
+  P.XtalDiameter = std::fabs(LN(Text1[6]));
+  P.PipeRadius = LN(Text1[7]);
+  P.VelocityTrans = LN(Text1[8]);
+  P.ImpedanceTrans = LN(f6->Text1[2]) * P.VelocityTrans;
+  P.Slope = LN(Text1[9]) / 180 * kPi;
+  P.SlopeOfDelay = -LN(Text1[16]) / 180 * kPi;
+  P.PipeInnerRadius = LN(Text1[10]);
+  P.Excentric = LN(Text1[11]);
+  P.DelayThickness = LN(Text1[12]);
+  P.RefPosition = LN(Text1[13]);
+  P.RefNo = LN(Text1[14]);
+  for (int k = 0; k < 3; ++k) P.XtalType[k] = Value(Check1[k]);
+  P.ShowTrans = Value(Check2);
+  P.ShowLong = Value(Check8);
+  P.IsPipe = Value(Check3);
+  P.ShowInOut = Value(Check4);
+  P.IsConcave = Value(Check5);
+  P.RevRayMode = Value(Check10);
+  P.ModeConv = Value(Check13);
+  P.EchoInDelay = Value(Check14);
+  P.SlopeCompOn = MenuItem("MainOptionS")->isChecked() ? -1 : 0;
+  P.ExtRate = ExtRateSet;
+  P.ToolPos = ToolPosSet.toStdString();
+  P.ToolDia = ToolDiaSet;
+  if (P.RevRayMode == 1) {
+    if (LayModeSet == "Vertual Point" || LayModeSet == "Point" || LayModeSet == "Line")
+      P.ToolDia = std::fabs(LN(Text1[16]));
+    Form4* f4 = form4();
+    for (int k = 0; k < 4; ++k)
+      if (f4->Text1[k]->text().isEmpty()) f4->Text1[k]->setText("1");
+    P.RMLx1 = LN(f4->Text1[0]);
+    P.RMLy1 = LN(f4->Text1[2]);
+    P.RMLx2 = LN(f4->Text1[1]);
+    P.RMLy2 = LN(f4->Text1[3]);
+    P.LayMode = LayModeSet.toStdString();
+  } else if (ToolDiaSet < 0.1) {
+    ToolDiaSet = 0.1;
+    P.ToolDia = 0.1;
+  }
+  P.ShowToolPath = Value(Check15);
+  P.TiltLink = Value(Check12);
+  P.ExtendRays = Value(Check16);
+}
+
+bool Form1::DataCheck() {
+  const Color window = WindowBackground();
+  if (P.RevRayMode != 0) {
+    SetBackColor(Text1[1], window);
+    SetBackColor(Text1[6], window);
+    return true;
+  }
+  constexpr Color kRadiusBad = 0x00C0C0FF, kApertureBad = 0x00C1C0FF, kOrderBad = 0x0080C0FF;
+  bool ok = true;
+  if (P.XtalRadius == 0) {
+    SetBackColor(Text1[1], kRadiusBad);
+    ok = false;
+  } else {
+    SetBackColor(Text1[1], window);
+  }
+  if (std::fabs(P.XtalRadius) <= P.XtalDiameter / 2) {
+    SetBackColor(Text1[1], kRadiusBad);
+    SetBackColor(Text1[6], kRadiusBad);
+    ok = false;
+  } else {
+    SetBackColor(Text1[1], window);
+    SetBackColor(Text1[6], window);
+  }
+  if (LN(Text1[5]) < 1) SetText(5, "1");
+  [&] {
+    double r = LN(Text1[1]);
+    if (r == 0) {
+      SetBackColor(Text1[1], kApertureBad);
+      ok = false;
+      return;
+    }
+    double x = std::fabs(LN(Text1[6]) / 2 / r);
+    if (x >= 1) {
+      SetBackColor(Text1[1], kApertureBad);
+      SetBackColor(Text1[6], kApertureBad);
+      ok = false;
+      return;
+    }
+    double a = Arcsin(x);
+    double t = std::fabs(LN(Text1[9])) / 180 * kPi;
+    if (a + t >= kPi / 2) {
+      for (int k : {1, 6, 9}) SetBackColor(Text1[k], kApertureBad);
+      ok = false;
+    } else {
+      for (int k : {1, 6, 9}) SetBackColor(Text1[k], window);
+    }
+  }();
+  for (int k : {2, 3, 4, 8})
+    if (LN(Text1[k]) < 100) SetText(k, "100");
+  bool wrongOrder = Value(Check5) == 1 ? LN(Text1[10]) < LN(Text1[7]) : LN(Text1[10]) > LN(Text1[7]);
+  SetBackColor(Text1[7], wrongOrder ? kOrderBad : window);
+  SetBackColor(Text1[10], wrongOrder ? kOrderBad : window);
+  return ok;
+}
+
+Readouts Form1::ReadReadouts() const {
+  Readouts r;
+  r.Label6 = Label6->text().toStdString();
+  r.Label7 = Label7->text().toStdString();
+  r.Label8 = Label8->text().toStdString();
+  r.Label9 = Label9->text().toStdString();
+  r.Label11 = Label11->text().toStdString();
+  r.Label12 = Label12->text().toStdString();
+  r.Label6Fore = ForeColor(Label6);
+  r.Label7Fore = ForeColor(Label7);
+  r.Label8Fore = ForeColor(Label8);
+  return r;
+}
+
+void Form1::ShowReadouts(const Readouts& r) {
+  auto put = [](QLabel* l, const std::string& s) {
+    QString q = QString::fromStdString(s);
+    if (l->text() != q) l->setText(q);
+  };
+  put(Label6, r.Label6);
+  put(Label7, r.Label7);
+  put(Label8, r.Label8);
+  put(Label9, r.Label9);
+  put(Label11, r.Label11);
+  put(Label12, r.Label12);
+  if (ForeColor(Label6) != r.Label6Fore) SetForeColor(Label6, r.Label6Fore);
+  if (ForeColor(Label7) != r.Label7Fore) SetForeColor(Label7, r.Label7Fore);
+  if (ForeColor(Label8) != r.Label8Fore) SetForeColor(Label8, r.Label8Fore);
+}
+
+void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
+  LiveSwitches live;
+  live.Check10 = Value(Check10);
+  live.Check8 = Value(Check8);
+  live.Check2 = Value(Check2);
+  live.Loading = LoadingFlag == -1;
+  if (p.RevRayMode == 1) {
+    ReverseInput in;
+    in.colors = MakeTracerColors(Colors, brightness);
+    in.set = Colors;
+    in.CommentText = CommentText.toStdString();
+    in.live = live;
+    PicRevDraw(p, in, Canvas(), Points, labels, Design);
+  } else {
+    ForwardInput in;
+    in.colors = MakeTracerColors(Colors, brightness);
+    in.ColorToolPos = Colors.ColorToolPos;
+    in.live = live;
+    PicDraw(p, in, Canvas(), Points, labels);
+  }
+}
+
+void Form1::Command1_Click() {
+  if (LoadingFlag == -1) return;
+  ++RedrawCount;
+  RasterCanvas& c = Canvas();
+  c.Clear(Colors.ColorB);
+  DragActive = 0;
+  DragFirstMove = 0;
+  AxisInput axis;
+  axis.VScroll2 = VScroll2->Value();
+  axis.VScroll1 = VScroll1->Value();
+  axis.HScroll1 = HScroll1[0]->Value();
+  axis.Label5 = Label5->text().toStdString();
+  QString scaleText = QString::fromStdString(Axis(c, Colors, axis));
+  if (Label5->text() != scaleText) Label5->setText(scaleText);
+  OriginShown = 0;
+
+  Readouts labels = ReadReadouts();
+  // Each memory is drawn from its own copy, so the current setting's fields stay untouched.
+  if (Value(Check6[0]) == 1) {
+    ParameterSet m = P;
+    GetOldA(m);
+    DrawTracers(m, Value(Check9) != 0 ? 1.0 : MemoryA.MemBrightness, labels);
+  }
+  if (Value(Check7[0]) == 1) {
+    ParameterSet m = P;
+    GetOldB(m);
+    DrawTracers(m, Value(Check9) != 0 ? 1.0 : MemoryB.MemBrightness, labels);
+  }
+  ShowReadouts(labels);
+  GetData();
+  if (!DataCheck()) {
+    Picture1->update();
+    return;
+  }
+  labels = ReadReadouts();
+  DrawTracers(P, 1.0, labels);
+  ShowReadouts(labels);
+  if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
+  if (Value(Check18) == 1) VerticalLineDrew(P, Colors, c, Points);
+  Picture1->update();
+}
+
+}  // namespace kavrel

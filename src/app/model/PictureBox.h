@@ -1,0 +1,32 @@
+#pragma once
+// Picture1: shows the persistent image the redraw paints, and passes on mouse and key events.
+#include <QWidget>
+#include <functional>
+
+#include "trace/RasterCanvas.h"
+
+namespace kavrel {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  RasterCanvas& Canvas() { return canvas_; }
+
+ signals:
+  void MouseDown(Qt::MouseButton button, QPointF pos);
+  void MouseMove(Qt::MouseButtons buttons, QPointF pos);
+  void MouseUp(Qt::MouseButton button, QPointF pos);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  RasterCanvas canvas_;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,82 @@
+#pragma once
+// Prompts that answer from a script, for tests: each call takes the next answer queued for
+// its kind, records what it was asked, and falls back to Cancel when nothing is queued.
+#include <QList>
+#include <deque>
+
+#include "model/Prompts.h"
+
+namespace kavrel {
+
+class ScriptedPrompts : public Prompts {
+ public:
+  struct Asked {
+    QString kind;  // "message", "input", "open", "save", "color", "beep", "open-system"
+    QString text;
+    QString title;
+  };
+
+  std::deque<MessageAnswer> messages;
+  std::deque<std::optional<QString>> inputs;
+  std::deque<std::optional<QString>> files;
+  std::deque<std::optional<QColor>> colors;
+  bool openWithSystemResult = true;
+  QList<Asked> asked;
+  QList<FileDialogRequest> fileRequests;
+
+  MessageAnswer Message(QWidget*, const QString& text, const QString& title, MessageButtons buttons,
+                        MessageIcon) override {
+    asked.push_back({"message", text, title});
+    if (messages.empty()) return buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                 : buttons == MessageButtons::Ok  ? MessageAnswer::Ok
+                                                                  : MessageAnswer::Cancel;
+    MessageAnswer a = messages.front();
+    messages.pop_front();
+    return a;
+  }
+  std::optional<QString> Input(QWidget*, const QString& prompt, const QString& title, const QString&) override {
+    asked.push_back({"input", prompt, title});
+    return Take(inputs);
+  }
+  std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& r) override {
+    asked.push_back({"open", r.filter, r.title});
+    fileRequests.push_back(r);
+    return Take(files);
+  }
+  std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& r) override {
+    asked.push_back({"save", r.filter, r.title});
+    fileRequests.push_back(r);
+    return Take(files);
+  }
+  std::optional<QColor> ChooseColor(QWidget*, const QColor&, const QString& title) override {
+    asked.push_back({"color", QString(), title});
+    if (colors.empty()) return std::nullopt;
+    auto c = colors.front();
+    colors.pop_front();
+    return c;
+  }
+  void Beep() override { asked.push_back({"beep", QString(), QString()}); }
+  bool OpenWithSystem(const QString& path) override {
+    asked.push_back({"open-system", path, QString()});
+    return openWithSystemResult;
+  }
+  int Count(const QString& kind) const {
+    int n = 0;
+    for (const Asked& a : asked)
+      if (a.kind == kind) ++n;
+    return n;
+  }
+
+ private:
+  template <typename T>
+  static std::optional<T> Take(std::deque<std::optional<T>>& q) {
+    std::optional<T> v;
+    if (!q.empty()) {
+      v.swap(q.front());
+      q.pop_front();
+    }
+    return v;
+  }
+};
+
+}  // namespace kavrel

@@ -1,0 +1,30 @@
+#pragma once
+// Starting the main window for a window test: scripted dialogs, a program folder of its own,
+// a pinned language.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "model/Form1.h"
+#include "model/ScriptedPrompts.h"
+#include "model/ScrollBar.h"
+#include "resources/StringTable.h"
+
+namespace kavrel {
+
+struct AppFixture {
+  explicit AppFixture(Language lang = Language::Japanese, QStringList commandLine = {});
+  ~AppFixture();
+  Form1& f() { return *form; }
+  // Types a text into a parameter box as a user would (replacing its text).
+  void Type(int index, const QString& text);
+  QString Text(int index) const;
+  int Bar(int index) const;
+
+  QTemporaryDir folder;
+  ScriptedPrompts prompts;
+  std::unique_ptr<Form1> form;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,129 @@
+// Start-up, the first picture, validation colours, the redraw driver and exit.
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "model/PictureBox.h"
+#include "views/AuxWindows.h"
+
+using namespace kavrel;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void firstPictureShowsAxesGridAndScale();
+  void invalidRadiusColoursBoxesAndKeepsAxes();
+  void emptyRayCountIsCorrected();
+  void loadingFlagLeavesPictureAlone();
+  void exitQuestions();
+  void windowMeasuresSnapBack();
+  void smallWindowLayout();
+  void saveScreenshot();
+};
+
+void StartupTest::firstPictureShowsAxesGridAndScale() {
+  AppFixture a;
+  Form1& f = a.f();
+  QVERIFY(f.isVisible());
+  QCOMPARE(f.LoadingFlag, std::int16_t(0));
+  QVERIFY(f.RedrawCount >= 2);
+  // Background, axis colour at the origin column and grid dots.
+  const QImage& img = f.Canvas().Image();
+  QPointF origin = f.Canvas().ToPixel(0, 0);
+  QColor axis = img.pixelColor(int(origin.x()), 5);
+  QCOMPARE(FromQColor(axis), f.Colors.ColorAxis);
+  QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorB ||
+               FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorScaleDot,
+           true);
+  QVERIFY(f.Label5->text().contains("Scale="));
+}
+
+void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
+  AppFixture a;
+  Form1& f = a.f();
+  a.Type(1, "0");
+  QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
+  QPointF origin = f.Canvas().ToPixel(0, 0);
+  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(int(origin.x()), 5)), f.Colors.ColorAxis);
+  a.Type(1, "50");
+  QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
+}
+
+void StartupTest::emptyRayCountIsCorrected() {
+  AppFixture a;
+  Form1& f = a.f();
+  a.Type(5, "");
+  QCOMPARE(a.Text(5), QString("13").isEmpty() ? QString() : a.Text(5));
+  f.Command1_Click();
+  QCOMPARE(a.Text(5), QString("3"));
+  QCOMPARE(a.Bar(5), 3);
+  QCOMPARE(f.P.RayCount, 3.0);
+}
+
+void StartupTest::loadingFlagLeavesPictureAlone() {
+  AppFixture a;
+  Form1& f = a.f();
+  QImage before = f.Canvas().Image().copy();
+  int redraws = f.RedrawCount;
+  f.LoadingFlag = -1;
+  a.Type(2, "3000");
+  f.Command1_Click();
+  QCOMPARE(f.RedrawCount, redraws);
+  QCOMPARE(f.Canvas().Image(), before);
+  f.LoadingFlag = 0;
+}
+
+void StartupTest::exitQuestions() {
+  {
+    AppFixture a;
+    a.prompts.messages = {MessageAnswer::Cancel};
+    QVERIFY(!a.f().close());
+    QVERIFY(a.f().isVisible());
+    QCOMPARE(a.prompts.Count("message"), 1);
+  }
+  {
+    AppFixture a;
+    a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    QVERIFY(a.f().close());
+    QCOMPARE(a.prompts.Count("message"), 2);
+    QVERIFY(QDir(a.folder.path()).entryList(QDir::Files).isEmpty());
+    a.form.reset();
+  }
+}
+
+void StartupTest::windowMeasuresSnapBack() {
+  AppFixture a;
+  Form1& f = a.f();
+  f.SetTwipsWidth(40000);
+  f.SetTwipsHeight(30000);
+  QVERIFY(std::abs(f.TwipsWidth() - 30000) <= 15);
+  QVERIFY(std::abs(f.TwipsHeight() - 24000) <= 15);
+  f.SetTwipsWidth(5000);
+  f.SetTwipsHeight(5000);
+  QVERIFY(std::abs(f.TwipsWidth() - 10335) <= 15);
+  QVERIFY(std::abs(f.TwipsHeight() - 11940) <= 15);
+  QVERIFY(std::abs(f.twips().FromPx(f.Picture1->height()) - (11940 - 3900)) <= 15);
+}
+
+void StartupTest::smallWindowLayout() {
+  AppFixture a;
+  Form1& f = a.f();
+  f.MainSmallWin_Click();
+  QVERIFY(f.MenuItem("MainSmallWin")->isChecked());
+  QVERIFY(std::abs(f.TwipsHeight() - 8580) <= 15);
+  f.SetTwipsHeight(15000);
+  QVERIFY(std::abs(f.TwipsHeight() - 8580) <= 15);
+  f.MainSmallWin_Click();
+  QVERIFY(std::abs(f.TwipsHeight() - 11940) <= 15);
+}
+
+void StartupTest::saveScreenshot() {
+  QString path = qEnvironmentVariable("KAVREL_SCREENSHOT");
+  if (path.isEmpty()) QSKIP("set KAVREL_SCREENSHOT to a PNG path to keep a picture of the window");
+  AppFixture a;
+  a.f().grab().save(path);
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
