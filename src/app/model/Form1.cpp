@@ -281,6 +281,7 @@ std::unique_ptr<Form1> Main(const Form1Options& options) {
     main = std::make_unique<Form1>(options);
     main->LoadingFlag = -1;
     main->Form_Load();
+    if (options.onLoaded) options.onLoaded(*main);
     main->form2();
     main->form4();
     main->form5();
@@ -289,12 +290,15 @@ std::unique_ptr<Form1> Main(const Form1Options& options) {
       int left = main->width() >= sw ? main->twips().ToPx(1000) : (sw - main->width()) / 2;
       main->move(left, main->y());
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Report, then end cleanly rather than leave a half-built window behind.
+    const auto* pe = dynamic_cast<const ProgramError*>(&e);
+    int number = pe ? pe->Number() : 1;
     Prompts* p = options.prompts;
     QtPrompts fallback;
     if (!p) p = &fallback;
-    p->Message(nullptr, Res(1232) + QString::fromStdString(FormatNumber(1, "0000")), Res(1233), MessageButtons::Ok);
+    p->Message(nullptr, Res(1232) + QString::fromStdString(FormatNumber(number, "0000")), Res(1233),
+               MessageButtons::Ok);
     if (main) {
       main->hide();
       main.reset();

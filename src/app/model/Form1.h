@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "design/PicRevDraw.h"
 #include "model/ParameterSet.h"
@@ -30,6 +31,7 @@ class QPushButton;
 
 namespace kavrel {
 
+class Form1;
 class Form2;
 class Form4;
 class Form5;
@@ -42,6 +44,18 @@ struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
   QString programFolder;        // defaults to the folder of the program file
   QStringList commandLine;      // arguments after the program name
+  // Runs at the end of loading the main window; tests inject start-up failures here.
+  std::function<void(Form1&)> onLoaded;
+};
+
+// An error with the number the start-up report shows.
+class ProgramError : public std::runtime_error {
+ public:
+  ProgramError(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+  int Number() const { return number_; }
+
+ private:
+  int number_;
 };
 
 class Form1 : public QMainWindow {
