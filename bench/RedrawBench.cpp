@@ -130,7 +130,7 @@ std::function<void(Form1&)> HeavyReverse(const char* kind, int cylinder) {
     Box(f, 0, "20");
     Box(f, 1, "30");
     Box(f, 6, "60");
-    f.LayModeSet = QString::fromLatin1(kind);
+    f.LayModeSet = QString::fromUtf8(kind);
   };
 }
 
@@ -143,6 +143,10 @@ const Setting kSettings[] = {
     {"reverse_virtual_plate", HeavyReverse("Vertual Point", 0)},
     {"reverse_point_convex", HeavyReverse("Point", 1)},
     {"reverse_point_concave", HeavyReverse("Point", 2)},
+    {"reverse_line_convex", HeavyReverse("Line", 1)},
+    {"reverse_virtual_concave", HeavyReverse("Vertual Point", 2)},
+    {"reverse_equiangular_convex", HeavyReverse("\xEF\xBC\xA5quiangular", 1)},
+    {"reverse_equiangular_concave", HeavyReverse("\xEF\xBC\xA5quiangular", 2)},
 };
 
 // The tracer calls of one redraw, on any canvas.
