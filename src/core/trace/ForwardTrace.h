@@ -41,17 +41,21 @@ struct Trace {
   Color fore = 0;        // the picture's drawing colour
   std::string text1282, text1286, text1287, text1299, text1300;
 
-  // The lens-face type: whether any face hit lies on its transducer point; the hits of the
-  // first and the last ray, for drawing the face.
+  // The lens-face type: whether any face hit lies on its transducer point; the hit of the
+  // first ray, for drawing the face with the last.
   bool FaceOnXtal = false;
-  HalvingPoint firstHit, lastHit;
+  HalvingPoint firstHit;
 
   // A line between two points given in working coordinates (x relative to XtalPosXX).
   void Line(double x1, double y1, double x2, double y2, Color c) {
     canvas.Line(x1 + XtalPosXX, y1, x2 + XtalPosXX, y2, c);
   }
-  // The same line, lengthened beyond its end by ExtRate times its length when extend is set.
-  void Leg(double x1, double y1, double x2, double y2, Color c, bool extend);
+  // A line in drawing coordinates, lengthened beyond its end by ExtRate times its length when
+  // extend is set; Leg takes working coordinates.
+  void ExtendedLine(double x1, double y1, double x2, double y2, Color c, bool extend);
+  void Leg(double x1, double y1, double x2, double y2, Color c, bool extend) {
+    ExtendedLine(x1 + XtalPosXX, y1, x2 + XtalPosXX, y2, c, extend);
+  }
   // A tool mark: a point, then (exclusive-or) a circle of the tool's radius, in absolute
   // coordinates.
   void ToolMark(double x, double y, Color point, Color circle);

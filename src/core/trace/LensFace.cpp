@@ -35,11 +35,10 @@ void LensFaceBlock(Trace& t, int i, bool cylinder) {
   if (std::fabs(Y1 - Y2) < 0.01 && std::fabs(X1 - X2) < 0.01) t.FaceOnXtal = true;
   if (i == -t.N) t.firstHit = f;
   if (i == t.N) {
-    t.lastHit = f;
-    // The face, red where it meets the transducer.
+    // The face, from the last ray's hit to the first's; red where it meets the transducer.
     const bool onXtal = t.FaceOnXtal;
     t.canvas.SetDrawWidth(onXtal ? 3 : 2);
-    t.Line(t.lastHit.x, t.lastHit.y, t.firstHit.x, t.firstHit.y, onXtal ? RGB(255, 0, 0) : col.ColorDelay);
+    t.Line(f.x, f.y, t.firstHit.x, t.firstHit.y, onXtal ? RGB(255, 0, 0) : col.ColorDelay);
     t.canvas.SetDrawWidth(1);
   }
 

@@ -62,13 +62,6 @@ void LinsDraw(Trace& t, int i, double X1, double Y1, double Xd, double X, double
 
   const int n = static_cast<int>(RoundHalfEven(t.RefNo));
   const bool ext = p.ExtendRays != 0;
-  auto draw = [&](double x1, double y1, double x2, double y2, Color c) {
-    if (ext) {
-      x2 += p.ExtRate * (x2 - x1);
-      y2 += p.ExtRate * (y2 - y1);
-    }
-    t.canvas.Line(x1, y1, x2, y2, c);
-  };
   // The legs of one wave, in drawing coordinates. Odd legs end on the second circle, even
   // legs on the entry circle (all on the entry circle when the chord misses the bore);
   // the converted leg of leg c runs from its start by the other wave's polar step.
@@ -84,8 +77,8 @@ void LinsDraw(Trace& t, int i, double X1, double Y1, double Xd, double X, double
       const double psi = (c - 1) * self.step + theta + other.step;
       const double ro = odd && !other.missed ? Rs : Rp;
       if (c >= 2 && p.ModeConv == 1 && otherRefracted && !(skipEvenConv && !odd))
-        draw(sx, sy, ox + ro * std::sin(psi), Cy + ro * std::cos(psi), convColor);
-      draw(sx, sy, ex, ey, legColor);
+        t.ExtendedLine(sx, sy, ox + ro * std::sin(psi), Cy + ro * std::cos(psi), convColor, ext);
+      t.ExtendedLine(sx, sy, ex, ey, legColor, ext);
       sx = ex;
       sy = ey;
     }

@@ -11,13 +11,12 @@
 namespace kavrel {
 namespace forward {
 
-void Trace::Leg(double x1, double y1, double x2, double y2, Color c, bool extend) {
+void Trace::ExtendedLine(double x1, double y1, double x2, double y2, Color c, bool extend) {
   if (extend) {
-    const double r = p.ExtRate;
-    Line(x1, y1, x2 + r * (x2 - x1), y2 + r * (y2 - y1), c);
-  } else {
-    Line(x1, y1, x2, y2, c);
+    x2 += p.ExtRate * (x2 - x1);
+    y2 += p.ExtRate * (y2 - y1);
   }
+  canvas.Line(x1, y1, x2, y2, c);
 }
 
 void Trace::ToolMark(double x, double y, Color point, Color circle) {

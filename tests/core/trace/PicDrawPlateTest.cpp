@@ -332,7 +332,7 @@ TEST(ForwardPlate, LensProbeBodyExitAndSlots) {
   const double theta = p.Slope + kAsin02;  // the last ray's sphere angle
   EXPECT_NEAR(std::sin(theta - Direction(couplant[2])) * 2730, std::sin(kAsin02) * 1480, 1e-9);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(d.pts.ShapeX[k] - 0, couplant[k].x2 - (-std::sin(p.Slope) * 50));
+    EXPECT_NEAR(d.pts.ShapeX[k], couplant[k].x2 + std::sin(p.Slope) * 50, 1e-12);  // relative to XtalPosXX
     EXPECT_EQ(d.pts.ToolXT[k], 10);
     EXPECT_EQ(d.pts.ToolYT[k], 10);
   }
