@@ -164,6 +164,7 @@ void TraceOnly(Form1& f, Canvas& canvas) {
     ForwardInput in;
     in.colors = MakeTracerColors(f.Colors, 1.0);
     in.ColorToolPos = f.Colors.ColorToolPos;
+    in.text = [](int id) { return LoadResString(id); };
     PicDraw(p, in, canvas, pts, labels);
   }
 }
