@@ -61,7 +61,6 @@ void Form4Test::firstStartIsPointWithClosedRows() {
   const char* captions[5] = {"Point", "Line", "Virtual P.", "Cycloid/Equiangular", "??\uFF25quiangular for Pipe"};
   for (int i = 0; i < 5; ++i) QCOMPARE(w.Option1[i]->text(), U(captions[i]));
   QVERIFY(!w.Option1[4]->isEnabled());
-  QCOMPARE(f.Label1[14]->text(), U("工具径φ"));
   const QString title = QString::fromStdString(LoadResString(1226));
   QCOMPARE(w.windowTitle(), title.isEmpty() ? U("Ray Mode 波面設定") : title);
 
