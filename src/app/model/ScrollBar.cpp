@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace kavrel {
 
@@ -41,6 +42,19 @@ void ScrollBar::SetValue(double v) {
   int lo = std::min(min_, max_), hi = std::max(min_, max_);
   if (std::isnan(v)) return;
   setValue(static_cast<int>(std::clamp(std::round(v), static_cast<double>(lo), static_cast<double>(hi))));
+}
+
+void ScrollBar::LargeChangeSteps(int value) {
+  const int mag = std::abs(value);
+  int large = LargeChange();
+  if (mag > 100) large = 10;
+  if (mag > 200) large = 20;
+  if (mag > 500) large = 50;
+  if (mag > 1000) large = 100;
+  if (mag > 2000) large = 200;
+  if (mag > 5000) large = 500;
+  if (mag > 10000) large = 1000;
+  SetLargeChange(large);
 }
 
 }  // namespace kavrel
