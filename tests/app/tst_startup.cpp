@@ -36,12 +36,20 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   // Background, axis colour at the origin column and grid dots.
   const QImage& img = f.Canvas().Image();
   QPointF origin = f.Canvas().ToPixel(0, 0);
-  QColor axis = img.pixelColor(int(origin.x()), 5);
+  QColor axis = img.pixelColor(3, int(origin.y()));
   QCOMPARE(FromQColor(axis), f.Colors.ColorAxis);
   QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorB ||
                FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorScaleDot,
            true);
   QVERIFY(f.Label5->text().contains("Scale="));
+  // The built-in setting is traced: couplant rays and the centre ray's angle read-out.
+  bool coupling = false;
+  for (int y = 0; y < img.height() && !coupling; y += 2)
+    for (int x = 0; x < img.width() && !coupling; ++x)
+      coupling = FromQColor(img.pixelColor(x, y)) == f.Colors.ColorCouplingX;
+  QVERIFY(coupling);
+  QVERIFY(f.Label6->text().startsWith(QString::fromStdString(LoadResString(1286))));
+  QVERIFY(f.Label6->text().endsWith("000.0"));
 }
 
 void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
@@ -51,7 +59,7 @@ void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
   QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
   QPointF origin = f.Canvas().ToPixel(0, 0);
-  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(int(origin.x()), 5)), f.Colors.ColorAxis);
+  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.Colors.ColorAxis);
   a.Type(1, "50");
   QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
 }
