@@ -159,6 +159,7 @@ void TraceOnly(Form1& f, Canvas& canvas) {
     ReverseInput in;
     in.colors = MakeTracerColors(f.Colors, 1.0);
     in.set = f.Colors;
+    in.text = [](int id) { return LoadResString(id); };
     PicRevDraw(p, in, canvas, pts, labels, state);
   } else {
     ForwardInput in;

@@ -177,6 +177,8 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
     in.set = Colors;
     in.CommentText = CommentText.toStdString();
     in.live = live;
+    in.Check17 = Value(Check17);
+    in.text = [](int id) { return LoadResString(id); };
     PicRevDraw(p, in, Canvas(), Points, labels, Design);
   } else {
     ForwardInput in;

@@ -7,6 +7,7 @@
 
 using namespace kavrel;
 using namespace kavrel::test;
+using namespace kavrel::test::rev;
 
 namespace {
 

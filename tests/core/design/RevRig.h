@@ -5,33 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "../TestTexts.h"
+
 #include "design/PicRevDraw.h"
 #include "model/Numbers.h"
 #include "trace/Angles.h"
 #include "trace/RecordingCanvas.h"
 
 namespace kavrel::test {
-
-inline std::string EnglishText(int id) {
-  static const std::map<int, std::string> texts = {
-      {1286, "Centr angle of Long.wave="},
-      {1287, "Centr angle of Trans.wave="},
-      {1288, "Length of Wave"},
-      {1289, "Centr angle of Long.wave in Medium="},
-      {1290, "Centr angle of Long.wave in Lens="},
-      {1291, "Long.Wave "},
-      {1292, " L.Length="},
-      {1293, "Trans.wave "},
-      {1294, "Refraction A.Long="},
-      {1295, "Incident A.Long="},
-      {1296, "Refraction A.Trans.="},
-      {1297, "Incident A.Trans="},
-      {1298, " T.Len="},
-      {1299, "CenterRef.A.Long="},
-  };
-  auto it = texts.find(id);
-  return it == texts.end() ? std::string() : it->second;
-}
+namespace rev {
 
 // Distinct colours so that every drawing can be told by its colour.
 enum : Color {
@@ -109,4 +91,5 @@ inline double Deg(double rad) { return rad * 180 / kPi; }
 // What the halving searches leave: a step of R / 2^20.
 inline double HalvingTolerance(double step) { return std::fabs(step) / 1048576.0; }
 
+}  // namespace rev
 }  // namespace kavrel::test

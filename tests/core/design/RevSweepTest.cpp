@@ -11,6 +11,7 @@
 
 using namespace kavrel;
 using namespace kavrel::test;
+using namespace kavrel::test::rev;
 
 namespace {
 

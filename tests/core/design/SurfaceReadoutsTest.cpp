@@ -9,6 +9,7 @@
 
 using namespace kavrel;
 using namespace kavrel::test;
+using namespace kavrel::test::rev;
 
 TEST(CalDistanceGap, PitchRatiosAtTheLeftEdge) {
   struct Case {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../TestTexts.h"
+
 #include "model/ParameterSet.h"
 #include "trace/PicDraw.h"
 #include "trace/RecordingCanvas.h"
@@ -16,30 +18,6 @@ namespace kavrel::test {
 inline constexpr Color kCircle = RGB(10, 0, 0), kML = RGB(20, 0, 0), kMT = RGB(30, 0, 0), kXtal = RGB(40, 0, 0),
                        kDelay = RGB(0, 100, 0), kCoupling = RGB(0, 0, 100), kMaterial = RGB(50, 0, 0),
                        kMaterialT = RGB(60, 0, 0), kThickness = RGB(70, 0, 0), kToolPos = RGB(0, 200, 200);
-
-inline std::string EnglishText(int id) {
-  static const std::map<int, std::string> texts = {
-      {1282, "Insident Pos,<->Tube："},
-      {1286, "Centr angle of Long.wave="},
-      {1287, "Centr angle of Trans.wave="},
-      {1299, "CenterRef.A.Long="},
-      {1300, "CenterRef.A.Trans.="},
-  };
-  auto it = texts.find(id);
-  return it == texts.end() ? std::string() : it->second;
-}
-
-inline std::string JapaneseText(int id) {
-  static const std::map<int, std::string> texts = {
-      {1282, "入射点とパイプ中心間："},
-      {1286, "縦波中心屈折角="},
-      {1287, "横波中心屈折角="},
-      {1299, "縦波中心屈折角="},
-      {1300, "横波中心屈折角="},
-  };
-  auto it = texts.find(id);
-  return it == texts.end() ? std::string() : it->second;
-}
 
 inline ForwardInput MakeInput() {
   ForwardInput in;
