@@ -157,6 +157,7 @@ void Form1::ConnectHandlers() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
   connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
+  ConnectColorCommands();
 }
 
 void Form1::SetText(int index, const QString& text) {
