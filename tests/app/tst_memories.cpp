@@ -139,6 +139,11 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   QCOMPARE(calls[0].colors.ColorMaterial, Color(0));
   QCOMPARE(calls[0].colors.ColorDelay, Color(0));
   QCOMPARE(calls[1].colors.ColorMaterial, RGB(0, 35, 178));
+  // A negative factor can come only from a file; it draws black too.
+  f.MemoryB.MemBrightness = -0.1;
+  calls = rec.Redraw(f);
+  QCOMPARE(calls[1].colors.ColorMaterial, Color(0));
+  QCOMPARE(calls[1].colors.ColorCircle, Color(0));
 }
 
 void MemoriesTest::clearingTheStoreBoxHidesButKeeps() {
