@@ -109,9 +109,9 @@ void HeavyForward(Form1& f) {
 void WithMemories(Form1& f) {
   HeavyForward(f);
   f.GetData();
-  f.MemoryA.Params = f.P;
-  f.MemoryB.Params = f.P;
-  f.MemoryB.Params.XtalPosX += 5;
+  TakeSnapshot(f.MemoryA, f.P);
+  TakeSnapshot(f.MemoryB, f.P);
+  f.MemoryB.XtalPosX += 5;
   Check(f.Check6[0], true);
   Check(f.Check7[0], true);
 }

@@ -11,11 +11,9 @@ void Form1::ComLineLoad() {
   HScroll1[0]->SetValue(0);
   VScroll1->SetValue(0);
   VScroll2->SetValue(220);
+  MainColorsDef_Click();
+  ScaleColorDef_Click();
   LoadingFlag = 0;
-  ApplyDefaultColors(Colors, false);
-  ApplyDefaultScaleColors(Colors);
-  MemoryA.MemBrightness = kDefaultBrightnessA;
-  MemoryB.MemBrightness = kDefaultBrightnessB;
   Command1_Click();
 }
 

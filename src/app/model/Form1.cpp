@@ -108,13 +108,26 @@ void Form1::SetBackColor(QWidget* w, Color c) {
 Color Form1::BackColor(const QWidget* w) const { return FromQColor(w->palette().color(QPalette::Base)); }
 
 void Form1::SetForeColor(QWidget* w, Color c) {
+  // A frame's fore colour is its caption's: a palette would pass it on to every control
+  // inside the frame.
+  if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+    frame->setProperty("foreColor", QVariant::fromValue(c));
+    frame->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(ToQColor(c).name()));
+    return;
+  }
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, ToQColor(c));
   p.setColor(QPalette::ButtonText, ToQColor(c));
   p.setColor(QPalette::Text, ToQColor(c));
   w->setPalette(p);
 }
-Color Form1::ForeColor(const QWidget* w) const { return FromQColor(w->palette().color(QPalette::WindowText)); }
+Color Form1::ForeColor(const QWidget* w) const {
+  if (qobject_cast<const QGroupBox*>(w)) {
+    QVariant v = w->property("foreColor");
+    if (v.isValid()) return v.value<Color>();
+  }
+  return FromQColor(w->palette().color(QPalette::WindowText));
+}
 
 int Form1::Value(const QCheckBox* c) {
   switch (c->checkState()) {
@@ -165,6 +178,7 @@ void Form1::ConnectHandlers() {
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
   connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
   connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
+  ConnectColorCommands();
 }
 
 void Form1::SetText(int index, const QString& text) {

@@ -171,9 +171,11 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   live.Check8 = Value(Check8);
   live.Check2 = Value(Check2);
   live.Loading = LoadingFlag == -1;
+  const TracerColors colors = MakeTracerColors(Colors, brightness);
+  if (TracerHook) TracerHook(p, brightness, colors);
   if (p.RevRayMode == 1) {
     ReverseInput in;
-    in.colors = MakeTracerColors(Colors, brightness);
+    in.colors = colors;
     in.set = Colors;
     in.CommentText = CommentText.toStdString();
     in.live = live;
@@ -182,7 +184,7 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
     PicRevDraw(p, in, Canvas(), Points, labels, Design);
   } else {
     ForwardInput in;
-    in.colors = MakeTracerColors(Colors, brightness);
+    in.colors = colors;
     in.ColorToolPos = Colors.ColorToolPos;
     in.live = live;
     in.text = [](int id) { return LoadResString(id); };
@@ -214,15 +216,17 @@ void Form1::Command1_Click() {
 
   Readouts labels = ReadReadouts();
   // Each memory is drawn from its own copy, so the current setting's fields stay untouched.
+  // A memory is not validated like the current setting: one its tracer cannot take (a
+  // forward setting with a curvature radius of 0) is left out of the picture.
   if (Value(Check6[0]) == 1) {
     ParameterSet m = P;
     GetOldA(m);
-    DrawTracers(m, Value(Check9) != 0 ? 1.0 : MemoryA.MemBrightness, labels);
+    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : MemoryA.MemBrightness, labels);
   }
   if (Value(Check7[0]) == 1) {
     ParameterSet m = P;
     GetOldB(m);
-    DrawTracers(m, Value(Check9) != 0 ? 1.0 : MemoryB.MemBrightness, labels);
+    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : MemoryB.MemBrightness, labels);
   }
   ShowReadouts(labels);
   GetData();

@@ -14,6 +14,7 @@ class ScriptedPrompts : public Prompts {
     QString kind;  // "message", "input", "open", "save", "color", "beep", "open-system"
     QString text;
     QString title;
+    QString preset = {};  // input: the default text; color: the preset colour as "#rrggbb"
   };
 
   std::deque<MessageAnswer> messages;
@@ -34,8 +35,9 @@ class ScriptedPrompts : public Prompts {
     messages.pop_front();
     return a;
   }
-  std::optional<QString> Input(QWidget*, const QString& prompt, const QString& title, const QString&) override {
-    asked.push_back({"input", prompt, title});
+  std::optional<QString> Input(QWidget*, const QString& prompt, const QString& title,
+                               const QString& defaultText) override {
+    asked.push_back({"input", prompt, title, defaultText});
     return Take(inputs);
   }
   std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& r) override {
@@ -48,8 +50,8 @@ class ScriptedPrompts : public Prompts {
     fileRequests.push_back(r);
     return Take(files);
   }
-  std::optional<QColor> ChooseColor(QWidget*, const QColor&, const QString& title) override {
-    asked.push_back({"color", QString(), title});
+  std::optional<QColor> ChooseColor(QWidget*, const QColor& preset, const QString& title) override {
+    asked.push_back({"color", QString(), title, preset.name()});
     if (colors.empty()) return std::nullopt;
     auto c = colors.front();
     colors.pop_front();

@@ -1,23 +1,55 @@
-// Memories A and B.
+// Memories A and B: storing the working set, showing it dimmed under the current setting.
 #include <QCheckBox>
 
 #include "model/Form1.h"
 
 namespace kavrel {
 
-void Form1::GetOldA(ParameterSet&) {}
-void Form1::GetOldB(ParameterSet&) {}
-void Form1::Check6_Click(int) {
+void Form1::GetOldA(ParameterSet& target) {
+  if (Value(Check6[0]) == 1) CopySnapshot(MemoryA, target);
+}
+
+void Form1::GetOldB(ParameterSet& target) {
+  if (Value(Check7[0]) == 1) CopySnapshot(MemoryB, target);
+}
+
+void Form1::Check6_Click(int Index) {
   if (LoadingFlag == -1) return;
+  // The stored-data text shows memory A as it was before this click.
+  form2datashow();
+  MemoryBoxClick(Index, MemoryA, Check6);
+}
+
+void Form1::Check7_Click(int Index) {
+  if (LoadingFlag == -1) return;
+  MemoryBoxClick(Index, MemoryB, Check7);
+}
+
+// boxes[1] is the store box, boxes[0] the show box.
+void Form1::MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes) {
+  if (Index == 0) {
+    Command1_Click();
+    return;
+  }
+  if (Value(boxes[1]) == 1) {
+    // The working set is what the last redraw read from the controls.
+    TakeSnapshot(slot, P);
+    boxes[0]->setEnabled(true);
+  } else {
+    // The slot keeps its values; unchecking a checked show box redraws without it.
+    boxes[0]->setEnabled(false);
+    SetValue(boxes[0], 0);
+  }
   Command1_Click();
 }
-void Form1::Check7_Click(int) {
-  if (LoadingFlag == -1) return;
-  Command1_Click();
-}
+
 void Form1::Check9_Click() {
   if (LoadingFlag == -1) return;
   Command1_Click();
 }
+
+// The stored-data window (Form2) fills this in when it is built; until then there is no
+// text to rebuild.
+void Form1::form2datashow() {}
 
 }  // namespace kavrel

@@ -50,6 +50,8 @@ struct ParameterSet {
   // Not set by GetData; travel with the working state into the memories.
   double TiltLinkOffset = 0;  // degrees
   double SlopeComp = 0;       // degrees
+
+  bool operator==(const ParameterSet&) const = default;
 };
 
 }  // namespace kavrel
