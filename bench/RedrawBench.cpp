@@ -17,6 +17,7 @@
 #include "design/Form4.h"
 #include "design/PicRevDraw.h"
 #include "model/Form1.h"
+#include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScriptedPrompts.h"
 #include "model/ScrollBar.h"
@@ -25,6 +26,7 @@
 #include "trace/PicDraw.h"
 #include "trace/RasterCanvas.h"
 #include "trace/RecordingCanvas.h"
+#include "views/MemoryRecord.h"
 
 // ---- allocation counter ---------------------------------------------------------------
 static std::atomic<long> g_allocations{0};
@@ -72,10 +74,17 @@ class Bench {
     m.Picture1->resize(kPicW, kPicH);
   }
 
-  // Puts a setting into the controls without a redraw per control.
+  // Puts a setting into the controls without a redraw per control, starting from the
+  // built-in values so that no case inherits switches from the one before.
   void Apply(const Setting& s) {
     Form1& m = f();
     m.LoadingFlag = -1;
+    for (int i = 0; i < 17; ++i) m.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
+    for (QCheckBox* c : {m.Check1[1], m.Check1[2], m.Check2, m.Check3, m.Check4, m.Check6[0], m.Check7[0], m.Check9,
+                         m.Check10, m.Check13, m.Check14, m.Check15, m.Check16, m.Check17, m.Check18})
+      Form1::SetValue(c, 0);
+    for (QCheckBox* c : {m.Check1[0], m.Check5, m.Check8}) Form1::SetValue(c, 1);
+    m.LayModeSet = "Point";
     s.apply(m);
     m.LoadingFlag = 0;
     PictureSize();
@@ -149,12 +158,7 @@ const Setting kSettings[] = {
     {"reverse_equiangular_concave", HeavyReverse("\xEF\xBC\xA5quiangular", 2)},
 };
 
-// The tracer calls of one redraw, on any canvas.
-void TraceOnly(Form1& f, Canvas& canvas) {
-  PointArrays pts;
-  Readouts labels;
-  ParameterSet p = f.P;
-  DesignState state;
+void TraceOne(Form1& f, ParameterSet p, Canvas& canvas, PointArrays& pts, Readouts& labels, DesignState& state) {
   if (p.RevRayMode == 1) {
     ReverseInput in;
     in.colors = MakeTracerColors(f.Colors, 1.0);
@@ -170,6 +174,24 @@ void TraceOnly(Form1& f, Canvas& canvas) {
   }
 }
 
+// The tracer calls of one redraw (the memories shown, then the current setting).
+void TraceOnly(Form1& f, Canvas& canvas) {
+  PointArrays pts;
+  Readouts labels;
+  DesignState state;
+  if (Form1::Value(f.Check6[0]) == 1) {
+    ParameterSet m = f.P;
+    CopySnapshot(f.MemoryA, m);
+    TraceOne(f, m, canvas, pts, labels, state);
+  }
+  if (Form1::Value(f.Check7[0]) == 1) {
+    ParameterSet m = f.P;
+    CopySnapshot(f.MemoryB, m);
+    TraceOne(f, m, canvas, pts, labels, state);
+  }
+  TraceOne(f, f.P, canvas, pts, labels, state);
+}
+
 void BM_TracerAlone(benchmark::State& st, const Setting* s) {
   g_bench->Apply(*s);
   Form1& f = g_bench->f();
@@ -181,24 +203,25 @@ void BM_TracerAlone(benchmark::State& st, const Setting* s) {
 void BM_FullRedraw(benchmark::State& st, const Setting* s) {
   g_bench->Apply(*s);
   Form1& f = g_bench->f();
+  int before = f.RedrawCount;
   for (auto _ : st) {
     f.Command1_Click();
     benchmark::DoNotOptimize(f.Canvas().Image().constBits());
   }
+  st.counters["redraws_per_call"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
+  st.counters["picture_px"] = static_cast<double>(f.Canvas().PixelWidth()) * f.Canvas().PixelHeight();
 }
 
 void BM_Replay(benchmark::State& st, const Setting* s) {
   g_bench->Apply(*s);
   Form1& f = g_bench->f();
-  // Record what one redraw paints: the axes and the tracer output.
+  // Record what one redraw paints, then paint just that.
   RecordingCanvas rec(kPicW, kPicH);
-  rec.Clear(f.Colors.ColorB);
-  AxisInput axis;
-  axis.VScroll2 = f.VScroll2->Value();
-  axis.VScroll1 = f.VScroll1->Value();
-  axis.HScroll1 = f.HScroll1[0]->Value();
-  Axis(rec, f.Colors, axis);
-  TraceOnly(f, rec);
+  Canvas& pic = f.Canvas();
+  rec.SetScale(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
+  f.SetDrawTarget(&rec);
+  f.Command1_Click();
+  f.SetDrawTarget(nullptr);
   RasterCanvas target(kPicW, kPicH);
   for (auto _ : st) {
     rec.Replay(target);

@@ -93,6 +93,7 @@ Form6* Form1::form6() {
 }
 
 RasterCanvas& Form1::Canvas() { return Picture1->Canvas(); }
+kavrel::Canvas& Form1::DrawTarget() { return drawTarget_ ? *drawTarget_ : Canvas(); }
 
 // ---- system colours ------------------------------------------------------------------
 

@@ -130,6 +130,10 @@ class Form1 : public QMainWindow {
   void GetData();
   bool DataCheck();
   RasterCanvas& Canvas();
+  // Where the redraw paints: the picture, or another canvas while one is set (the
+  // benchmarks record a redraw's primitives this way).
+  kavrel::Canvas& DrawTarget();
+  void SetDrawTarget(kavrel::Canvas* target) { drawTarget_ = target; }
   // The label texts as the tracers see them, and back.
   Readouts ReadReadouts() const;
   void ShowReadouts(const Readouts& r);
@@ -286,6 +290,7 @@ class Form1 : public QMainWindow {
   QPointer<Form4> form4_;
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
+  kavrel::Canvas* drawTarget_ = nullptr;
   bool inResize_ = false;
   bool quitting_ = false;
 };

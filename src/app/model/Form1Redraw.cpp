@@ -181,14 +181,14 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
     in.live = live;
     in.Check17 = Value(Check17);
     in.text = [](int id) { return LoadResString(id); };
-    PicRevDraw(p, in, Canvas(), Points, labels, Design);
+    PicRevDraw(p, in, DrawTarget(), Points, labels, Design);
   } else {
     ForwardInput in;
     in.colors = colors;
     in.ColorToolPos = Colors.ColorToolPos;
     in.live = live;
     in.text = [](int id) { return LoadResString(id); };
-    PicDraw(p, in, Canvas(), Points, labels);
+    PicDraw(p, in, DrawTarget(), Points, labels);
   }
   if (labels.MarkRadiusBoxes) {
     // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
@@ -201,7 +201,7 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
 void Form1::Command1_Click() {
   if (LoadingFlag == -1) return;
   ++RedrawCount;
-  RasterCanvas& c = Canvas();
+  kavrel::Canvas& c = DrawTarget();
   c.Clear(Colors.ColorB);
   DragActive = 0;
   DragFirstMove = 0;
