@@ -5,7 +5,8 @@
 //
 // A reversed bar is held by the underlying QScrollBar as the negated value, so that its
 // arrows, track clicks, keys and wheel all move the thumb the way they point, towards the
-// end they point at: the right (or lower) arrow always moves towards the maximum.
+// end they point at: the right (or lower) arrow always moves towards the maximum. Read and
+// write the bar through Value and SetValue; the inherited value() is negated on such a bar.
 #include <QScrollBar>
 
 namespace kavrel {
