@@ -7,7 +7,6 @@
 #include "model/Numbers.h"
 #include "model/ParamTable.h"
 #include "model/ScrollBar.h"
-#include "model/ScrollRules.h"
 #include "resources/StringTable.h"
 
 namespace kavrel {
@@ -77,12 +76,23 @@ void Form1::HScroll2_Change(int Index) {
   Command1_Click();
   k = bar->Value();
   if (GrowsWithValue(Index)) {
-    const std::optional<ScrollRange> range = ScrollAutoRange(k, Index == 7 || Index == 10);
-    if (!range) return;  // too large to centre: range and large change stay
-    bar->SetRange(range->min, range->max);
+    double m = 100;
+    while (k <= -0.9 * m || k >= 0.9 * m) m *= 2;
+    if (m > 32767) return;
+    int lo = (Index == 7 || Index == 10) ? 0 : -static_cast<int>(m);
+    bar->SetRange(lo, static_cast<int>(m));
     k = bar->Value();
   }
-  bar->SetLargeChange(LargeChangeSteps(k, bar->LargeChange()));
+  int mag = std::abs(k);
+  int large = bar->LargeChange();
+  if (mag > 100) large = 10;
+  if (mag > 200) large = 20;
+  if (mag > 500) large = 50;
+  if (mag > 1000) large = 100;
+  if (mag > 2000) large = 200;
+  if (mag > 5000) large = 500;
+  if (mag > 10000) large = 1000;
+  bar->SetLargeChange(large);
 }
 
 void Form1::SetHScroll2() {
