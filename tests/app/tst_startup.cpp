@@ -1,6 +1,7 @@
 // Start-up, the first picture, validation colours, the redraw driver and exit.
 #include <QAction>
 #include <QLabel>
+#include <QApplication>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -15,10 +16,14 @@ class StartupTest : public QObject {
   void firstPictureShowsAxesGridAndScale();
   void invalidRadiusColoursBoxesAndKeepsAxes();
   void emptyRayCountIsCorrected();
+  void validation_data();
+  void validation();
+  void velocityBelow100IsRaised();
   void loadingFlagLeavesPictureAlone();
   void exitQuestions();
   void windowMeasuresSnapBack();
   void smallWindowLayout();
+  void startupErrorIsReportedAndEndsCleanly();
   void saveScreenshot();
 };
 
@@ -31,12 +36,20 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   // Background, axis colour at the origin column and grid dots.
   const QImage& img = f.Canvas().Image();
   QPointF origin = f.Canvas().ToPixel(0, 0);
-  QColor axis = img.pixelColor(int(origin.x()), 5);
+  QColor axis = img.pixelColor(3, int(origin.y()));
   QCOMPARE(FromQColor(axis), f.Colors.ColorAxis);
   QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorB ||
                FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorScaleDot,
            true);
   QVERIFY(f.Label5->text().contains("Scale="));
+  // The built-in setting is traced: couplant rays and the centre ray's angle read-out.
+  bool coupling = false;
+  for (int y = 0; y < img.height() && !coupling; y += 2)
+    for (int x = 0; x < img.width() && !coupling; ++x)
+      coupling = FromQColor(img.pixelColor(x, y)) == f.Colors.ColorCouplingX;
+  QVERIFY(coupling);
+  QVERIFY(f.Label6->text().startsWith(QString::fromStdString(LoadResString(1286))));
+  QVERIFY(f.Label6->text().endsWith("000.0"));
 }
 
 void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
@@ -44,8 +57,9 @@ void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   Form1& f = a.f();
   a.Type(1, "0");
   QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
+  QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
   QPointF origin = f.Canvas().ToPixel(0, 0);
-  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(int(origin.x()), 5)), f.Colors.ColorAxis);
+  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.Colors.ColorAxis);
   a.Type(1, "50");
   QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
 }
@@ -54,7 +68,7 @@ void StartupTest::emptyRayCountIsCorrected() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(5, "");
-  QCOMPARE(a.Text(5), QString("13").isEmpty() ? QString() : a.Text(5));
+  QCOMPARE(a.Text(5), QString());
   f.Command1_Click();
   QCOMPARE(a.Text(5), QString("3"));
   QCOMPARE(a.Bar(5), 3);
@@ -118,11 +132,74 @@ void StartupTest::smallWindowLayout() {
   QVERIFY(std::abs(f.TwipsHeight() - 11940) <= 15);
 }
 
+void StartupTest::startupErrorIsReportedAndEndsCleanly() {
+  SetLanguage(Language::EnglishUS);
+  ScriptedPrompts prompts;
+  Form1Options o;
+  o.prompts = &prompts;
+  QTemporaryDir dir;
+  o.programFolder = dir.path();
+  o.onLoaded = [](Form1&) { throw ProgramError(13, "broken"); };
+  std::unique_ptr<Form1> f = Main(o);
+  QVERIFY(!f);
+  QCOMPARE(prompts.Count("message"), 1);
+  QCOMPARE(prompts.asked[0].text, QString("Start Setting Error0013"));
+  QCOMPARE(prompts.asked[0].title, QString("Error"));
+  for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible() || w->objectName() != "Form1");
+}
+
 void StartupTest::saveScreenshot() {
   QString path = qEnvironmentVariable("KAVREL_SCREENSHOT");
   if (path.isEmpty()) QSKIP("set KAVREL_SCREENSHOT to a PNG path to keep a picture of the window");
   AppFixture a;
   a.f().grab().save(path);
+}
+
+void StartupTest::validation_data() {
+  QTest::addColumn<QString>("radius");
+  QTest::addColumn<QString>("diameter");
+  QTest::addColumn<QString>("tilt");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<uint>("radiusColor");
+  QTest::addColumn<uint>("tiltColor");
+  const uint win = Form1::WindowBackground();
+  QTest::newRow("sound") << "50" << "10" << "0" << true << win << win;
+  QTest::newRow("hemisphere") << "5" << "10" << "0" << false << 0x00C1C0FFu << win;
+  QTest::newRow("just above half") << "5.1" << "10" << "0" << true << win << win;
+  QTest::newRow("tilt 59") << "20" << "20" << "59" << true << win << win;
+  QTest::newRow("tilt 61") << "20" << "20" << "61" << false << 0x00C1C0FFu << 0x00C1C0FFu;
+  QTest::newRow("tilt -61") << "20" << "20" << "-61" << false << 0x00C1C0FFu << 0x00C1C0FFu;
+  QTest::newRow("negative radius") << "-50" << "10" << "0" << true << win << win;
+}
+
+void StartupTest::validation() {
+  QFETCH(QString, radius);
+  QFETCH(QString, diameter);
+  QFETCH(QString, tilt);
+  QFETCH(bool, ok);
+  QFETCH(uint, radiusColor);
+  QFETCH(uint, tiltColor);
+  AppFixture a;
+  Form1& f = a.f();
+  a.Type(6, diameter);
+  a.Type(1, radius);
+  a.Type(9, tilt);
+  f.GetData();
+  QCOMPARE(f.DataCheck(), ok);
+  QCOMPARE(uint(f.BackColor(f.Text1[1])), radiusColor);
+  QCOMPARE(uint(f.BackColor(f.Text1[9])), tiltColor);
+}
+
+void StartupTest::velocityBelow100IsRaised() {
+  AppFixture a;
+  Form1& f = a.f();
+  f.LoadingFlag = -1;
+  f.Text1[2]->setText("");
+  f.LoadingFlag = 0;
+  f.Command1_Click();
+  // Raised to 100 by the check, then to the bar's minimum by the box's own handler.
+  QCOMPARE(a.Text(2), QString("250"));
+  QCOMPARE(f.P.VelocityDelay, 250.0);
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,8 +1,18 @@
 #pragma once
-// The ray-mode window: the wavefront kind and its four values.
+// The ray-mode window: the kind of wavefront the reverse tracer starts from and the four
+// values that place and shape it. Its boxes feed RMLx1, RMLx2, RMLy1 and RMLy2 (boxes 0 to 3
+// in that order); each bar holds ten times its box's value.
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QString>
 #include <QWidget>
 #include <array>
+
+#include "model/ScrollBar.h"
+#include "model/Twips.h"
 
 namespace kavrel {
 
@@ -11,8 +21,46 @@ class Form1;
 class Form4 : public QWidget {
   Q_OBJECT
  public:
+  // Builds the controls with their design values. The main window runs Form_Load once it
+  // holds the new window, so that a redraw during loading finds this window, not a new one.
   explicit Form4(Form1* main, QWidget* parent = nullptr);
+
+  // The wavefront kinds as LayModeSet holds them, by option index 0..4.
+  static QString KindText(int index);
+  // The option index of a kind (exact, case-sensitive), -1 for any other text.
+  static int KindIndex(const QString& kind);
+
+  // ---- controls ----------------------------------------------------------------------
+  QGroupBox* Frame1 = nullptr;  // the five kinds
+  QGroupBox* Frame2 = nullptr;  // the four value rows
+  std::array<QRadioButton*, 5> Option1{};
+  std::array<QLabel*, 4> Label1{};  // row captions: rows show Label1(0), (1), (3), (2)
   std::array<QLineEdit*, 4> Text1{};
+  std::array<ScrollBar*, 4> HScroll1{};
+
+  // ---- handlers ----------------------------------------------------------------------
+  void Form_Load();
+  void Form_QueryUnload();  // closing is never cancelled
+  void Form_Resize();
+  void Option1_Click(int Index);
+  void SetRayMode(int i);
+  QString checkdata() const;  // "OK" when all four boxes are numeric, else "NG"
+  void Text1_Change(int Index);
+  void HScroll1_Change(int Index);
+
+  // ---- for the main window -----------------------------------------------------------
+  // Shows the window modeless; a visible window comes to the front.
+  void Show();
+  // Selects an option button; when it was not selected its click handler runs.
+  void SelectOption(int index);
+  // Neither minimised nor maximised (shown or hidden alike).
+  bool IsNormalState() const;
+  // True once the close box has discarded the window; the main window then makes a new one.
+  bool Discarded() const { return discarded_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
   // ---- what the main window's mode switches use ------------------------------------------
   // Neither minimised nor maximised (shown or hidden alike).
@@ -23,7 +71,12 @@ class Form4 : public QWidget {
   void SetOption1Enabled(int /*index*/, bool /*enabled*/) {}
 
  private:
-  Form1* main_;
+  void SetText(int index, const QString& text);
+  void Redraw();
+  Twips twips() const;
+
+  QPointer<Form1> main_;
+  bool discarded_ = false;
 };
 
 }  // namespace kavrel

@@ -74,9 +74,15 @@ Form2* Form1::form2() {
   return form2_;
 }
 Form4* Form1::form4() {
-  if (!form4_) form4_ = new Form4(this);
+  // A window discarded by its close box may still wait for its deletion; it counts as gone.
+  // The pointer is kept before loading, so that anything the loading raises finds this window.
+  if (!form4_ || form4_->Discarded()) {
+    form4_ = new Form4(this);
+    form4_->Form_Load();
+  }
   return form4_;
 }
+bool Form1::HasForm4() const { return form4_ && !form4_->Discarded(); }
 Form5* Form1::form5() {
   if (!form5_) form5_ = new Form5();
   return form5_;
@@ -156,6 +162,8 @@ void Form1::ConnectHandlers() {
   connect(List4, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
+  connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
+  connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
   connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
 }
 
@@ -281,6 +289,7 @@ std::unique_ptr<Form1> Main(const Form1Options& options) {
     main = std::make_unique<Form1>(options);
     main->LoadingFlag = -1;
     main->Form_Load();
+    if (options.onLoaded) options.onLoaded(*main);
     main->form2();
     main->form4();
     main->form5();
@@ -289,12 +298,15 @@ std::unique_ptr<Form1> Main(const Form1Options& options) {
       int left = main->width() >= sw ? main->twips().ToPx(1000) : (sw - main->width()) / 2;
       main->move(left, main->y());
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Report, then end cleanly rather than leave a half-built window behind.
+    const auto* pe = dynamic_cast<const ProgramError*>(&e);
+    int number = pe ? pe->Number() : 1;
     Prompts* p = options.prompts;
     QtPrompts fallback;
     if (!p) p = &fallback;
-    p->Message(nullptr, Res(1232) + QString::fromStdString(FormatNumber(1, "0000")), Res(1233), MessageButtons::Ok);
+    p->Message(nullptr, Res(1232) + QString::fromStdString(FormatNumber(number, "0000")), Res(1233),
+               MessageButtons::Ok);
     if (main) {
       main->hide();
       main.reset();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "design/PicRevDraw.h"
 #include "model/ParameterSet.h"
@@ -30,6 +31,7 @@ class QPushButton;
 
 namespace kavrel {
 
+class Form1;
 class Form2;
 class Form4;
 class Form5;
@@ -42,6 +44,18 @@ struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
   QString programFolder;        // defaults to the folder of the program file
   QStringList commandLine;      // arguments after the program name
+  // Runs at the end of loading the main window; tests inject start-up failures here.
+  std::function<void(Form1&)> onLoaded;
+};
+
+// An error with the number the start-up report shows.
+class ProgramError : public std::runtime_error {
+ public:
+  ProgramError(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+  int Number() const { return number_; }
+
+ private:
+  int number_;
 };
 
 class Form1 : public QMainWindow {
@@ -62,7 +76,7 @@ class Form1 : public QMainWindow {
   double ToolDiaSet = 0;
   double ExtRateSet = 2.0;
   QString CommentText;
-  QString LayModeSet = "Point";
+  QString LayModeSet;  // wavefront kind as set in the ray-mode window; empty until it first loads
   QString SavedXtalPos, SavedFocalPos;
   std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
   QString SettingsFileName;
@@ -92,10 +106,10 @@ class Form1 : public QMainWindow {
 
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
-  Form4* form4();      // created on first access
+  Form4* form4();      // created and loaded on first access, and again after its close box
   Form5* form5();
   Form6* form6();      // loaded, hidden, on first access
-  bool HasForm4() const { return !form4_.isNull(); }
+  bool HasForm4() const;
 
   // ---- start-up and exit -------------------------------------------------------------
   void Form_Load();
@@ -145,6 +159,14 @@ class Form1 : public QMainWindow {
   void Check18_Click();
   void Rray(int mode);
 
+  // ---- ray-mode window ------------------------------------------------------------------
+  // A press on the window outside its controls.
+  void Form_MouseDown();
+  void MainForm4Show_Click();
+  // Brings up the ray-mode window in reverse-ray mode when it is in its normal state; a press
+  // on the window or on the picture does this.
+  void ShowForm4InRevRay();
+
   // ---- presets -------------------------------------------------------------------------
   void List1_Click();
   void List2_Click();
@@ -191,6 +213,7 @@ class Form1 : public QMainWindow {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
   void CreateControls();

@@ -261,6 +261,7 @@ void Form1::CreateControls() {
   auto* h = new QHBoxLayout(bottom_);
   h->setContentsMargins(2, 0, 2, 0);
   h->setSpacing(2);
+  Frame[1]->setMaximumWidth(120);
   h->addWidget(Frame[1]);
   h->addWidget(probe, 3);
   h->addWidget(Frame[2], 3);
@@ -269,7 +270,7 @@ void Form1::CreateControls() {
   for (int i = 0; i < 17; ++i) {
     Text1[i]->setMinimumWidth(36);
     Text1[i]->setMaximumWidth(60);
-    HScroll2[i]->setMinimumWidth(24);
+    HScroll2[i]->setMinimumWidth(40);
   }
   QFont small = font();
   small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));

@@ -83,16 +83,7 @@ void Form1::HScroll2_Change(int Index) {
     bar->SetRange(lo, static_cast<int>(m));
     k = bar->Value();
   }
-  int mag = std::abs(k);
-  int large = bar->LargeChange();
-  if (mag > 100) large = 10;
-  if (mag > 200) large = 20;
-  if (mag > 500) large = 50;
-  if (mag > 1000) large = 100;
-  if (mag > 2000) large = 200;
-  if (mag > 5000) large = 500;
-  if (mag > 10000) large = 1000;
-  bar->SetLargeChange(large);
+  bar->LargeChangeSteps(k);
 }
 
 void Form1::SetHScroll2() {

@@ -11,6 +11,7 @@
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "resources/StringTable.h"
 #include "trace/Angles.h"
 #include "trace/Axis.h"
 #include "trace/PicDraw.h"
@@ -176,13 +177,22 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
     in.set = Colors;
     in.CommentText = CommentText.toStdString();
     in.live = live;
+    in.Check17 = Value(Check17);
+    in.text = [](int id) { return LoadResString(id); };
     PicRevDraw(p, in, Canvas(), Points, labels, Design);
   } else {
     ForwardInput in;
     in.colors = MakeTracerColors(Colors, brightness);
     in.ColorToolPos = Colors.ColorToolPos;
     in.live = live;
+    in.text = [](int id) { return LoadResString(id); };
     PicDraw(p, in, Canvas(), Points, labels);
+  }
+  if (labels.MarkRadiusBoxes) {
+    // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
+    SetBackColor(Text1[7], RGB(255, 0, 0));
+    SetBackColor(Text1[10], RGB(255, 0, 0));
+    labels.MarkRadiusBoxes = false;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/Numbers.h"
 
@@ -60,6 +61,19 @@ void ScrollBar::SetValue(double v) {
   if (std::isnan(v)) return;
   const double lo = std::min(min_, max_), hi = std::max(min_, max_);
   setValue(ToQt(static_cast<int>(std::clamp(RoundHalfEven(v), lo, hi))));
+}
+
+void ScrollBar::LargeChangeSteps(int value) {
+  const int mag = std::abs(value);
+  int large = LargeChange();
+  if (mag > 100) large = 10;
+  if (mag > 200) large = 20;
+  if (mag > 500) large = 50;
+  if (mag > 1000) large = 100;
+  if (mag > 2000) large = 200;
+  if (mag > 5000) large = 500;
+  if (mag > 10000) large = 1000;
+  SetLargeChange(large);
 }
 
 }  // namespace kavrel

@@ -30,6 +30,10 @@ class ScrollBar : public QScrollBar {
   int LargeChange() const { return pageStep(); }
   void SetSmallChange(int v) { setSingleStep(v); }
   void SetLargeChange(int v) { setPageStep(v); }
+  // The large change by the size of a value: above 100 it is 10, above 200 20, above 500 50,
+  // above 1000 100, above 2000 200, above 5000 500, above 10000 1000; a magnitude of 100 or
+  // less keeps the large change the bar has.
+  void LargeChangeSteps(int value);
 
   static int Clamp16(double v);
 

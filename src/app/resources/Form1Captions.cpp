@@ -1,8 +1,106 @@
-// Captions, tooltips and list rows from the string table.
+// Captions, tooltips and list rows from the string table, set once at start-up.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "design/Form4.h"
 #include "model/Form1.h"
+#include "resources/StringTable.h"
+#include "views/AuxWindows.h"
 
 namespace kavrel {
 
-void Form1::InitForm() {}
+namespace {
+QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+
+void Fill(QListWidget* list, std::initializer_list<int> ids) {
+  for (int id : ids) list->addItem(Res(id));
+}
+}  // namespace
+
+void Form1::InitForm() {
+  setWindowTitle(Res(1001));
+
+  static const struct { const char* name; int id; } menus[] = {
+      {"MainFile", 1003},           {"FileOpen", 1004},           {"FileSave", 1005},
+      {"FileSavePoints", 1006},     {"FileDef", 1007},            {"FileExit", 1008},
+      {"MainColors", 1009},         {"MainColorsBack", 1010},     {"MainColorsXtal", 1011},
+      {"MainColorsDelay", 1012},    {"MainColorsCoupling", 1013}, {"MainColorsLong", 1014},
+      {"MainColorsLongC", 1015},    {"MainColorsTrans", 1016},    {"MainColorsTranC", 1017},
+      {"MainColorsPipe", 1018},     {"MainColorsToolPos", 1019},  {"MainColorsRevRay", 1020},
+      {"MainColorsOther", 1021},    {"MainColorsComment", 1022},  {"MainColorsComment1", 1023},
+      {"MainColorsComment2", 1024}, {"MainColorsComment3", 1025}, {"MainColorsComment4", 1026},
+      {"MainColorsComment5", 1027}, {"MainColorsComment6", 1028}, {"MainColorsBrightnessA", 1029},
+      {"MainColorsBrightnessB", 1030}, {"MainColorsDef", 1031},   {"MainScale", 1032},
+      {"ScaleColorAxis", 1033},     {"ScaleColorScaleL", 1034},   {"ScaleColorScaleS", 1035},
+      {"ScaleColorDot", 1036},      {"ScaleColorDef", 1037},      {"MainOption", 1038},
+      {"MainForm4Show", 1039},      {"MainComment", 1040},        {"MainOptionS", 1041},
+      {"MainOptionToolDia", 1042},  {"MainOptionToolPos", 1043},  {"MainOptionExtend", 1044},
+      {"OptionA", 1045},            {"OptionB", 1046},            {"OptionMultiEcho", 1405},
+      {"MainHelp", 1047},           {"HelpHelp", 1049},           {"HelpVAD", 1050},
+      {"HelpVersion", 1053},        {"MainQel", 1054},
+  };
+  for (const auto& m : menus)
+    if (QAction* a = MenuItem(m.name)) a->setText(Res(m.id));
+
+  auto caption = [](QWidget* w, int text, int tip) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Res(text));
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Res(text));
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Res(text));
+    if (tip) w->setToolTip(Res(tip));
+  };
+  caption(Check1[0], 1055, 1056);
+  caption(Check1[1], 1057, 1058);
+  caption(Check1[2], 1059, 1060);
+  caption(Check2, 1061, 1062);
+  caption(Check3, 1063, 1064);
+  caption(Check4, 1065, 1066);
+  caption(Check5, 1067, 1068);
+  caption(Check6[0], 1069, 1070);
+  caption(Check7[0], 1071, 1072);
+  caption(Check6[1], 1391, 1392);
+  caption(Check7[1], 1393, 1394);
+  caption(Check8, 1073, 1074);
+  caption(Check9, 1075, 1076);
+  caption(Check10, 1077, 1078);
+  caption(Check11, 1079, 1080);
+  caption(Check12, 1081, 1082);
+  caption(Check13, 1083, 1084);
+  caption(Check14, 1085, 1086);
+  caption(Check15, 1087, 1088);
+  caption(Check16, 1089, 1090);
+  caption(Command1, 1091, 1092);
+  caption(Command4, 1097, 1098);
+  for (int f = 1; f <= 6; ++f) caption(Frame[f], 1099 + 2 * (f - 1), 1100 + 2 * (f - 1));
+  for (int k = 0; k <= 14; ++k) caption(Label1[k], 1111 + k, 0);
+  caption(Label2, 1126, 0);
+  caption(Label3, 1127, 0);
+  QLabel* readouts[6] = {Label4, Label5, Label6, Label7, Label8, Label9};
+  for (int k = 0; k < 6; ++k) caption(readouts[k], 1128 + 2 * k, 1129 + 2 * k);
+  caption(Label10, 1140, 0);
+  for (int k = 2; k <= 16; ++k) Text1[k]->setToolTip(Res(1142 + k));
+  // The height and radius boxes get the tooltips that describe them.
+  Text1[0]->setToolTip(Res(1143));
+  Text1[1]->setToolTip(QString::fromUtf8("レンズ又は振動子の曲率、逆レイの場合伝播時間"));
+
+  Fill(List3, {1173, 1174, 1175, 1176, 1177, 1178, 1179, 1180, 1181, 1182, 1183, 1184, 1406, 1407, 1408, 1409,
+               1410, 1198, 1411});
+  Fill(List1, {1185, 1186, 1187, 1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196, 1197, 1174, 1406, 1407,
+               1408, 1409, 1410, 1421, 1422});
+  Fill(List2, {1198, 1199, 1200, 1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210,
+               1211, 1212, 1213, 1214, 1215, 1216, 1217, 1174, 1415, 1416, 1417, 1419, 1420});
+  List1->setToolTip(Res(1223));
+  List2->setToolTip(Res(1224));
+  List3->setToolTip(Res(1225));
+  List4->setToolTip(Res(1265));
+  Fill(List4, {1262, 1263, 1264});
+
+  form2()->setWindowTitle(Res(1221));
+  form2()->Command1->setText(Res(1222));
+  form4()->setWindowTitle(Res(1226));
+}
 
 }  // namespace kavrel

@@ -1,5 +1,6 @@
 #pragma once
 // The reverse tracer: from a chosen wavefront back to the transducer or lens surface.
+#include <functional>
 #include <string>
 
 #include "model/ParameterSet.h"
@@ -15,6 +16,9 @@ struct ReverseInput {
   ColorSet set;         // ColorRevRay, ColorPipe, ColorMatLong, ColorMatTrans, ColorToolPos, undimmed
   std::string CommentText;
   LiveSwitches live;
+  int Check17 = 0;  // "Rev.": reference lines along the plate surface's normals
+  // The string table by number (the read-out prefixes); an empty function gives "".
+  std::function<std::string(int)> text;
 };
 
 // State the designed-surface read-outs keep from one drawing to the next.
@@ -22,6 +26,8 @@ struct DesignState {
   double PitchDist[3] = {0, 0, 0};
 };
 
+// Draws one reverse-ray setting on the canvas (whose scale Axis has set), writes the
+// point-array slots and the read-outs. p.ToolDia becomes its absolute value.
 void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                 DesignState& state);
 

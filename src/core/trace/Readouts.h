@@ -11,6 +11,9 @@ namespace kavrel {
 struct Readouts {
   std::string Label6, Label7, Label8, Label9, Label11, Label12;
   Color Label6Fore = 0, Label7Fore = 0, Label8Fore = 0;
+  // Set by the forward tracer when it stops on a cylinder radius of 0: the boxes Text1(7)
+  // and Text1(10) are then to be coloured pure red. The tracer never clears it.
+  bool MarkRadiusBoxes = false;
 };
 
 }  // namespace kavrel

@@ -1,0 +1,102 @@
+// The start-up captions, tooltips and list rows in each language.
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "design/Form4.h"
+#include "files/DialogFilters.h"
+#include "views/AuxWindows.h"
+
+using namespace kavrel;
+
+class CaptionsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void menusAndControlsPerLanguage_data();
+  void menusAndControlsPerLanguage();
+  void listRows();
+  void fixedTextsStayInEveryLanguage();
+  void heightAndRadiusTooltips();
+  void settingsFilterEntriesMatchWhatTheyName();
+};
+
+void CaptionsTest::menusAndControlsPerLanguage_data() {
+  QTest::addColumn<int>("lang");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("vad");
+  QTest::addColumn<QString>("inOut");
+  QTest::addColumn<QString>("list4row2");
+  QTest::newRow("ja") << int(Language::Japanese) << QString::fromUtf8("ﾌｧｲﾙ(&F)") << QString::fromUtf8("VAD用語(&N)")
+                      << QString::fromUtf8("内外表示") << QString::fromUtf8("材料");
+  QTest::newRow("en-US") << int(Language::EnglishUS) << "File(&F)" << "VAD Terms(Japanese)(&N)" << "Dsp.In/Out"
+                         << "Material";
+  QTest::newRow("en-GB") << int(Language::EnglishUK) << "File(&F)" << "VAD Terms(&N)" << "Dsp.In" << "Material";
+  QTest::newRow("de") << int(Language::German) << "Feile(&F)" << QString() << QString() << QString::fromUtf8("材料");
+}
+
+void CaptionsTest::menusAndControlsPerLanguage() {
+  QFETCH(int, lang);
+  QFETCH(QString, file);
+  QFETCH(QString, vad);
+  QFETCH(QString, inOut);
+  QFETCH(QString, list4row2);
+  AppFixture a(static_cast<Language>(lang));
+  Form1& f = a.f();
+  QCOMPARE(f.MenuItem("MainFile")->text(), QString::fromStdString(LoadResString(1003)));
+  if (lang != int(Language::Japanese)) QCOMPARE(f.MenuItem("MainFile")->text(), file);
+  if (!vad.isEmpty()) QCOMPARE(f.MenuItem("HelpVAD")->text(), vad);
+  if (!inOut.isEmpty()) QCOMPARE(f.Check4->text(), inOut);
+  QCOMPARE(f.List4->item(2)->text(), list4row2);
+  QCOMPARE(f.Check1[0]->toolTip(), QString::fromStdString(LoadResString(1056)));
+  QCOMPARE(f.Check1[1]->toolTip(), QString::fromStdString(LoadResString(1058)));
+  QCOMPARE(f.form4()->windowTitle(), QString::fromStdString(LoadResString(1226)));
+  QCOMPARE(f.form2()->windowTitle(), QString::fromStdString(LoadResString(1221)));
+}
+
+void CaptionsTest::listRows() {
+  AppFixture a(Language::EnglishUS);
+  Form1& f = a.f();
+  QCOMPARE(f.List3->count(), 19);
+  QCOMPARE(f.List1->count(), 21);
+  QCOMPARE(f.List2->count(), 26);
+  QCOMPARE(f.List4->count(), 3);
+  QCOMPARE(f.List3->item(0)->text(), QString("Lens"));
+  QCOMPARE(f.List3->item(18)->text(), QString("Same as material"));
+  QCOMPARE(f.List1->item(20)->text(), QString("PBI 100deg"));
+  QCOMPARE(f.List2->item(25)->text(), QString("Inconel600"));
+  AppFixture j(Language::Japanese);
+  // Half-width katakana and the ideographic space come back byte for byte.
+  QCOMPARE(j.f().List3->item(0)->text().toUtf8(), QByteArray("\xEF\xBE\x9A\xEF\xBE\x9D\xEF\xBD\xBD\xEF\xBE\x9E"));
+  QCOMPARE(j.f().List1->item(20)->text().toUtf8(), QByteArray("PBI\xE3\x80\x80" "100\xE2\x84\x83"));
+}
+
+void CaptionsTest::fixedTextsStayInEveryLanguage() {
+  for (Language lang : {Language::EnglishUS, Language::German}) {
+    AppFixture a(lang);
+    QCOMPARE(a.f().MenuItem("MainSmallWin")->text(), QString("Small Windows(&W)"));
+    QCOMPARE(a.f().Check18->text(), QString::fromUtf8("垂直線"));
+    QCOMPARE(a.f().Check17->text(), QString("Rev."));
+  }
+}
+
+void CaptionsTest::heightAndRadiusTooltips() {
+  AppFixture a(Language::EnglishUS);
+  QCOMPARE(a.f().Text1[0]->toolTip(), QString("Crystal Height or Vertial Focal Point of R-Ray"));
+  QVERIFY(a.f().Text1[1]->toolTip() != a.f().Text1[11]->toolTip());
+  QCOMPARE(a.f().Text1[11]->toolTip(), QString("Eccentric of Tube"));
+}
+
+void CaptionsTest::settingsFilterEntriesMatchWhatTheyName() {
+  for (Language lang : {Language::Japanese, Language::EnglishUS}) {
+    QStringList entries = DialogFilter(LoadResString(1316, lang)).split(";;");
+    QCOMPARE(entries.size(), 5);
+    QCOMPARE(entries[3], QString("TXT(*.txt) (*.txt)"));
+    QCOMPARE(entries[4], QString("CSV(*.csv) (*.csv)"));
+    for (const QString& e : entries) QVERIFY2(!e.contains('"') && !e.contains('\''), qPrintable(e));
+  }
+}
+
+QTEST_MAIN(CaptionsTest)
+#include "tst_captions.moc"
