@@ -62,14 +62,6 @@ class Form4 : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
-  // ---- what the main window's mode switches use ------------------------------------------
-  // Neither minimised nor maximised (shown or hidden alike).
-  bool IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
-  // Selects the option button Option1(index) as a click would, running its click handler.
-  void SelectOption1(int /*index*/) {}
-  // Enables or disables the option button Option1(index).
-  void SetOption1Enabled(int /*index*/, bool /*enabled*/) {}
-
  private:
   void SetText(int index, const QString& text);
   void Redraw();

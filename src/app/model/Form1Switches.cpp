@@ -16,7 +16,6 @@ namespace kavrel {
 
 namespace {
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-QString U(const char* s) { return QString::fromUtf8(s); }
 double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
 double LN(const QString& text) { return LeadingNumber(text.toStdString()); }
 bool IsNumber(const QString& text) { return IsNumeric(text.toStdString()); }
@@ -24,8 +23,8 @@ bool On(const QCheckBox* c) { return Form1::Value(c) == 1; }
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* w : widgets) w->setEnabled(on);
 }
-// The two equiangular wavefront kinds; they begin with a full-width capital E.
-bool IsEquiangular(const QString& kind) { return kind == U("Ｅquiangular") || kind == U("??Ｅquiangular"); }
+// The two equiangular wavefront kinds (options 3 and 4 of the ray-mode window).
+bool IsEquiangular(const QString& kind) { return Form4::KindIndex(kind) >= 3; }
 }  // namespace
 
 // ---- probe types ------------------------------------------------------------------------
@@ -87,10 +86,10 @@ void Form1::Rray(int mode) {
     Label1[14]->setText(Res(equiangular ? 1275 : 1276));
     Enable({Text1[11], Label1[11]}, !equiangular);
     Form4* f4 = form4();
-    f4->show();
-    if (LayModeSet == "Point") f4->SelectOption1(0);
-    else if (LayModeSet == "Line") f4->SelectOption1(1);
-    else if (LayModeSet == "Vertual Point") f4->SelectOption1(2);
+    f4->Show();
+    // Point, line and virtual point select their option again (running its click); the
+    // equiangular kinds leave the options as they are.
+    if (int kind = Form4::KindIndex(LayModeSet); kind >= 0 && kind <= 2) f4->SelectOption(kind);
   } else {
     form4()->hide();
     if (IsNumber(Text1[0]->text())) SavedFocalPos = Text1[0]->text();
@@ -180,11 +179,12 @@ void Form1::Check3_Click() {
   if (LoadingFlag == -1) return;
   Label8->setText(QString());
   const bool reverse = On(Check10);
-  if (form4()->IsNormalState() && reverse) form4()->show();
+  ShowForm4InRevRay();
   const bool pipe = On(Check3);
   if (reverse) {
-    form4()->SetOption1Enabled(3, pipe);
-    form4()->SetOption1Enabled(4, pipe);
+    // The equiangular wavefronts exist only on a cylinder.
+    form4()->Option1[3]->setEnabled(pipe);
+    form4()->Option1[4]->setEnabled(pipe);
   }
   Frame[6]->setTitle(Res(pipe ? 1280 : 1281));
   Enable({Text1[7], HScroll2[7], Label1[7], Text1[10], HScroll2[10], Label1[10], Text1[11], HScroll2[11],
