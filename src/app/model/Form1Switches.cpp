@@ -1,57 +1,227 @@
 // The mode, probe-type and display switches.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 
+#include "design/Form4.h"
 #include "model/Form1.h"
+#include "model/Numbers.h"
+#include "model/ScrollBar.h"
+#include "resources/StringTable.h"
 
 namespace kavrel {
 
-void Form1::Check1_Click(int) {
+namespace {
+QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
+double LN(const QString& text) { return LeadingNumber(text.toStdString()); }
+bool IsNumber(const QString& text) { return IsNumeric(text.toStdString()); }
+bool On(const QCheckBox* c) { return Form1::Value(c) == 1; }
+void Enable(std::initializer_list<QWidget*> widgets, bool on) {
+  for (QWidget* w : widgets) w->setEnabled(on);
+}
+// The two equiangular wavefront kinds (options 3 and 4 of the ray-mode window).
+bool IsEquiangular(const QString& kind) { return Form4::KindIndex(kind) >= 3; }
+}  // namespace
+
+// ---- probe types ------------------------------------------------------------------------
+
+void Form1::Check1_Click(int Index) {
   if (LoadingFlag == -1) return;
+  if (On(Check10)) {
+    // Reverse-ray mode offers the two curved types only, one at a time.
+    if (On(Check1[1]) && On(Check1[2])) SetValue(Index == 1 ? Check1[2] : Check1[1], 0);
+  } else {
+    P.ProbeType = On(Check1[0]) ? "Lens" : On(Check1[1]) ? "Curve" : "Lens+Curve";
+    Enable({Text1[16], HScroll2[16], Label1[14]}, On(Check1[2]));
+    if (On(Check1[1]) && !On(Check1[0]) && !On(Check1[2])) {
+      // A bare curved transducer has no lens: grey the lens captions.
+      for (QWidget* w : std::initializer_list<QWidget*>{Frame[2], Label1[2], Label1[3]}) SetForeColor(w, Highlight3D());
+    } else {
+      for (QWidget* w : std::initializer_list<QWidget*>{Frame[2], Label1[2], Label1[3]}) SetForeColor(w, ButtonText());
+      List1->setCurrentRow(2);
+    }
+  }
   Command1_Click();
 }
-void Form1::Check2_Click() {
-  if (LoadingFlag == -1) return;
-  Command1_Click();
-}
-void Form1::Check3_Click() {
-  if (LoadingFlag == -1) return;
-  Command1_Click();
-}
-void Form1::Check4_Click() {
-  if (LoadingFlag == -1) return;
-  Command1_Click();
-}
-void Form1::Check5_Click() {
-  if (LoadingFlag == -1) return;
-  Command1_Click();
-}
-void Form1::Check8_Click() {
-  if (LoadingFlag == -1) return;
-  Command1_Click();
-}
+
+// ---- forward and reverse-ray mode --------------------------------------------------------
+
 void Form1::Check10_Click() {
   if (LoadingFlag == -1) return;
-  Rray(Value(Check10) == 1 ? 1 : 0);
-}
-void Form1::Check12_Click() {}
-void Form1::Check13_Click() {
-  if (LoadingFlag == -1) return;
+  Rray(On(Check10) ? 1 : 0);
+  QCoreApplication::processEvents();
+  GetData();
   Command1_Click();
 }
-void Form1::Check14_Click() { Command1_Click(); }
+
+void Form1::Rray(int mode) {
+  if (mode == 1) {
+    // The height box carries the focal position; the transducer height waits meanwhile.
+    SavedXtalPos = Text1[0]->text();
+    SetText(0, IsNumber(SavedFocalPos) && LN(SavedFocalPos) < 0 ? SavedFocalPos : QString("-1"));
+    Label1[0]->setText(Res(1268));
+    Label1[12]->setText(Res(1269));
+    Label1[12]->setEnabled(true);
+    Label1[1]->setText(Res(1270));
+    Label1[6]->setText(Res(1271));
+    Label1[9]->setText(Res(1272));
+    Enable({Text1[14], HScroll2[14], Check1[0]}, false);
+    Check15->setEnabled(true);
+    SetValue(Check12, 0);
+    Check12->setEnabled(false);
+    Enable({Text1[11], Label1[11]}, true);
+    SetValue(Check1[1], 1);
+    Check1[1]->setText(Res(1404));
+    Check1[2]->setText(Res(1274));
+    Enable({Check13, Label1[13]}, false);
+    // View angles of -240 to 240 degrees.
+    HScroll2[6]->SetMax(2400);
+    HScroll2[6]->SetMin(-2400);
+    // Box 16 holds the start angle of an equiangular wavefront, else the tool diameter.
+    const bool equiangular = IsEquiangular(LayModeSet);
+    Label1[14]->setText(Res(equiangular ? 1275 : 1276));
+    Enable({Text1[11], Label1[11]}, !equiangular);
+    Form4* f4 = form4();
+    f4->Show();
+    // Point, line and virtual point select their option again (running its click); the
+    // equiangular kinds leave the options as they are.
+    if (int kind = Form4::KindIndex(LayModeSet); kind >= 0 && kind <= 2) f4->SelectOption(kind);
+  } else {
+    form4()->hide();
+    if (IsNumber(Text1[0]->text())) SavedFocalPos = Text1[0]->text();
+    if (IsNumber(SavedXtalPos)) SetText(0, SavedXtalPos);
+    Label1[0]->setText(Res(1111));
+    Label1[12]->setText(Res(1123));
+    Label1[1]->setText(Res(On(Check1[1]) || On(Check1[2]) ? 1267 : 1112));
+    Label1[6]->setText(Res(1117));
+    Label1[9]->setText(Res(1120));
+    Enable({Text1[14], HScroll2[14], Check3, Check1[0]}, true);
+    Check1[1]->setText(Res(1057));
+    Check1[2]->setText(Res(1059));
+    Enable({Check13, Label1[13]}, true);
+    // Diameters of 0.1 to 180 mm.
+    HScroll2[6]->SetMax(1800);
+    HScroll2[6]->SetMin(1);
+    Enable({Check12, Check15}, true);
+    Label1[14]->setText(Res(1125));
+    if (On(Check3)) Enable({Text1[11], HScroll2[11]}, true);
+  }
+}
+
+// ---- tilt link ------------------------------------------------------------------------------
+
+void Form1::Check12_Click() {
+  if (LoadingFlag == -1) return;
+  if (On(Check12)) {
+    Enable({HScroll2[16], Text1[16], Label1[14]}, false);
+    // From now on the lens-face tilt follows the probe tilt at this distance.
+    P.TiltLinkOffset = LN(Text1[9]) - LN(Text1[16]);
+  } else {
+    Enable({HScroll2[16], Text1[16], Label1[14]}, true);
+  }
+}
+
+// ---- wave modes and display options ----------------------------------------------------------
+
+void Form1::Check13_Click() {
+  if (LoadingFlag == -1) return;
+  P.ModeConv = On(Check13) ? 1 : 0;
+  Command1_Click();
+}
+
+void Form1::Check14_Click() {
+  P.EchoInDelay = On(Check14) ? 1 : 0;
+  Command1_Click();
+}
+
 void Form1::Check15_Click() {
   if (LoadingFlag == -1) return;
   Command1_Click();
 }
+
 void Form1::Check16_Click() { Command1_Click(); }
+
 void Form1::Check17_Click() {
   if (LoadingFlag == -1) return;
   Command1_Click();
 }
+
 void Form1::Check18_Click() {
   if (LoadingFlag == -1) return;
   Command1_Click();
 }
-void Form1::Rray(int) { Command1_Click(); }
+
+void Form1::Check4_Click() {
+  if (LoadingFlag == -1) return;
+  Command1_Click();
+}
+
+// At least one wave mode stays drawn: unchecking the last one checks the other.
+void Form1::Check2_Click() {
+  if (LoadingFlag == -1) return;
+  if (!On(Check2) && !On(Check8)) SetValue(Check8, 1);
+  Command1_Click();
+}
+
+void Form1::Check8_Click() {
+  if (LoadingFlag == -1) return;
+  if (!On(Check2) && !On(Check8)) SetValue(Check2, 1);
+  Command1_Click();
+}
+
+// ---- cylinder or plate, concave or convex ----------------------------------------------------
+
+void Form1::Check3_Click() {
+  if (LoadingFlag == -1) return;
+  Label8->setText(QString());
+  const bool reverse = On(Check10);
+  ShowForm4InRevRay();
+  const bool pipe = On(Check3);
+  if (reverse) {
+    // The equiangular wavefronts exist only on a cylinder.
+    form4()->Option1[3]->setEnabled(pipe);
+    form4()->Option1[4]->setEnabled(pipe);
+  }
+  Frame[6]->setTitle(Res(pipe ? 1280 : 1281));
+  Enable({Text1[7], HScroll2[7], Label1[7], Text1[10], HScroll2[10], Label1[10], Text1[11], HScroll2[11],
+          Label1[11], Check4, Check5},
+         pipe);
+  Enable({Text1[14], HScroll2[14]}, true);
+  if (pipe) {
+    Label1[13]->setEnabled(true);
+    // On a cylinder the plate thickness box serves only as the delay position of reverse rays.
+    Enable({Label1[12], Text1[13]}, reverse);
+  } else {
+    SetForeColor(Label1[13], ButtonText());
+    Enable({Label1[12], Text1[13], HScroll2[15]}, true);
+  }
+  Command1_Click();
+}
+
+void Form1::Check5_Click() {
+  if (LoadingFlag == -1) return;
+  // The box names the other choice. Concave: the probe sits in a bore, the entry surface is
+  // the inner one and the second surface lies outside it; convex the other way round.
+  if (On(Check5)) {
+    Check5->setText(Res(1301));
+    Frame[6]->setTitle(Res(1302));
+    Check4->setText(Res(1303));
+    Label1[7]->setText(Res(1304));
+    Label1[10]->setText(Res(1305));
+    if (LN(Text1[7]) > LN(Text1[10])) SetText(10, QString::fromStdString(NumberText(LN(Text1[7]) + 1)));
+  } else {
+    Check5->setText(Res(1306));
+    Frame[6]->setTitle(Res(1307));
+    Check4->setText(Res(1308));
+    Label1[7]->setText(Res(1305));
+    Label1[10]->setText(Res(1304));
+    if (LN(Text1[7]) < LN(Text1[10])) SetText(10, QString::fromStdString(NumberText(LN(Text1[7]) - 1)));
+  }
+  Command1_Click();
+}
 
 }  // namespace kavrel

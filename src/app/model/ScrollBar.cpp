@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/Numbers.h"
+
 namespace kavrel {
 
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {
   setRange(0, 32767);
-  connect(this, &QScrollBar::valueChanged, this, [this](int v) { emit Change(v); });
+  setValue(0);
+  connect(this, &QScrollBar::valueChanged, this, &ScrollBar::QtValueChanged);
 }
 
 int ScrollBar::Clamp16(double v) {
@@ -16,10 +19,26 @@ int ScrollBar::Clamp16(double v) {
   return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
 }
 
+void ScrollBar::QtValueChanged(int q) {
+  if (applying_) return;
+  int v = FromQt(q);
+  if (v == value_) return;
+  value_ = v;
+  emit Change(v);
+}
+
 void ScrollBar::ApplyRange() {
-  setInvertedAppearance(min_ > max_);
-  setInvertedControls(orientation() == Qt::Vertical ? min_ <= max_ : min_ > max_);
-  setRange(std::min(min_, max_), std::max(min_, max_));
+  const int before = value_;
+  const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+  const int after = std::clamp(before, lo, hi);
+  // Qt may pass through values of neither the old nor the new range while the range and the
+  // orientation of the mapping change; only the final value counts.
+  applying_ = true;
+  setRange(ToQt(min_), ToQt(max_));
+  setValue(ToQt(after));
+  applying_ = false;
+  value_ = after;
+  if (after != before) emit Change(after);
 }
 
 void ScrollBar::SetMin(int v) {
@@ -39,9 +58,9 @@ void ScrollBar::SetRange(int minimum, int maximum) {
 }
 
 void ScrollBar::SetValue(double v) {
-  int lo = std::min(min_, max_), hi = std::max(min_, max_);
   if (std::isnan(v)) return;
-  setValue(static_cast<int>(std::clamp(std::round(v), static_cast<double>(lo), static_cast<double>(hi))));
+  const double lo = std::min(min_, max_), hi = std::max(min_, max_);
+  setValue(ToQt(static_cast<int>(std::clamp(RoundHalfEven(v), lo, hi))));
 }
 
 void ScrollBar::LargeChangeSteps(int value) {

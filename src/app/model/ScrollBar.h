@@ -2,6 +2,11 @@
 // A scroll bar with the program's own range rules: the minimum may lie above the maximum
 // (the bar then runs from the minimum at its start to the maximum at its end), values are
 // 16-bit, and a write outside the range comes to rest at the nearer end.
+//
+// A reversed bar is held by the underlying QScrollBar as the negated value, so that its
+// arrows, track clicks, keys and wheel all move the thumb the way they point, towards the
+// end they point at: the right (or lower) arrow always moves towards the maximum. Read and
+// write the bar through Value and SetValue; the inherited value() is negated on such a bar.
 #include <QScrollBar>
 
 namespace kavrel {
@@ -13,11 +18,13 @@ class ScrollBar : public QScrollBar {
 
   int Min() const { return min_; }
   int Max() const { return max_; }
+  // Changing the range pulls the value into it; Change is raised when that moves the value.
   void SetMin(int v);
   void SetMax(int v);
   void SetRange(int minimum, int maximum);
-  int Value() const { return value(); }
-  // Clamped into the bar's range; raises Change when the value changes.
+  int Value() const { return value_; }
+  // Rounded and clamped into the bar's range; raises Change when the value changes.
+  // NaN is ignored.
   void SetValue(double v);
   int SmallChange() const { return singleStep(); }
   int LargeChange() const { return pageStep(); }
@@ -34,8 +41,15 @@ class ScrollBar : public QScrollBar {
   void Change(int value);
 
  private:
+  bool Reversed() const { return min_ > max_; }
+  int ToQt(int v) const { return Reversed() ? -v : v; }
+  int FromQt(int q) const { return Reversed() ? -q : q; }
   void ApplyRange();
+  void QtValueChanged(int q);
+
   int min_ = 0, max_ = 32767;
+  int value_ = 0;
+  bool applying_ = false;
 };
 
 }  // namespace kavrel

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,10 +35,39 @@ size_t NumberPrefix(std::string_view s) {
   return i;
 }
 
-double ParsePrefix(std::string_view s, size_t n) {
-  std::string copy(s.substr(0, n));
-  double v = std::strtod(copy.c_str(), nullptr);  // "C" locale: the program never calls setlocale for numbers
-  return std::isfinite(v) ? v : 0.0;
+// Whether a decimal number text that is out of the double range is too small rather than
+// too large: the power of ten of its first significant digit is negative.
+bool Underflows(std::string_view body) {
+  size_t e = body.find_first_of("eE");
+  std::string_view mant = body.substr(0, e);
+  long long exp = 0;
+  if (e != std::string_view::npos) {
+    size_t i = e + 1;
+    bool negExp = i < body.size() && body[i] == '-';
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+    for (; i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])); ++i)
+      exp = std::min(exp * 10 + (body[i] - '0'), 1000000000LL);
+    if (negExp) exp = -exp;
+  }
+  size_t point = std::min(mant.find('.'), mant.size());
+  size_t first = mant.find_first_of("123456789");
+  if (first == std::string_view::npos) return true;
+  long long order = first < point ? static_cast<long long>(point - first) - 1
+                                  : -static_cast<long long>(first - point);
+  return order + exp < 0;
+}
+
+// The value of a text that NumberPrefix accepted in full. Locale-free: the point is the
+// separator even when the program runs under a locale with a decimal comma. A value beyond
+// the double range reads as infinity, one below its smallest magnitude as 0.
+double ParseNumber(std::string_view s) {
+  bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) v = Underflows(s) ? 0.0 : HUGE_VAL;
+  return negative ? -v : v;
 }
 
 std::string_view SkipBlanks(std::string_view s) {
@@ -52,7 +81,7 @@ std::string_view SkipBlanks(std::string_view s) {
 // text of x so that 2.675 rounds as the 2.675 the user sees.
 void RoundedDigits(double x, int decimals, std::string& intPart, std::string& fracPart) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
   // buf: d.dddddddddddddde[+-]xx
   std::string mant;
   mant += buf[0];
@@ -89,7 +118,9 @@ void RoundedDigits(double x, int decimals, std::string& intPart, std::string& fr
 double LeadingNumber(std::string_view text) {
   std::string_view s = SkipBlanks(text);
   size_t n = NumberPrefix(s);
-  return n == 0 ? 0.0 : ParsePrefix(s, n);
+  if (n == 0) return 0.0;
+  double v = ParseNumber(s.substr(0, n));
+  return std::isfinite(v) ? v : 0.0;
 }
 
 bool IsNumeric(std::string_view text) {
@@ -98,8 +129,7 @@ bool IsNumeric(std::string_view text) {
   if (s.empty()) return false;
   size_t n = NumberPrefix(s);
   if (n != s.size()) return false;
-  std::string copy(s);
-  return std::isfinite(std::strtod(copy.c_str(), nullptr));
+  return std::isfinite(ParseNumber(s));
 }
 
 double RoundHalfEven(double x) {
@@ -114,8 +144,7 @@ std::string NumberText(double x) {
   if (!std::isfinite(x)) return "0";
   if (x == 0.0) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", x);
-  std::string s(buf);
+  std::string s(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15).ptr);
   // %.15g writes 1e+20; keep the exponent form readable as the program's own (1E+20).
   for (char& c : s)
     if (c == 'e') c = 'E';

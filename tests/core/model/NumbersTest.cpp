@@ -10,13 +10,13 @@ TEST(Numbers, LeadingNumberIsLenient) {
   struct Case { const char* text; double value; } cases[] = {
       {"12.5", 12.5}, {"  -3", -3}, {" 9", 9}, {"12abc", 12}, {"abc", 0}, {"", 0},
       {".5", 0.5}, {"-.5x", -0.5}, {"1e3", 1000}, {"1e", 1}, {"inf", 0}, {"nan", 0}, {"1e999", 0},
-      {"+4", 4}, {"-", 0}, {"3,5", 3},
+      {"+4", 4}, {"-", 0}, {"3,5", 3}, {"-1e999", 0}, {"1e-400", 0}, {"1e9", 1e9}, {"+.5e1", 5},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
 TEST(Numbers, WholeTextNumberTest) {
-  for (const char* yes : {"0", "-5", " 9", "9 ", "2325.5", ".15", "1e3", "+2"}) EXPECT_TRUE(IsNumeric(yes)) << yes;
+  for (const char* yes : {"0", "-5", " 9", "9 ", " -3.5 ", "2325.5", ".15", "1e3", "+2", "1e-400"}) EXPECT_TRUE(IsNumeric(yes)) << yes;
   for (const char* no : {"", " ", "abc", "12a", "inf", "nan", "-", ".", "1e999", "1,5", "1 2"})
     EXPECT_FALSE(IsNumeric(no)) << no;
 }
@@ -24,9 +24,20 @@ TEST(Numbers, WholeTextNumberTest) {
 TEST(Numbers, PointIsTheSeparatorWhateverTheLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+  // Qt sets the C locale from the environment at start-up, so a decimal-comma locale is what
+  // the numbers meet on a German desktop.
+  bool found = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if (std::setlocale(LC_NUMERIC, name)) {
+      found = true;
+      break;
+    }
+  if (found) {
     EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
+    EXPECT_TRUE(IsNumeric("2.5"));
+    EXPECT_FALSE(IsNumeric("2,5"));
     EXPECT_EQ(NumberText(3.5), "3.5");
+    EXPECT_EQ(FormatNumber(3.25, "0.00"), "3.25");
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
 }

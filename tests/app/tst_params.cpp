@@ -1,0 +1,339 @@
+// The parameter table: each box and its scroll bar kept in step, ranges that follow the
+// values, the odd ray count, the wall-thickness caption and the scroll-bar adapter.
+#include <QLabel>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "model/Numbers.h"
+#include "model/ParamTable.h"
+
+using namespace kavrel;
+
+namespace {
+double LN(const QString& s) { return LeadingNumber(s.toStdString()); }
+QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+}  // namespace
+
+class ParamsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void rayCountStaysOddInsideItsRange_data();
+  void rayCountStaysOddInsideItsRange();
+  void boxAndBarComeToRest_data();
+  void boxAndBarComeToRest();
+  void heightRangeFollowsTheValue_data();
+  void heightRangeFollowsTheValue();
+  void entryRadiusNeverReachesZero();
+  void wallThicknessCaption();
+  void tiltLinkRewritesLensFaceTilt();
+  void redrawsPerAcceptedChange_data();
+  void redrawsPerAcceptedChange();
+  void pastedHugeValuesStayInRange_data();
+  void pastedHugeValuesStayInRange();
+  void whileLoadingOnlyTheBarsWork();
+  void setHScroll2AndHScroll2Adjust();
+  void viewBarRedraws();
+  void reversedBarMovesTowardsTheEndItPointsAt();
+  void rangeChangeRaisesOneChange();
+};
+
+void ParamsTest::rayCountStaysOddInsideItsRange_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("count");
+  QTest::newRow("even goes up") << "14" << 15;
+  QTest::newRow("above the maximum") << "1024" << 1023;
+  QTest::newRow("below the minimum") << "0" << 3;
+  QTest::newRow("negative") << "-8" << 3;
+  QTest::newRow("odd stays") << "21" << 21;
+  QTest::newRow("fraction") << "16.4" << 17;
+}
+
+void ParamsTest::rayCountStaysOddInsideItsRange() {
+  QFETCH(QString, typed);
+  QFETCH(int, count);
+  AppFixture a;
+  a.Type(5, typed);
+  QCOMPARE(a.Bar(5), count);
+  QCOMPARE(a.Text(5), QString::number(count));
+  QCOMPARE(a.f().P.RayCount, double(count));
+}
+
+// A typed value is clamped to the bar, the bar rounds half to even and, where the rounding
+// differs from the box, writes its value back. Whole-number boxes compare integer parts.
+void ParamsTest::boxAndBarComeToRest_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("bar");
+  QTest::newRow("lens velocity from 2000") << 2 << "2000" << "2325.5" << "2326" << 2326;
+  QTest::newRow("lens velocity from 2325") << 2 << "2325" << "2325.5" << "2325.5" << 2325;
+  QTest::newRow("velocity over the top") << 3 << "" << "40000" << "32000" << 32000;
+  QTest::newRow("rounds past the maximum") << 2 << "" << "32000.6" << "32000" << 32000;
+  QTest::newRow("ray count rounds past the maximum") << 5 << "" << "1023.7" << "1023" << 1023;
+  QTest::newRow("velocity below the bottom") << 4 << "" << "12" << "250" << 250;
+  QTest::newRow("second decimal of a tenths box") << 0 << "" << "0.15" << "0.2" << 2;
+  QTest::newRow("half to even on the bar") << 0 << "" << "0.25" << "0.2" << 2;
+  QTest::newRow("tilt beyond 90 degrees") << 9 << "" << "-95" << "-90" << -900;
+  QTest::newRow("reflections") << 14 << "" << "16" << "15" << 15;
+  QTest::newRow("surrounding blanks") << 2 << "" << " 3000 " << " 3000 " << 3000;
+  QTest::newRow("exponent") << 12 << "" << "1.5e1" << "1.5e1" << 150;
+}
+
+void ParamsTest::boxAndBarComeToRest() {
+  QFETCH(int, box);
+  QFETCH(QString, before);
+  QFETCH(QString, typed);
+  QFETCH(QString, text);
+  QFETCH(int, bar);
+  AppFixture a;
+  if (!before.isEmpty()) a.Type(box, before);
+  a.Type(box, typed);
+  QCOMPARE(a.Text(box), text);
+  QCOMPARE(a.Bar(box), bar);
+  if (box == 2) QCOMPARE(a.f().P.VelocityDelay, LN(text));
+}
+
+// Typing grows the height bar's range outwards; every bar change then re-centres the range
+// on the smallest power-of-two multiple of 100 that holds the value within 90 percent, and
+// sets the large change by the value's size.
+void ParamsTest::heightRangeFollowsTheValue_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("bar");
+  QTest::addColumn<int>("min");
+  QTest::addColumn<int>("max");
+  QTest::addColumn<int>("largeChange");
+  QTest::newRow("500 grows the range") << "500" << 5000 << -6400 << 6400 << 200;
+  QTest::newRow("-5 narrows it") << "-5" << -50 << -100 << 100 << 50;
+  QTest::newRow("-300") << "-300" << -3000 << -6400 << 6400 << 200;
+  QTest::newRow("2304 leaves range and step") << "2304" << 23040 << -3000 << 23040 << 50;
+}
+
+void ParamsTest::heightRangeFollowsTheValue() {
+  QFETCH(QString, typed);
+  QFETCH(int, bar);
+  QFETCH(int, min);
+  QFETCH(int, max);
+  QFETCH(int, largeChange);
+  AppFixture a;
+  a.Type(0, typed);
+  ScrollBar* b = a.f().HScroll2[0];
+  QCOMPARE(b->Value(), bar);
+  QCOMPARE(b->Min(), min);
+  QCOMPARE(b->Max(), max);
+  QCOMPARE(b->LargeChange(), largeChange);
+  QCOMPARE(LN(a.Text(0)) * 10, double(bar));
+}
+
+void ParamsTest::entryRadiusNeverReachesZero() {
+  AppFixture a;
+  // While the bar still has its minimum of 1 the box is raised to the bar's 0.1 ...
+  a.Type(7, "0");
+  QCOMPARE(a.Text(7), QString("0.1"));
+  QCOMPARE(a.Bar(7), 1);
+  QCOMPARE(a.f().HScroll2[7]->Min(), 0);
+  // ... and once the bar runs from 0 it keeps the 0.01.
+  a.Type(7, "-4");
+  QCOMPARE(a.Text(7), QString("0.01"));
+  QCOMPARE(a.Bar(7), 0);
+}
+
+void ParamsTest::wallThicknessCaption() {
+  AppFixture a;
+  a.Type(10, "37.5");
+  QCOMPARE(a.f().Label1[11]->text(), "t=62.5" + Res(1386));
+  a.Type(7, "20");
+  QCOMPARE(a.f().Label1[11]->text(), "t=17.5" + Res(1386));
+  a.Type(7, "abc");  // not a number: the caption stays
+  QCOMPARE(a.f().Label1[11]->text(), "t=17.5" + Res(1386));
+}
+
+void ParamsTest::tiltLinkRewritesLensFaceTilt() {
+  AppFixture a;
+  Form1& f = a.f();
+  a.Type(9, "10");
+  a.Type(16, "4");
+  Form1::SetValue(f.Check12, 1);
+  QCOMPARE(f.P.TiltLinkOffset, 6.0);
+  a.Type(9, "15");
+  QCOMPARE(a.Text(16), QString(" 9"));
+  QCOMPARE(a.Bar(16), 90);
+  a.Type(9, "-2");
+  QCOMPARE(a.Text(16), QString("-8"));
+  // Any accepted change rewrites it, whichever box it is in.
+  f.P.TiltLinkOffset = 10;
+  a.Type(2, "2400");
+  QCOMPARE(a.Text(16), QString("-12"));
+  QCOMPARE(a.Bar(16), -120);
+}
+
+// Every handler run that comes to rest asks for a redraw: a typed value redraws from the
+// box and from the bar, and again for every write-back on the way.
+void ParamsTest::redrawsPerAcceptedChange_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("redraws");
+  QTest::newRow("plain velocity") << 2 << "3000" << 2;
+  QTest::newRow("rounded by the bar") << 2 << "2000.5" << 3;
+  QTest::newRow("same integer part") << 2 << "2325.4" << 1;
+  QTest::newRow("even ray count") << 5 << "14" << 4;
+  QTest::newRow("ray count clamped") << 5 << "1024" << 3;
+  QTest::newRow("height grows") << 0 << "500" << 2;
+  QTest::newRow("letters") << 2 << "abc" << 0;
+  QTest::newRow("empty") << 2 << "" << 0;
+  QTest::newRow("lone sign") << 9 << "-" << 0;
+  QTest::newRow("decimal comma") << 9 << "1,5" << 0;
+}
+
+void ParamsTest::redrawsPerAcceptedChange() {
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(int, redraws);
+  AppFixture a;
+  const int bar = a.Bar(box);
+  const int before = a.f().RedrawCount;
+  a.Type(box, typed);
+  QCOMPARE(a.f().RedrawCount - before, redraws);
+  if (redraws == 0) {
+    QCOMPARE(a.Bar(box), bar);
+    QCOMPARE(a.Text(box), typed);
+  }
+}
+
+// A pasted value far beyond a 16-bit bar is pulled back into the bar's range in the box and
+// on the bar, also after a memory restore has opened the bars to the full 16-bit range.
+void ParamsTest::pastedHugeValuesStayInRange_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("opened");
+  for (int box : {0, 1, 2, 5, 7, 9, 10, 14, 15, 16})
+    for (const char* typed : {"1e9", "-1e9", "3276.8", "-3276.9", "99999999999999999999"})
+      for (bool opened : {false, true})
+        QTest::addRow("box %d %s%s", box, typed, opened ? " opened" : "") << box << QString(typed) << opened;
+}
+
+void ParamsTest::pastedHugeValuesStayInRange() {
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(bool, opened);
+  AppFixture a;
+  Form1& f = a.f();
+  Form1::SetValue(f.Check3, 1);
+  if (opened) {
+    f.LoadingFlag = -1;
+    f.HScroll2Adjust();
+    f.LoadingFlag = 0;
+  }
+  a.Type(box, typed);
+  ScrollBar* b = f.HScroll2[box];
+  const double lo = std::min(b->Min(), b->Max()), hi = std::max(b->Min(), b->Max());
+  QVERIFY(IsNumeric(a.Text(box).toStdString()));
+  const double v = LN(a.Text(box)) * ParamFactor(box);
+  QVERIFY2(v >= lo && v <= hi, qPrintable(a.Text(box)));
+  QVERIFY(b->Value() >= lo && b->Value() <= hi);
+  QVERIFY(std::abs(v - b->Value()) < 1.0);
+  QVERIFY(lo >= -32768 && hi <= 32767);
+  // Nothing wrapped around: where the bar has both signs, the value keeps the typed one.
+  if (lo < 0 && hi > 0) QCOMPARE(typed.startsWith('-') ? b->Value() < 0 : b->Value() > 0, true);
+}
+
+void ParamsTest::whileLoadingOnlyTheBarsWork() {
+  AppFixture a;
+  Form1& f = a.f();
+  const int redraws = f.RedrawCount;
+  f.LoadingFlag = -1;
+  a.Type(2, "3000");
+  QCOMPARE(a.Bar(2), 2325);
+  // The bar's handler works while settings load: it writes back, keeps the count odd and
+  // re-centres the range, but the redraws it asks for do nothing.
+  f.HScroll2[5]->SetValue(20);
+  QCOMPARE(a.Bar(5), 21);
+  QCOMPARE(a.Text(5), QString("21"));
+  f.HScroll2[0]->SetValue(-1500);
+  QCOMPARE(a.Text(0), QString("-150"));
+  QCOMPARE(f.HScroll2[0]->Min(), -3200);
+  f.HScroll1[0]->SetValue(500);
+  QCOMPARE(f.RedrawCount, redraws);
+  f.LoadingFlag = 0;
+}
+
+void ParamsTest::setHScroll2AndHScroll2Adjust() {
+  AppFixture a;
+  Form1& f = a.f();
+  f.LoadingFlag = -1;
+  a.Type(2, "abc");
+  a.Type(0, "800");
+  a.Type(6, "15.25");
+  a.Type(4, "-7");
+  f.SetHScroll2();
+  QCOMPARE(a.Text(2), QString("250"));  // not a number: "1", then the bar's minimum
+  QCOMPARE(a.Bar(2), 250);
+  QCOMPARE(a.Text(0), QString("300"));  // no range growth here
+  QCOMPARE(a.Bar(0), 3000);
+  QCOMPARE(a.Bar(6), 152);
+  QCOMPARE(a.Text(6), QString("15.2"));
+  QCOMPARE(a.Text(4), QString("250"));
+
+  // A memory restore opens the position and radius bars, sets bars 0 to 15 from their boxes
+  // without writing the boxes, and the bars narrow again around their values.
+  a.Type(0, "2000");
+  a.Type(1, "-1234.56");
+  a.Type(16, "50");
+  f.HScroll2Adjust();
+  QCOMPARE(a.Bar(0), 20000);
+  QCOMPARE(f.HScroll2[0]->Max(), 25600);
+  QCOMPARE(a.Bar(1), -12346);
+  QCOMPARE(a.Text(1), QString("-1234.6"));  // written back by the bar's own handler
+  QCOMPARE(f.HScroll2[1]->Min(), -25600);
+  QCOMPARE(a.Bar(16), 100);
+  QCOMPARE(a.Text(16), QString("50"));
+  f.LoadingFlag = 0;
+}
+
+void ParamsTest::viewBarRedraws() {
+  AppFixture a;
+  Form1& f = a.f();
+  int before = f.RedrawCount;
+  f.HScroll1[0]->SetValue(f.HScroll1[0]->Value() + 10);
+  QCOMPARE(f.RedrawCount, before + 1);
+}
+
+// The view bar runs from its minimum 2000 at the left to its maximum -2000 at the right.
+void ParamsTest::reversedBarMovesTowardsTheEndItPointsAt() {
+  ScrollBar b(Qt::Horizontal);
+  b.resize(300, 20);
+  b.SetRange(2000, -2000);
+  b.SetSmallChange(1);
+  b.SetLargeChange(10);
+  b.SetValue(0);
+  b.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&b));
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(296, 10));  // right arrow
+  QCOMPARE(b.Value(), -1);
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(4, 10));  // left arrow
+  QCOMPARE(b.Value(), 0);
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(250, 10));  // track towards the maximum
+  QCOMPARE(b.Value(), -10);
+  b.SetValue(5000);
+  QCOMPARE(b.Value(), 2000);
+  b.SetValue(-1e12);
+  QCOMPARE(b.Value(), -2000);
+}
+
+void ParamsTest::rangeChangeRaisesOneChange() {
+  ScrollBar b(Qt::Horizontal);
+  QList<int> changes;
+  connect(&b, &ScrollBar::Change, &b, [&](int v) { changes << v; });
+  b.SetRange(-100, 100);
+  b.SetValue(80);
+  b.SetRange(50, -50);  // reversed and narrower: the value comes to rest at its end
+  QCOMPARE(b.Value(), 50);
+  b.SetMax(200);  // the same value in a normal range again raises nothing
+  QCOMPARE(b.Value(), 50);
+  b.SetMin(70000);
+  QCOMPARE(b.Min(), 32767);
+  QCOMPARE(changes, QList<int>({80, 50, 200}));
+}
+
+QTEST_MAIN(ParamsTest)
+#include "tst_params.moc"
