@@ -328,6 +328,7 @@ void SwitchesTest::loadingMutesTheSwitches() {
   a.Type(9, "15");
   const int redraws = f.RedrawCount;
   const QString caption0 = f.Label1[0]->text(), frame6 = f.Frame[6]->title(), check5 = f.Check5->text();
+  const Color lensCaption = f.ForeColor(f.Label1[2]);
   f.LoadingFlag = -1;
   Form1::SetValue(f.Check10, 1);
   QCOMPARE(f.Label1[0]->text(), caption0);
@@ -336,7 +337,7 @@ void SwitchesTest::loadingMutesTheSwitches() {
   Form1::SetValue(f.Check1[1], 1);
   Form1::SetValue(f.Check1[0], 0);
   QCOMPARE(f.List1->currentRow(), -1);
-  QCOMPARE(f.ForeColor(f.Label1[2]), f.ForeColor(f.Label1[4]));
+  QCOMPARE(f.ForeColor(f.Label1[2]), lensCaption);
   Form1::SetValue(f.Check8, 0);
   QCOMPARE(Form1::Value(f.Check2), 0);
   Form1::SetValue(f.Check3, 1);
