@@ -139,6 +139,8 @@ std::function<void(Form1&)> HeavyReverse(const char* kind, int cylinder) {
     Box(f, 0, "20");
     Box(f, 1, "30");
     Box(f, 6, "60");
+    // A bore's second surface lies outside its entry surface.
+    Box(f, 10, cylinder == 2 ? "140" : "50");
     f.LayModeSet = QString::fromUtf8(kind);
   };
 }

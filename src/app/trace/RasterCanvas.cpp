@@ -45,16 +45,23 @@ void RasterCanvas::DoStateChanged() { penDirty_ = true; }
 void RasterCanvas::ApplyPen(Color color) {
   QPainter& p = Painter();
   if (!penDirty_ && color == penColor_) return;
-  QPen pen(ToQColor(color));
-  pen.setCosmetic(true);
-  pen.setWidth(DrawWidth());
-  pen.setCapStyle(Qt::FlatCap);
-  switch (Style()) {
-    case LineStyle::Solid: pen.setStyle(Qt::SolidLine); break;
-    case LineStyle::Dot: pen.setStyle(Qt::DotLine); break;
-    case LineStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+  std::uint64_t key = static_cast<std::uint64_t>(color) | (static_cast<std::uint64_t>(DrawWidth()) << 32) |
+                      (static_cast<std::uint64_t>(Style()) << 48);
+  auto it = pens_.find(key);
+  if (it == pens_.end()) {
+    QPen pen(ToQColor(color));
+    pen.setCosmetic(true);
+    pen.setWidth(DrawWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    switch (Style()) {
+      case LineStyle::Solid: pen.setStyle(Qt::SolidLine); break;
+      case LineStyle::Dot: pen.setStyle(Qt::DotLine); break;
+      case LineStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+    }
+    if (pens_.size() > 4096) pens_.clear();
+    it = pens_.emplace(key, pen).first;
   }
-  p.setPen(pen);
+  p.setPen(it->second);
   p.setCompositionMode(Mode() == DrawMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                : QPainter::CompositionMode_SourceOver);
   penColor_ = color;

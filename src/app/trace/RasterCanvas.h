@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <unordered_map>
 
 #include "trace/Canvas.h"
 
@@ -44,6 +45,9 @@ class RasterCanvas : public Canvas {
   std::unique_ptr<QPainter> painter_;
   Color penColor_ = 0xFFFFFFFF;
   bool penDirty_ = true;
+  // Pens by colour, width and style: a picture uses a few dozen, and reusing them keeps a
+  // redraw from allocating a pen for every change of colour.
+  std::unordered_map<std::uint64_t, QPen> pens_;
 };
 
 }  // namespace kavrel

@@ -55,7 +55,7 @@ void RevContext::VirtualMarker(double fx, const std::string& label) {
 
 Vec RevContext::ToolCentre(Vec P, Vec K) const {
   double O = Dist(P, K);
-  if (p.ToolPos == "O") O = -O;
+  if (toolOutside) O = -O;
   if (O != 0) return P - ((p.ToolDia / 2) / O) * (P - K);
   return P;
 }
@@ -79,6 +79,7 @@ void RevContext::ClearToolTail() {
 void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                 DesignState& state) {
   RevContext ctx{p, in, canvas, pts, labels, state};
+  ctx.toolOutside = p.ToolPos == "O";
   ctx.rev = in.Check17 != 0;
   labels.Label6.clear();
   labels.Label7.clear();

@@ -41,6 +41,7 @@ struct RevContext {
   int NN = 0;      // half fan: rays j = -NN..NN in slots NN + j
   double h = 0;    // half view angle, radians
   bool rev = false;  // "Rev." as read once at the start of the call
+  bool toolOutside = false;  // tool side "O", read once
 
   std::string Text(int id) const { return in.text ? in.text(id) : std::string(); }
   const TracerColors& c() const { return in.colors; }

@@ -52,6 +52,10 @@ void Canvas::SetScale(double left, double top, double width, double height) {
   if (!Finite(left) || !Finite(top) || !Finite(width) || !Finite(height) || width == 0.0 || height == 0.0)
     return;
   left_ = left; top_ = top; width_ = width; height_ = height;
+  double m = 4.0 * std::max(std::fabs(width), std::fabs(height));
+  double cx = left + width / 2, cy = top + height / 2;
+  clipMinX_ = cx - m; clipMaxX_ = cx + m;
+  clipMinY_ = cy - m; clipMaxY_ = cy + m;
   DoSetScale();
 }
 
@@ -76,10 +80,12 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
   // A ray near 90 degrees can reach millions of millimetres: keep what lies within a box
   // of a few view sizes around the view, so the painter never walks a huge line.
-  double w = std::fabs(width_), h = std::fabs(height_);
-  double cx = left_ + width_ / 2, cy = top_ + height_ / 2;
-  double m = 4.0 * std::max(w, h);
-  if (!ClipToBox(x1, y1, x2, y2, cx - m, cy - m, cx + m, cy + m)) return;
+  auto inside = [this](double x, double y) {
+    return x >= clipMinX_ && x <= clipMaxX_ && y >= clipMinY_ && y <= clipMaxY_;
+  };
+  if (!(inside(x1, y1) && inside(x2, y2)) &&
+      !ClipToBox(x1, y1, x2, y2, clipMinX_, clipMinY_, clipMaxX_, clipMaxY_))
+    return;
   DoLine(x1, y1, x2, y2, color);
 }
 

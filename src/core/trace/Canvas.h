@@ -57,6 +57,8 @@ class Canvas {
 
  private:
   double left_ = 0, top_ = 0, width_ = 1, height_ = -1;
+  // The box lines are clipped to: a few view sizes around the view.
+  double clipMinX_ = -4, clipMinY_ = -4.5, clipMaxX_ = 4.5, clipMaxY_ = 4;
   int drawWidth_ = 1;
   LineStyle style_ = LineStyle::Solid;
   DrawMode mode_ = DrawMode::Copy;
