@@ -53,6 +53,17 @@ void RevContext::VirtualMarker(double fx, const std::string& label) {
   labels.Label8 = label + FormatNumber(std::fabs(p.RMLx2 * p.RMLy2 * kPi / 180), "###.#");
 }
 
+void RevContext::IntoLens(Vec& K, Vec& P, double a, double t, int j) {
+  const double Vc = p.VelocityCouplant, Vd = p.VelocityDelay;
+  double M2 = std::sin(a) * Vd / Vc;
+  if (!(M2 > -1 && M2 < 1)) return;
+  double r2 = std::atan(M2 / std::sqrt(1 - M2 * M2));
+  K = P;
+  P = K + (Vd * t / 1000) * Dir(r2);
+  canvas.Line(K.x, K.y, P.x, P.y, c().ColorDelay);
+  if (j == 0) labels.Label6 = Text(1290) + FormatNumber(r2 * 180 / kPi, "000.0");
+}
+
 Vec RevContext::ToolCentre(Vec P, Vec K) const {
   double O = Dist(P, K);
   if (toolOutside) O = -O;

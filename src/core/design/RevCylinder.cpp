@@ -47,7 +47,7 @@ void CylinderRay(RevContext& ctx, const Cylinder& cyl, CylPass& pass, int j, dou
   const int NN = ctx.NN;
   const double T = ctx.RevTime, D = ctx.DelayPos;
   const double V = pass.trans ? p.VelocityTrans : p.VelocityMaterial;
-  const double Vc = p.VelocityCouplant, Vd = p.VelocityDelay;
+  const double Vc = p.VelocityCouplant;
   // Only the convex longitudinal pass leaves out lines and points far off the picture.
   const bool limited = !cyl.concave && !pass.trans;
 
@@ -125,14 +125,7 @@ void CylinderRay(RevContext& ctx, const Cylinder& cyl, CylPass& pass, int j, dou
         P = C;
         cv.Line(K.x, K.y, C.x, C.y, col.ColorCoupling);
         if (j == 0) ctx.labels.Label6 = ctx.Text(1289) + deg(c);
-        double M2 = std::sin(c) * Vd / Vc;
-        if (M2 > -1 && M2 < 1) {
-          double r2 = std::atan(M2 / std::sqrt(1 - M2 * M2));
-          K = C;
-          P = K + (Vd * t / 1000) * Dir(r2);
-          cv.Line(K.x, K.y, P.x, P.y, col.ColorDelay);
-          if (j == 0) ctx.labels.Label6 = ctx.Text(1290) + deg(r2);
-        }
+        ctx.IntoLens(K, P, c, t, j);
       }
     }
   } else {

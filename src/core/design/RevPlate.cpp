@@ -25,7 +25,7 @@ void PlateRay(RevContext& ctx, PlatePass& pass, int j, Vec S, double th) {
   const bool below = ctx.FocalY < 0;
   const double T = ctx.RevTime, D = ctx.DelayPos;
   const double V = pass.trans ? p.VelocityTrans : p.VelocityMaterial;
-  const double Vc = p.VelocityCouplant, Vd = p.VelocityDelay;
+  const double Vc = p.VelocityCouplant;
 
   // Material leg for the whole time, stopped where it crosses the surface y = 0.
   Vec P = S + (V * T / 1000) * Dir(th);
@@ -80,14 +80,7 @@ void PlateRay(RevContext& ctx, PlatePass& pass, int j, Vec S, double th) {
         t = t - Dist(P, K) * 1000 / Vc;
         cv.Line(K.x, K.y, P.x, P.y, col.ColorCoupling);
         if (j == 0) ctx.labels.Label6 = ctx.Text(1289) + deg(th1);
-        double M2 = std::sin(th1) * Vd / Vc;
-        if (M2 > -1 && M2 < 1) {
-          double th2 = std::atan(M2 / std::sqrt(1 - M2 * M2));
-          K = P;
-          P = K + (Vd * t / 1000) * Dir(th2);
-          cv.Line(K.x, K.y, P.x, P.y, col.ColorDelay);
-          if (j == 0) ctx.labels.Label6 = ctx.Text(1290) + deg(th2);
-        }
+        ctx.IntoLens(K, P, th1, t, j);
       }
     }
   }

@@ -56,6 +56,11 @@ struct RevContext {
   void LineMarker(double fx, const std::string& label);
   void VirtualMarker(double fx, const std::string& label);
 
+  // From the point P on the lens plane, reached at angle a in the couplant with t left, the
+  // ray refracts into the lens and runs out its time there (when it can refract): K becomes
+  // the plane point and P the end. The centre ray reports its angle in the lens.
+  void IntoLens(Vec& K, Vec& P, double a, double t, int j);
+
   // Tool centre half a tool diameter from p along the last segment from k (beyond p when
   // the tool is outside).
   Vec ToolCentre(Vec p, Vec k) const;
