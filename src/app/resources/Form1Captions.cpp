@@ -8,6 +8,7 @@
 
 #include "design/Form4.h"
 #include "model/Form1.h"
+#include "model/Presets.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
 
@@ -15,10 +16,6 @@ namespace kavrel {
 
 namespace {
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-
-void Fill(QListWidget* list, std::initializer_list<int> ids) {
-  for (int id : ids) list->addItem(Res(id));
-}
 }  // namespace
 
 void Form1::InitForm() {
@@ -86,17 +83,14 @@ void Form1::InitForm() {
   Text1[0]->setToolTip(Res(1143));
   Text1[1]->setToolTip(QString::fromUtf8("レンズ又は振動子の曲率、逆レイの場合伝播時間"));
 
-  Fill(List3, {1173, 1174, 1175, 1176, 1177, 1178, 1179, 1180, 1181, 1182, 1183, 1184, 1406, 1407, 1408, 1409,
-               1410, 1198, 1411});
-  Fill(List1, {1185, 1186, 1187, 1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196, 1197, 1174, 1406, 1407,
-               1408, 1409, 1410, 1421, 1422});
-  Fill(List2, {1198, 1199, 1200, 1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210,
-               1211, 1212, 1213, 1214, 1215, 1216, 1217, 1174, 1415, 1416, 1417, 1419, 1420});
+  for (const auto& row : CouplantPresets) List3->addItem(Res(row.text));
+  for (const auto& row : LensMaterialPresets) List1->addItem(Res(row.text));
+  for (const auto& row : TestMaterialPresets) List2->addItem(Res(row.text));
   List1->setToolTip(Res(1223));
   List2->setToolTip(Res(1224));
   List3->setToolTip(Res(1225));
   List4->setToolTip(Res(1265));
-  Fill(List4, {1262, 1263, 1264});
+  for (const auto& row : TimeBaseRows) List4->addItem(Res(row.text));
 
   form2()->setWindowTitle(Res(1221));
   form2()->Command1->setText(Res(1222));
