@@ -11,7 +11,13 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdlib>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 #include <new>
 
 #include "design/Form4.h"
@@ -249,6 +255,33 @@ void BM_Allocations(benchmark::State& st) {
 }
 
 }  // namespace
+
+// The console table, then per case the two ratios the redraw is held to: the full redraw
+// against the replay of its own primitives, and the tracer alone against the full redraw.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+  void PrintRatios() {
+    std::printf("\n%-32s %18s %18s\n", "case", "full / replay", "tracer / full");
+    for (const Setting& s : kSettings) {
+      auto get = [&](const char* kind) {
+        auto it = times_.find(std::string(kind) + "/" + s.name);
+        return it == times_.end() ? 0.0 : it->second;
+      };
+      double tracer = get("TracerAlone"), full = get("FullRedraw"), replay = get("Replay");
+      if (full <= 0 || replay <= 0) continue;
+      std::printf("%-32s %18.2f %18.3f\n", s.name, full / replay, tracer / full);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
 }  // namespace kavrel
 
 int main(int argc, char** argv) {
@@ -266,7 +299,9 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)->Arg(13)->Arg(1023)->Iterations(20);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  kavrel::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;
 }

@@ -102,6 +102,8 @@ Color Form1::ButtonText() { return FromQColor(QApplication::palette().color(QPal
 Color Form1::Highlight3D() { return FromQColor(QApplication::palette().color(QPalette::Light)); }
 
 void Form1::SetBackColor(QWidget* w, Color c) {
+  // Every redraw colours the boxes it checks: leave a box alone when its colour stands.
+  if (BackColor(w) == c) return;
   QPalette p = w->palette();
   p.setColor(QPalette::Base, ToQColor(c));
   w->setPalette(p);
