@@ -16,11 +16,11 @@ double AtanRatio(double num, double den) {
 }
 
 Vec RevContext::Source(int j, double fx) const {
-  if (p.LayMode == kKindLine) {
+  if (kindLine) {
     return {(p.RMLx1 - p.RMLx2) * j / NN / 2 + (p.RMLx1 + p.RMLx2) / 2 + fx,
             (p.RMLy1 - p.RMLy2) * j / NN / 2 + (p.RMLy1 + p.RMLy2) / 2 + FocalY};
   }
-  if (p.LayMode == kKindVirtual) {
+  if (kindVirtual) {
     double phi = kPi / 2 - CentreAngle - j * p.RMLy2 * kPi / 180 / 2 / NN;
     return {p.RMLx1 + fx - p.RMLx2 * std::cos(phi), p.RMLy1 + FocalY - p.RMLx2 * std::sin(phi)};
   }
@@ -91,6 +91,8 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
                 DesignState& state) {
   RevContext ctx{p, in, canvas, pts, labels, state};
   ctx.toolOutside = p.ToolPos == "O";
+  ctx.kindLine = p.LayMode == kKindLine;
+  ctx.kindVirtual = p.LayMode == kKindVirtual;
   ctx.rev = in.Check17 != 0;
   labels.Label6.clear();
   labels.Label7.clear();

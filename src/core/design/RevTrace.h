@@ -42,6 +42,7 @@ struct RevContext {
   double h = 0;    // half view angle, radians
   bool rev = false;  // "Rev." as read once at the start of the call
   bool toolOutside = false;  // tool side "O", read once
+  bool kindLine = false, kindVirtual = false;  // the wavefront kind, read once
 
   std::string Text(int id) const { return in.text ? in.text(id) : std::string(); }
   const TracerColors& c() const { return in.colors; }
