@@ -129,3 +129,10 @@ TEST(StringTable, LanguageChoiceAndIdentifiers) {
   EXPECT_EQ(LoadResString(1003), "File(&F)");
   SetLanguage(saved);
 }
+
+TEST(StringTable, BrightnessPromptsCarryNoProgramNames) {
+  // The memory A prompt once carried a handler's name glued to its end.
+  for (Language lang : {Language::Japanese, Language::German})
+    EXPECT_EQ(LoadResString(1337, lang), "\xE8\xA8\x98\xE6\x86\xB6\xEF\xBC\xA1\xE3\x81\xAE\xE8\xBC\x9D\xE5\xBA\xA6"
+                                         "\xE3\x82\x92\xE5\x85\xA5\xE5\x8A\x9B\xE3\x81\x8F\xE3\x81\xA0\xE3\x81\x95\xE3\x81\x84");
+}
