@@ -41,7 +41,8 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorB ||
                FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorScaleDot,
            true);
-  QVERIFY(f.Label5->text().contains("Scale="));
+  // Zoom 220 on the normal layout: a view about 18.5 mm wide, dots every 1 mm, small ticks 0.2 mm.
+  QVERIFY(f.Label5->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
   // The built-in setting is traced: couplant rays and the centre ray's angle read-out.
   bool coupling = false;
   for (int y = 0; y < img.height() && !coupling; y += 2)
