@@ -165,6 +165,14 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt() {
   a.Type(2, "2400");
   QCOMPARE(a.Text(16), QString("-12"));
   QCOMPARE(a.Bar(16), -120);
+  // A linked tilt beyond the lens-face bar comes to rest at the bar's end (it used to make
+  // the clamp and the link rewrite the box against each other until the stack ran out).
+  f.P.TiltLinkOffset = 60;
+  a.Type(9, "-50");
+  QCOMPARE(a.Text(16), QString("-90"));
+  QCOMPARE(a.Bar(16), -900);
+  a.Type(9, "89");
+  QCOMPARE(a.Text(16), QString(" 29"));
 }
 
 // Every handler run that comes to rest asks for a redraw: a typed value redraws from the

@@ -1,4 +1,6 @@
 // The parameter table: each box and its scroll bar kept in step.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <cmath>
@@ -56,8 +58,14 @@ void Form1::Text1_Change(int Index) {
   }
   if (Index == 7 && LN(Text1[7]) <= 0) SetText(7, "0.01");
   ClampAndHandOver(*this, Index);
-  if (Value(Check12) == 1)
-    SetText(16, QString::fromStdString(StrText(LN(Text1[9]) - P.TiltLinkOffset)));
+  if (Value(Check12) == 1) {
+    // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
+    // above and this link would rewrite the box against each other without end.
+    double linked = LN(Text1[9]) - P.TiltLinkOffset;
+    double lo = std::min(HScroll2[16]->Min(), HScroll2[16]->Max()) / 10.0;
+    double hi = std::max(HScroll2[16]->Min(), HScroll2[16]->Max()) / 10.0;
+    SetText(16, QString::fromStdString(StrText(std::clamp(linked, lo, hi))));
+  }
   Command1_Click();
 }
 
