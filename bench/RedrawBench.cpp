@@ -21,15 +21,13 @@
 #include <new>
 
 #include "design/Form4.h"
-#include "design/PicRevDraw.h"
+#include "design/DrawSetting.h"
 #include "model/Form1.h"
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScriptedPrompts.h"
 #include "model/ScrollBar.h"
 #include "resources/StringTable.h"
-#include "trace/Axis.h"
-#include "trace/PicDraw.h"
 #include "trace/RasterCanvas.h"
 #include "trace/RecordingCanvas.h"
 #include "views/MemoryRecord.h"
@@ -167,19 +165,9 @@ const Setting kSettings[] = {
 };
 
 void TraceOne(Form1& f, ParameterSet p, Canvas& canvas, PointArrays& pts, Readouts& labels, DesignState& state) {
-  if (p.RevRayMode == 1) {
-    ReverseInput in;
-    in.colors = MakeTracerColors(f.Colors, 1.0);
-    in.set = f.Colors;
-    in.text = [](int id) { return LoadResString(id); };
-    PicRevDraw(p, in, canvas, pts, labels, state);
-  } else {
-    ForwardInput in;
-    in.colors = MakeTracerColors(f.Colors, 1.0);
-    in.ColorToolPos = f.Colors.ColorToolPos;
-    in.text = [](int id) { return LoadResString(id); };
-    PicDraw(p, in, canvas, pts, labels);
-  }
+  SettingInput in;
+  in.set = f.Colors;
+  DrawSetting(p, in, canvas, pts, labels, state);
 }
 
 // The tracer calls of one redraw (the memories shown, then the current setting).

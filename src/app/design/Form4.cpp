@@ -1,4 +1,5 @@
 #include "design/Form4.h"
+#include "model/UiText.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -12,9 +13,6 @@ namespace kavrel {
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
-bool IsNumber(const QLineEdit* box) { return IsNumeric(box->text().toStdString()); }
-QString Num(double v) { return QString::fromStdString(NumberText(v)); }
 QString Str(double v) { return QString::fromStdString(StrText(v)); }
 
 // The kinds as the tracer compares them. The two equiangular kinds are spelt with the

@@ -1,5 +1,6 @@
 // Start-up, window layout and exit.
 #include "model/Form1.h"
+#include "model/UiText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,10 +22,6 @@
 #include "views/AuxWindows.h"
 
 namespace kavrel {
-
-namespace {
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-}  // namespace
 
 Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/Form1.h"
+#include "model/UiText.h"
 #include "model/Numbers.h"
 #include "model/ParamTable.h"
 #include "model/ScrollBar.h"
@@ -14,9 +15,6 @@
 namespace kavrel {
 
 namespace {
-double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
-bool IsNumber(const QLineEdit* box) { return IsNumeric(box->text().toStdString()); }
-QString Num(double v) { return QString::fromStdString(NumberText(v)); }
 bool GrowsWithValue(int i) { return i == 0 || i == 1 || i == 7 || i == 10 || i == 15; }
 }  // namespace
 

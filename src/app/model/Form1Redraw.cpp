@@ -6,22 +6,18 @@
 #include <cmath>
 
 #include "design/Form4.h"
+#include "model/UiText.h"
+#include "design/DrawSetting.h"
 #include "design/PicRevDraw.h"
 #include "model/Form1.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
-#include "resources/StringTable.h"
 #include "trace/Angles.h"
 #include "trace/Axis.h"
-#include "trace/PicDraw.h"
 #include "views/AuxWindows.h"
 
 namespace kavrel {
-
-namespace {
-double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
-}  // namespace
 
 void Form1::GetData() {
   P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
@@ -166,30 +162,17 @@ void Form1::ShowReadouts(const Readouts& r) {
 }
 
 void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
-  LiveSwitches live;
-  live.Check10 = Value(Check10);
-  live.Check8 = Value(Check8);
-  live.Check2 = Value(Check2);
-  live.Loading = LoadingFlag == -1;
-  const TracerColors colors = MakeTracerColors(Colors, brightness);
-  if (TracerHook) TracerHook(p, brightness, colors);
-  if (p.RevRayMode == 1) {
-    ReverseInput in;
-    in.colors = colors;
-    in.set = Colors;
-    in.CommentText = CommentText.toStdString();
-    in.live = live;
-    in.Check17 = Value(Check17);
-    in.text = [](int id) { return LoadResString(id); };
-    PicRevDraw(p, in, DrawTarget(), Points, labels, Design);
-  } else {
-    ForwardInput in;
-    in.colors = colors;
-    in.ColorToolPos = Colors.ColorToolPos;
-    in.live = live;
-    in.text = [](int id) { return LoadResString(id); };
-    PicDraw(p, in, DrawTarget(), Points, labels);
-  }
+  SettingInput in;
+  in.set = Colors;
+  in.brightness = brightness;
+  in.CommentText = CommentText.toStdString();
+  in.live.Check10 = Value(Check10);
+  in.live.Check8 = Value(Check8);
+  in.live.Check2 = Value(Check2);
+  in.live.Loading = LoadingFlag == -1;
+  in.Check17 = Value(Check17);
+  if (TracerHook) TracerHook(p, brightness, MakeTracerColors(Colors, brightness));
+  DrawSetting(p, in, DrawTarget(), Points, labels, Design);
   if (labels.MarkRadiusBoxes) {
     // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
     SetBackColor(Text1[7], RGB(255, 0, 0));

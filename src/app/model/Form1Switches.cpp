@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "design/Form4.h"
+#include "model/UiText.h"
 #include "model/Form1.h"
 #include "model/Numbers.h"
 #include "model/ScrollBar.h"
@@ -15,10 +16,6 @@
 namespace kavrel {
 
 namespace {
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-double LN(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()); }
-double LN(const QString& text) { return LeadingNumber(text.toStdString()); }
-bool IsNumber(const QString& text) { return IsNumeric(text.toStdString()); }
 bool On(const QCheckBox* c) { return Form1::Value(c) == 1; }
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* w : widgets) w->setEnabled(on);

@@ -7,16 +7,13 @@
 #include <QPushButton>
 
 #include "design/Form4.h"
+#include "model/UiText.h"
 #include "model/Form1.h"
 #include "model/Presets.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
 
 namespace kavrel {
-
-namespace {
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-}  // namespace
 
 void Form1::InitForm() {
   setWindowTitle(Res(1001));

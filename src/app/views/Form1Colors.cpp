@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "model/Form1.h"
+#include "model/UiText.h"
 #include "model/Numbers.h"
 #include "resources/StringTable.h"
 #include "trace/RasterCanvas.h"
@@ -13,7 +14,6 @@
 namespace kavrel {
 
 namespace {
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
 using S = ColorSet;
 }  // namespace
 

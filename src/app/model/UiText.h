@@ -1,0 +1,23 @@
+#pragma once
+// The numbers and texts of the windows' controls, through the program's one number module
+// and its string table.
+#include <QLineEdit>
+#include <QString>
+
+#include "model/Numbers.h"
+#include "resources/StringTable.h"
+
+namespace kavrel {
+
+// The lenient leading number of a text or of a box's text.
+inline double LN(const QString& text) { return LeadingNumber(text.toStdString()); }
+inline double LN(const QLineEdit* box) { return LN(box->text()); }
+// Whether the whole text reads as a number.
+inline bool IsNumber(const QString& text) { return IsNumeric(text.toStdString()); }
+inline bool IsNumber(const QLineEdit* box) { return IsNumber(box->text()); }
+// The plain number text written into a box.
+inline QString Num(double v) { return QString::fromStdString(NumberText(v)); }
+// A text of the string table in the language of the program.
+inline QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+
+}  // namespace kavrel
