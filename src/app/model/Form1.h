@@ -80,7 +80,6 @@ class Form1 : public QMainWindow {
   QString LayModeSet;  // wavefront kind as set in the ray-mode window; empty until it first loads
   QString SavedXtalPos, SavedFocalPos;
   std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
-  QString SettingsFileName;
 
   // ---- controls ----------------------------------------------------------------------
   std::array<QLineEdit*, 17> Text1{};
@@ -291,7 +290,6 @@ class Form1 : public QMainWindow {
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
-  bool inResize_ = false;
   bool quitting_ = false;
 };
 
