@@ -35,7 +35,7 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   QVERIFY(f.RedrawCount >= 2);
   // Background, axis colour at the origin column and grid dots.
   const QImage& img = f.Canvas().Image();
-  QPointF origin = f.Canvas().ToPixel(0, 0);
+  QPointF origin = f.Canvas().PixelOf(0, 0);
   QColor axis = img.pixelColor(3, int(origin.y()));
   QCOMPARE(FromQColor(axis), f.Colors.ColorAxis);
   QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorB ||
@@ -59,7 +59,7 @@ void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   a.Type(1, "0");
   QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
   QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
-  QPointF origin = f.Canvas().ToPixel(0, 0);
+  QPointF origin = f.Canvas().PixelOf(0, 0);
   QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.Colors.ColorAxis);
   a.Type(1, "50");
   QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());

@@ -68,13 +68,10 @@ void RasterCanvas::ApplyPen(Color color) {
   penDirty_ = false;
 }
 
-QPointF RasterCanvas::ToPixel(double x, double y) const {
-  return QPointF((x - ScaleLeft()) / ScaleWidth() * image_.width(), (y - ScaleTop()) / ScaleHeight() * image_.height());
-}
-
-void RasterCanvas::FromPixel(double px, double py, double& x, double& y) const {
-  x = ScaleLeft() + px / image_.width() * ScaleWidth();
-  y = ScaleTop() + py / image_.height() * ScaleHeight();
+QPointF RasterCanvas::PixelOf(double x, double y) const {
+  double px = 0, py = 0;
+  ToPixel(x, y, px, py);
+  return QPointF(px, py);
 }
 
 void RasterCanvas::DoClear(Color background) {
@@ -84,12 +81,12 @@ void RasterCanvas::DoClear(Color background) {
 
 void RasterCanvas::DoLine(double x1, double y1, double x2, double y2, Color color) {
   ApplyPen(color);
-  Painter().drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+  Painter().drawLine(PixelOf(x1, y1), PixelOf(x2, y2));
 }
 
 void RasterCanvas::DoPoint(double x, double y, Color color) {
   ApplyPen(color);
-  Painter().drawPoint(ToPixel(x, y));
+  Painter().drawPoint(PixelOf(x, y));
 }
 
 void RasterCanvas::DoCircle(double cx, double cy, double radius, Color color) {
@@ -97,7 +94,7 @@ void RasterCanvas::DoCircle(double cx, double cy, double radius, Color color) {
   double rx = radius / std::fabs(ScaleWidth()) * image_.width();
   double ry = radius / std::fabs(ScaleHeight()) * image_.height();
   if (rx > 1e6 || ry > 1e6) return;  // far larger than any picture: nothing of it is visible
-  Painter().drawEllipse(ToPixel(cx, cy), rx, ry);
+  Painter().drawEllipse(PixelOf(cx, cy), rx, ry);
 }
 
 void RasterCanvas::DoArc(double cx, double cy, double radius, Color color, double start, double end) {
@@ -107,7 +104,7 @@ void RasterCanvas::DoArc(double cx, double cy, double radius, Color color, doubl
   if (rx > 1e6 || ry > 1e6) return;
   double span = end - start;
   if (span < 0) span += 2 * kPi;
-  QPointF c = ToPixel(cx, cy);
+  QPointF c = PixelOf(cx, cy);
   QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
   constexpr double toSixteenths = 180.0 / 3.14159265358979 * 16.0;
   Painter().drawArc(rect, static_cast<int>(std::lround(start * toSixteenths)),

@@ -26,9 +26,7 @@ class RasterCanvas : public Canvas {
   const QImage& Image();
 
   // Pixel position of a point in user coordinates.
-  QPointF ToPixel(double x, double y) const;
-  // User coordinates of a pixel position.
-  void FromPixel(double px, double py, double& x, double& y) const;
+  QPointF PixelOf(double x, double y) const;
 
  protected:
   void DoClear(Color background) override;

@@ -73,9 +73,9 @@ Vec RevContext::ToolCentre(Vec P, Vec K) const {
 
 void RevContext::ToolMark(Vec w, Color point, Color circle, bool drawPoint) {
   if (drawPoint) canvas.Point(w.x, w.y, point);
+  CanvasStateGuard keep(canvas);
   canvas.SetDrawMode(DrawMode::Xor);
   canvas.Circle(w.x, w.y, std::fabs(p.ToolDia) / 2, circle);
-  canvas.SetDrawMode(DrawMode::Copy);
 }
 
 void RevContext::ClearToolTail() {

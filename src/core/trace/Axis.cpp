@@ -32,22 +32,28 @@ void Steps(double from, double to, double step, F&& f) {
 
 }  // namespace
 
+ViewScale ScaleFromBars(int vScroll2, int vScroll1, int hScroll1, int pixelWidth, int pixelHeight) {
+  const double span = 0.1 * std::pow(10.0, vScroll2 / 100.0);
+  // A picture without height (a minimised or collapsed window) keeps a square view.
+  double ratio = pixelHeight > 0 ? static_cast<double>(pixelWidth) / pixelHeight : 1.0;
+  if (!(ratio > 0)) ratio = 1.0;
+  ViewScale v;
+  v.height = -span;
+  v.width = ratio * span;
+  v.top = vScroll1 / 5.0 + span / 2;
+  v.left = -v.width / 2 - hScroll1 / 5.0;
+  return v;
+}
+
 std::string Axis(Canvas& c, const ColorSet& colors, const AxisInput& in) {
   // Tick lengths come from the scale in force before this call.
   double hOld = c.ScaleHeight(), wOld = c.ScaleWidth();
   double xLarge = std::fabs(hOld) / 64, xSmall = std::fabs(hOld) / 96;
   double yLarge = std::fabs(wOld) / 64, ySmall = std::fabs(wOld) / 96;
 
-  double span = 0.1 * std::pow(10.0, in.VScroll2 / 100.0);
-  // A picture without height (a minimised or collapsed window) keeps a square view.
-  double ratio = c.PixelHeight() > 0 ? static_cast<double>(c.PixelWidth()) / c.PixelHeight() : 1.0;
-  if (!(ratio > 0)) ratio = 1.0;
-  double height = -span;
-  double width = ratio * span;
-  double top = in.VScroll1 / 5.0 + span / 2;
-  double left = -width / 2 - in.HScroll1 / 5.0;
-  c.SetScale(left, top, width, height);
-  left = c.ScaleLeft(); top = c.ScaleTop(); width = c.ScaleWidth(); height = c.ScaleHeight();
+  const ViewScale v = ScaleFromBars(in.VScroll2, in.VScroll1, in.HScroll1, c.PixelWidth(), c.PixelHeight());
+  c.SetScale(v.left, v.top, v.width, v.height);
+  const double left = c.ScaleLeft(), top = c.ScaleTop(), width = c.ScaleWidth(), height = c.ScaleHeight();
 
   c.Line(0, top, 0, top + height, colors.ColorAxis);
   c.Line(left, 0, left + width, 0, colors.ColorAxis);

@@ -15,6 +15,15 @@ struct AxisInput {
   std::string Label5;  // the scale read-out as it stands
 };
 
+// The picture's scale from the zoom bar and the two view-position bars on a surface of the
+// given pixels: the visible height is 0.1 x 10^(zoom / 100) mm, y points up, and the view's
+// centre lies at x = -HScroll1 / 5, y = VScroll1 / 5 at every zoom. A surface without
+// height keeps a square view.
+struct ViewScale {
+  double left = 0, top = 0, width = 1, height = -1;
+};
+ViewScale ScaleFromBars(int vScroll2, int vScroll1, int hScroll1, int pixelWidth, int pixelHeight);
+
 // Sets the canvas scale, draws the background and returns the new caption of Label5.
 std::string Axis(Canvas& canvas, const ColorSet& colors, const AxisInput& in);
 

@@ -59,6 +59,18 @@ void Canvas::SetScale(double left, double top, double width, double height) {
   DoSetScale();
 }
 
+void Canvas::ToPixel(double x, double y, double& px, double& py) const {
+  px = (x - left_) / width_ * PixelWidth();
+  py = (y - top_) / height_ * PixelHeight();
+}
+
+void Canvas::FromPixel(double px, double py, double& x, double& y) const {
+  const int w = PixelWidth() > 0 ? PixelWidth() : 1;
+  const int h = PixelHeight() > 0 ? PixelHeight() : 1;
+  x = left_ + px / w * width_;
+  y = top_ + py / h * height_;
+}
+
 void Canvas::Clear(Color background) { DoClear(background); }
 
 void Canvas::SetDrawWidth(int pixels) {

@@ -32,6 +32,12 @@ class Canvas {
   virtual int PixelWidth() const = 0;
   virtual int PixelHeight() const = 0;
 
+  // The one mapping between the scale and the pixels of the surface, both ways: drawing,
+  // mouse read-outs, zoom, pan and centring all go through it. Pixel (0, 0) is the top-left
+  // corner of the surface; a pixel's centre lies at +0.5.
+  void ToPixel(double x, double y, double& px, double& py) const;
+  void FromPixel(double px, double py, double& x, double& y) const;
+
   void Clear(Color background);
   void SetDrawWidth(int pixels);
   int DrawWidth() const { return drawWidth_; }
@@ -62,6 +68,26 @@ class Canvas {
   int drawWidth_ = 1;
   LineStyle style_ = LineStyle::Solid;
   DrawMode mode_ = DrawMode::Copy;
+};
+
+// Restores the drawing mode, width and style a canvas had when the guard was made.
+class CanvasStateGuard {
+ public:
+  explicit CanvasStateGuard(Canvas& canvas)
+      : canvas_(canvas), width_(canvas.DrawWidth()), style_(canvas.Style()), mode_(canvas.Mode()) {}
+  ~CanvasStateGuard() {
+    if (canvas_.DrawWidth() != width_) canvas_.SetDrawWidth(width_);
+    if (canvas_.Style() != style_) canvas_.SetLineStyle(style_);
+    if (canvas_.Mode() != mode_) canvas_.SetDrawMode(mode_);
+  }
+  CanvasStateGuard(const CanvasStateGuard&) = delete;
+  CanvasStateGuard& operator=(const CanvasStateGuard&) = delete;
+
+ private:
+  Canvas& canvas_;
+  int width_;
+  LineStyle style_;
+  DrawMode mode_;
 };
 
 // Brings an angle into [0, 2 pi]; non-finite angles come back unchanged (the arc is dropped).

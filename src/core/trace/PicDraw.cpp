@@ -21,9 +21,9 @@ void Trace::ExtendedLine(double x1, double y1, double x2, double y2, Color c, bo
 
 void Trace::ToolMark(double x, double y, Color point, Color circle) {
   canvas.Point(x, y, point);
+  CanvasStateGuard keep(canvas);
   canvas.SetDrawMode(DrawMode::Xor);
   canvas.Circle(x, y, p.ToolDia / 2, circle);
-  canvas.SetDrawMode(DrawMode::Copy);
 }
 
 void Trace::ToolMark1(double xAbs, double y) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/Numbers.h"
+#include "trace/Axis.h"
 
 using namespace kavrel;
 
@@ -33,4 +34,39 @@ TEST(Canvas, ArcAnglesComeIntoRange) {
   ASSERT_EQ(arcs.size(), 1u);
   EXPECT_NEAR(arcs[0].start, 1.5 * kPi, 1e-12);
   EXPECT_NEAR(arcs[0].end, kPi, 1e-9);
+}
+
+TEST(Canvas, PixelMappingIsTheInverseOfItself) {
+  RecordingCanvas c(1000, 500);
+  const ViewScale v = ScaleFromBars(200, 50, -100, c.PixelWidth(), c.PixelHeight());
+  c.SetScale(v.left, v.top, v.width, v.height);
+  double px = 0, py = 0;
+  // The view's centre lies at x = -HScroll1 / 5, y = VScroll1 / 5 and maps to the middle pixel.
+  c.ToPixel(20, 10, px, py);
+  EXPECT_NEAR(px, 500, 1e-9);
+  EXPECT_NEAR(py, 250, 1e-9);
+  // The top-left corner is pixel (0, 0); y grows downwards in pixels.
+  c.ToPixel(v.left, v.top, px, py);
+  EXPECT_NEAR(px, 0, 1e-9);
+  EXPECT_NEAR(py, 0, 1e-9);
+  double x = 0, y = 0;
+  c.FromPixel(123.5, 456.25, x, y);
+  c.ToPixel(x, y, px, py);
+  EXPECT_NEAR(px, 123.5, 1e-9);
+  EXPECT_NEAR(py, 456.25, 1e-9);
+  EXPECT_LT(y, v.top);
+}
+
+TEST(Canvas, StateGuardRestoresModeWidthAndStyle) {
+  RecordingCanvas c;
+  c.SetDrawWidth(2);
+  {
+    CanvasStateGuard keep(c);
+    c.SetDrawMode(DrawMode::Xor);
+    c.SetDrawWidth(4);
+    c.SetLineStyle(LineStyle::Dot);
+  }
+  EXPECT_EQ(c.Mode(), DrawMode::Copy);
+  EXPECT_EQ(c.DrawWidth(), 2);
+  EXPECT_EQ(c.Style(), LineStyle::Solid);
 }
