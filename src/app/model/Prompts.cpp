@@ -1,6 +1,8 @@
 #include "model/Prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTimer>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -50,29 +52,34 @@ QString SelectedFilter(const FileDialogRequest& r) {
   if (r.filterIndex >= 0 && r.filterIndex < entries.size()) return entries[r.filterIndex];
   return QString();
 }
-QString StartPath(const FileDialogRequest& r) {
-  if (r.fileName.isEmpty()) return r.directory;
-  if (r.directory.isEmpty()) return r.fileName;
-  return r.directory + "/" + r.fileName;
-}
 }  // namespace
 
-std::optional<QString> QtPrompts::OpenFile(QWidget* parent, const FileDialogRequest& r) {
-  QString selected = SelectedFilter(r);
-  QString path = QFileDialog::getOpenFileName(parent, r.title, StartPath(r), r.filter, &selected);
-  if (path.isEmpty()) return std::nullopt;
-  return path;
-}
-
-std::optional<QString> QtPrompts::SaveFile(QWidget* parent, const FileDialogRequest& r) {
-  QFileDialog dialog(parent, r.title, r.directory, r.filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+namespace {
+std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& r) {
   dialog.setDefaultSuffix(r.defaultExt);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   QString selected = SelectedFilter(r);
   if (!selected.isEmpty()) dialog.selectNameFilter(selected);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first();
+  FileChoice choice;
+  choice.path = dialog.selectedFiles().first();
+  choice.filterIndex = std::max(0, static_cast<int>(r.filter.split(";;").indexOf(dialog.selectedNameFilter())));
+  return choice;
+}
+}  // namespace
+
+std::optional<FileChoice> QtPrompts::OpenFile(QWidget* parent, const FileDialogRequest& r) {
+  QFileDialog dialog(parent, r.title, r.directory, r.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunFileDialog(dialog, r);
+}
+
+std::optional<FileChoice> QtPrompts::SaveFile(QWidget* parent, const FileDialogRequest& r) {
+  QFileDialog dialog(parent, r.title, r.directory, r.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+  return RunFileDialog(dialog, r);
 }
 
 std::optional<QColor> QtPrompts::ChooseColor(QWidget* parent, const QColor& preset, const QString& title) {
@@ -87,5 +94,13 @@ bool QtPrompts::OpenWithSystem(const QString& path) {
   if (!QFileInfo::exists(path)) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+void QtPrompts::SetClipboardText(const QString& text) {
+  if (QClipboard* c = QGuiApplication::clipboard()) c->setText(text);
+}
+
+QDateTime QtPrompts::Now() { return QDateTime::currentDateTime(); }
+
+void QtPrompts::After(int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); }
 
 }  // namespace kavrel

@@ -11,7 +11,7 @@ namespace kavrel {
 class ScriptedPrompts : public Prompts {
  public:
   struct Asked {
-    QString kind;  // "message", "input", "open", "save", "color", "beep", "open-system"
+    QString kind;  // "message", "input", "open", "save", "color", "beep", "open-system", "clipboard"
     QString text;
     QString title;
     QString preset = {};  // input: the default text; color: the preset colour as "#rrggbb"
@@ -19,9 +19,17 @@ class ScriptedPrompts : public Prompts {
 
   std::deque<MessageAnswer> messages;
   std::deque<std::optional<QString>> inputs;
-  std::deque<std::optional<QString>> files;
+  std::deque<std::optional<FileChoice>> files;  // FileChoice{path, filterIndex}
   std::deque<std::optional<QColor>> colors;
   bool openWithSystemResult = true;
+  QString clipboard;
+  QDateTime now = QDateTime(QDate(2026, 12, 26), QTime(10, 30, 15));
+  struct Pause {
+    long long due;
+    std::function<void()> then;
+  };
+  std::deque<Pause> pending;
+  long long clock = 0;
   QList<Asked> asked;
   QList<FileDialogRequest> fileRequests;
 
@@ -40,12 +48,12 @@ class ScriptedPrompts : public Prompts {
     asked.push_back({"input", prompt, title, defaultText});
     return Take(inputs);
   }
-  std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& r) override {
+  std::optional<FileChoice> OpenFile(QWidget*, const FileDialogRequest& r) override {
     asked.push_back({"open", r.filter, r.title});
     fileRequests.push_back(r);
     return Take(files);
   }
-  std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& r) override {
+  std::optional<FileChoice> SaveFile(QWidget*, const FileDialogRequest& r) override {
     asked.push_back({"save", r.filter, r.title});
     fileRequests.push_back(r);
     return Take(files);
@@ -61,6 +69,29 @@ class ScriptedPrompts : public Prompts {
   bool OpenWithSystem(const QString& path) override {
     asked.push_back({"open-system", path, QString()});
     return openWithSystemResult;
+  }
+  void SetClipboardText(const QString& text) override {
+    asked.push_back({"clipboard", text, QString()});
+    clipboard = text;
+  }
+  QDateTime Now() override { return now; }
+  // Held until the test lets time pass with Elapse.
+  void After(int ms, std::function<void()> then) override { pending.push_back({clock + ms, std::move(then)}); }
+  // Lets ms milliseconds pass: runs, in time order, every pause that ends within them,
+  // including pauses those runs start.
+  void Elapse(int ms) {
+    const long long until = clock + ms;
+    for (;;) {
+      auto next = pending.end();
+      for (auto it = pending.begin(); it != pending.end(); ++it)
+        if (it->due <= until && (next == pending.end() || it->due < next->due)) next = it;
+      if (next == pending.end()) break;
+      clock = next->due;
+      std::function<void()> run = std::move(next->then);
+      pending.erase(next);
+      run();
+    }
+    clock = until;
   }
   int Count(const QString& kind) const {
     int n = 0;
