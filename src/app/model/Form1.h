@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "design/PicRevDraw.h"
+#include "MainState.h"
 #include "model/ParameterSet.h"
 #include "model/Prompts.h"
 #include "model/Twips.h"
@@ -65,21 +65,8 @@ class Form1 : public QMainWindow {
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
   ~Form1() override;
 
-  // ---- shared state ----------------------------------------------------------------
-  std::int16_t LoadingFlag = -1;  // -1 while the program sets controls itself
-  QString TitleBase;
-  ParameterSet P;                 // the working parameter set
-  ColorSet Colors;
-  PointArrays Points;
-  DesignState Design;
-  MemoryRecord MemoryA, MemoryB;
-  QString ToolPosSet = "I";
-  double ToolDiaSet = 0;
-  double ExtRateSet = 2.0;
-  QString CommentText;
-  QString LayModeSet;  // wavefront kind as set in the ray-mode window; empty until it first loads
-  QString SavedXtalPos, SavedFocalPos;
-  std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
+  // ---- the program's state ----------------------------------------------------------
+  MainState State;
 
   // ---- controls ----------------------------------------------------------------------
   std::array<QLineEdit*, 17> Text1{};

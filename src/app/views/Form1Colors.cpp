@@ -48,7 +48,7 @@ void Form1::ApplyForeColors() {
       &S::ColorPipe,     &S::ColorXtalX,
   };
   for (Color ColorSet::*field : kShown)
-    for (QWidget* w : ColorControls(field)) SetForeColor(w, Colors.*field);
+    for (QWidget* w : ColorControls(field)) SetForeColor(w, State.Colors.*field);
 }
 
 // ---- colour commands ------------------------------------------------------------------
@@ -56,10 +56,10 @@ void Form1::ApplyForeColors() {
 // The chooser starts at the field's colour; Cancel leaves field, controls and picture as
 // they are.
 void Form1::ColorCommand(Color ColorSet::*field, const QString& title) {
-  std::optional<QColor> chosen = prompts().ChooseColor(this, ToQColor(Colors.*field), title);
+  std::optional<QColor> chosen = prompts().ChooseColor(this, ToQColor(State.Colors.*field), title);
   if (!chosen) return;
-  Colors.*field = FromQColor(*chosen);
-  for (QWidget* w : ColorControls(field)) SetForeColor(w, Colors.*field);
+  State.Colors.*field = FromQColor(*chosen);
+  for (QWidget* w : ColorControls(field)) SetForeColor(w, State.Colors.*field);
   Command1_Click();
 }
 
@@ -91,9 +91,9 @@ void Form1::ScaleColorDot_Click() { ColorCommand(&S::ColorScaleDot, Res(1383)); 
 // ---- default sets -----------------------------------------------------------------------
 
 void Form1::ApplyColorDefaults(bool dark) {
-  ApplyDefaultColors(Colors, dark);
-  MemoryA.MemBrightness = kDefaultBrightnessA;
-  MemoryB.MemBrightness = kDefaultBrightnessB;
+  ApplyDefaultColors(State.Colors, dark);
+  State.MemoryA.MemBrightness = kDefaultBrightnessA;
+  State.MemoryB.MemBrightness = kDefaultBrightnessB;
   ApplyForeColors();
   Command1_Click();
 }
@@ -102,7 +102,7 @@ void Form1::MainColorsDef_Click() { ApplyColorDefaults(false); }
 void Form1::MainColorsDef1_Click() { ApplyColorDefaults(true); }
 
 void Form1::ScaleColorDef_Click() {
-  ApplyDefaultScaleColors(Colors);
+  ApplyDefaultScaleColors(State.Colors);
   Command1_Click();
 }
 
@@ -127,8 +127,8 @@ void Form1::AskBrightness(MemoryRecord& slot, int firstText, int titleText) {
   }
 }
 
-void Form1::MainColorsBrightnessA_Click() { AskBrightness(MemoryA, 1337, 1340); }
-void Form1::MainColorsBrightnessB_Click() { AskBrightness(MemoryB, 1342, 1345); }
+void Form1::MainColorsBrightnessA_Click() { AskBrightness(State.MemoryA, 1337, 1340); }
+void Form1::MainColorsBrightnessB_Click() { AskBrightness(State.MemoryB, 1342, 1345); }
 
 // ---- click shortcuts ----------------------------------------------------------------------
 

@@ -91,8 +91,8 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
                 DesignState& state) {
   RevContext ctx{p, in, canvas, pts, labels, state};
   ctx.toolOutside = p.ToolPos == "O";
-  ctx.kindLine = p.LayMode == kKindLine;
-  ctx.kindVirtual = p.LayMode == kKindVirtual;
+  ctx.kindLine = IsWavefrontKind(p.LayMode, WavefrontKind::Line);
+  ctx.kindVirtual = IsWavefrontKind(p.LayMode, WavefrontKind::VirtualPoint);
   ctx.rev = in.Check17 != 0;
   labels.Label6.clear();
   labels.Label7.clear();
@@ -114,7 +114,7 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
   ctx.h = ctx.ViewAngle / 2 / 180 * kPi;
 
   if (p.IsPipe != 0) {
-    bool equiangular = p.LayMode == kKindEquiangularArc || p.LayMode == kKindEquiangular;
+    bool equiangular = IsEquiangularKind(p.LayMode);
     if (!(equiangular ? EquiangularDrawable(ctx) : CylinderDrawable(ctx))) return;
     if (p.IsConcave == 0)
       PipeDraw1(p, ctx.FocalX, in.set, canvas);

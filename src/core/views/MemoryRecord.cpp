@@ -1,5 +1,7 @@
 #include "views/MemoryRecord.h"
 
+#include "design/WavefrontKind.h"
+
 namespace kavrel {
 
 namespace {
@@ -63,7 +65,7 @@ void TakeSnapshot(MemoryRecord& slot, const ParameterSet& working) {
   CopyShared(working, slot);
   if (slot.RevRayMode == 1) {
     CopyWavefront(working, slot);
-    if (slot.LayMode.empty()) slot.LayMode = "NoSelect";
+    if (slot.LayMode.empty()) slot.LayMode = kNoSelect;
   }
 }
 
