@@ -83,7 +83,7 @@ void Form1::CreateControls() {
   // The parameter table.
   bottom_ = new QWidget(central);
   bottom_->setObjectName("BottomPanel");
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < kParamCount; ++i) {
     const ParamRow& r = kParamRows[i];
     Text1[i] = new QLineEdit(QString::fromLatin1(r.text), bottom_);
     Text1[i]->setObjectName(QString("Text1(%1)").arg(i));
@@ -157,8 +157,8 @@ void Form1::CreateControls() {
   }
 
   // Placing: each frame holds the parameters that belong to it.
-  auto row = [&](QGridLayout* g, int r, int i, int label) {
-    g->addWidget(Label1[label], r, 0);
+  auto row = [&](QGridLayout* g, int r, int i) {
+    g->addWidget(Label1[kParamRows[i].label], r, 0);
     g->addWidget(Text1[i], r, 1);
     g->addWidget(HScroll2[i], r, 2);
   };
@@ -178,9 +178,9 @@ void Form1::CreateControls() {
     g->addWidget(HScroll2[15], 0, 2);
     g->addWidget(Text1[0], 1, 1);
     g->addWidget(HScroll2[0], 1, 2);
-    row(g, 2, 6, 6);
-    row(g, 3, 9, 9);
-    row(g, 4, 5, 5);
+    row(g, 2, 6);
+    row(g, 3, 9);
+    row(g, 4, 5);
     auto* mem = new QGridLayout();
     mem->addWidget(Check6[1], 0, 0);
     mem->addWidget(Check6[0], 0, 1);
@@ -202,10 +202,10 @@ void Form1::CreateControls() {
   }
   {
     auto* g = grid(Frame[2]);
-    row(g, 0, 1, 1);
-    row(g, 1, 2, 2);
-    row(g, 2, 12, 3);
-    row(g, 3, 16, 14);
+    row(g, 0, 1);
+    row(g, 1, 2);
+    row(g, 2, 12);
+    row(g, 3, 16);
     auto* checks = new QHBoxLayout();
     checks->addWidget(Check12);
     checks->addWidget(Check14);
@@ -214,15 +214,15 @@ void Form1::CreateControls() {
   }
   {
     auto* g = grid(Frame[5]);
-    row(g, 0, 3, 15);
+    row(g, 0, 3);
     g->addWidget(List3, 1, 0, 1, 3);
   }
   {
     auto* g = grid(Frame[3]);
-    row(g, 0, 4, 4);
-    row(g, 1, 8, 8);
-    row(g, 2, 13, 12);
-    row(g, 3, 14, 13);
+    row(g, 0, 4);
+    row(g, 1, 8);
+    row(g, 2, 13);
+    row(g, 3, 14);
     auto* checks = new QGridLayout();
     checks->addWidget(Check8, 0, 0);
     checks->addWidget(Check2, 0, 1);
@@ -239,9 +239,9 @@ void Form1::CreateControls() {
     checks->addWidget(Check4);
     checks->addWidget(Check5);
     g->addLayout(checks, 0, 0, 1, 3);
-    row(g, 1, 7, 7);
-    row(g, 2, 10, 10);
-    row(g, 3, 11, 11);
+    row(g, 1, 7);
+    row(g, 2, 10);
+    row(g, 3, 11);
   }
   {
     auto* g = grid(Frame[4]);

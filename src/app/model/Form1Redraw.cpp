@@ -12,6 +12,7 @@
 #include "design/WavefrontKind.h"
 #include "model/Form1.h"
 #include "model/Numbers.h"
+#include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "trace/Angles.h"
@@ -22,28 +23,14 @@ namespace kavrel {
 
 void Form1::GetData() {
   State.P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
-  State.P.XtalPosY = LN(Text1[0]);
-  State.P.XtalPosX = LN(Text1[15]);
-  State.P.XtalRadius = LN(Text1[1]);
+  std::array<double, kParamCount> numbers{};
+  for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
+  ReadBoxes(numbers, State.P);
   Form6* f6 = form6();
-  State.P.VelocityDelay = LN(Text1[2]);
   State.P.ImpedanceDelay = LN(f6->Text1[0]) * State.P.VelocityDelay;
-  State.P.VelocityCouplant = LN(Text1[3]);
   State.P.ImpedanceCouplant = LN(f6->Text1[1]) * State.P.VelocityCouplant;
-  State.P.VelocityMaterial = LN(Text1[4]);
   State.P.ImpedanceLong = LN(f6->Text1[2]) * State.P.VelocityMaterial;
-  State.P.RayCount = LN(Text1[5]);
-  State.P.XtalDiameter = std::fabs(LN(Text1[6]));
-  State.P.PipeRadius = LN(Text1[7]);
-  State.P.VelocityTrans = LN(Text1[8]);
   State.P.ImpedanceTrans = LN(f6->Text1[2]) * State.P.VelocityTrans;
-  State.P.Slope = LN(Text1[9]) / 180 * kPi;
-  State.P.SlopeOfDelay = -LN(Text1[16]) / 180 * kPi;
-  State.P.PipeInnerRadius = LN(Text1[10]);
-  State.P.Excentric = LN(Text1[11]);
-  State.P.DelayThickness = LN(Text1[12]);
-  State.P.RefPosition = LN(Text1[13]);
-  State.P.RefNo = LN(Text1[14]);
   for (int k = 0; k < 3; ++k) State.P.XtalType[k] = Value(Check1[k]);
   State.P.ShowTrans = Value(Check2);
   State.P.ShowLong = Value(Check8);
