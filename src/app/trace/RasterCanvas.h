@@ -1,51 +1,89 @@
 #pragma once
-// The picture's persistent image, drawn in millimetres through QPainter without antialiasing.
+// The picture's canvas. It keeps a redraw's primitives as a list in pixels (ListCanvas) and
+// paints the list into a persistent QImage when the picture is shown or read: one-pixel
+// lines and points with our own rasterizer, the rest with QPainter, every core painting a
+// band of rows.
 #include <QImage>
 #include <QPainter>
+#include <atomic>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "trace/Canvas.h"
+#include "trace/PaintCrew.h"
+#include "trace/PaintList.h"
+#include "trace/PainterPrim.h"
 
 namespace kavrel {
 
-QColor ToQColor(Color c);
-Color FromQColor(const QColor& c);
-
-class RasterCanvas : public Canvas {
+// A canvas that keeps what is drawn on it as a list in the pixels of a picture of the given
+// size; nothing is painted. The redraw traces a memory on one of these beside the picture.
+class ListCanvas : public Canvas {
  public:
-  RasterCanvas(int pixelWidth = 1, int pixelHeight = 1);
-  ~RasterCanvas() override;
-
-  int PixelWidth() const override { return image_.width(); }
-  int PixelHeight() const override { return image_.height(); }
-  // A new size keeps nothing of the old image: the next redraw paints it anew.
-  void Resize(int pixelWidth, int pixelHeight);
-
-  // Ends the painting in progress so the image can be shown or saved.
-  const QImage& Image();
+  ListCanvas(int pixelWidth = 1, int pixelHeight = 1);
+  int PixelWidth() const override { return list_.Width(); }
+  int PixelHeight() const override { return list_.Height(); }
+  // Empties the list for a picture of this size.
+  void Reset(int pixelWidth, int pixelHeight) { list_.Reset(pixelWidth, pixelHeight); }
+  const PaintList& List() const { return list_; }
 
   // Pixel position of a point in user coordinates.
   QPointF PixelOf(double x, double y) const;
 
  protected:
   void DoClear(Color background) override;
-  void DoStateChanged() override;
   void DoLine(double x1, double y1, double x2, double y2, Color color) override;
   void DoPoint(double x, double y, Color color) override;
   void DoCircle(double cx, double cy, double radius, Color color) override;
   void DoArc(double cx, double cy, double radius, Color color, double start, double end) override;
 
+  PaintList list_;
+};
+
+class RasterCanvas : public ListCanvas {
+ public:
+  // workers 0: one per hardware thread.
+  RasterCanvas(int pixelWidth = 1, int pixelHeight = 1, int workers = 0);
+  ~RasterCanvas() override;
+
+  // A new size keeps nothing of the old image: the next redraw paints it anew.
+  void Resize(int pixelWidth, int pixelHeight);
+
+  // The picture with everything drawn so far painted.
+  const QImage& Image();
+
+  // Paints what is drawn so far and copies the picture into `into` (reusing its memory).
+  void KeepPicture(QImage& into);
+  // Starts the picture again from `picture` (of this size), dropping what is drawn so far.
+  void StartFrom(const QImage& picture);
+  // Adds primitives drawn on a list canvas of the same size.
+  void Append(const PaintList& list) { list_.Append(list); }
+
+  PaintCrew& Crew();
+
+ protected:
+  void DoClear(Color background) override;
+
  private:
-  QPainter& Painter();
-  void ApplyPen(Color color);
+  struct Worker;
+  struct SyncSlot {
+    std::atomic<int> arrived{0};
+    std::atomic<int> done{0};
+  };
+  void Flush();
+  void PaintBand(int band, int bands, unsigned char* bits);
+  int BandOf(int row, int bands) const;
+
   QImage image_;
-  std::unique_ptr<QPainter> painter_;
-  Color penColor_ = 0xFFFFFFFF;
-  bool penDirty_ = true;
-  // Pens by colour, width and style: a picture uses a few dozen, and reusing them keeps a
-  // redraw from allocating a pen for every change of colour.
-  std::unordered_map<std::uint64_t, QPen> pens_;
+  bool fill_ = false;      // the next painting starts from the background colour
+  Color background_ = 0;
+  QImage base_;            // ... or from this picture, when it is not null
+  int crewSize_;
+  std::unique_ptr<PaintCrew> crew_;
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::unique_ptr<SyncSlot[]> slots_;
+  std::size_t slotCapacity_ = 0;
+  std::vector<std::int32_t> slotOf_;  // per painter primitive: the slot of a wide one painted across bands
 };
 
 }  // namespace kavrel

@@ -1,0 +1,45 @@
+#pragma once
+// A crew of worker threads, one per hardware thread, that run one job together: worker 0 is
+// the calling thread, the others wait for the next job. The picture's canvas paints with it
+// (a band of rows each) and the redraw traces the memories with it.
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kavrel {
+
+class PaintCrew {
+ public:
+  // size 0: one worker per hardware thread.
+  explicit PaintCrew(int size = 0);
+  ~PaintCrew();
+  PaintCrew(const PaintCrew&) = delete;
+  PaintCrew& operator=(const PaintCrew&) = delete;
+
+  int Size() const { return size_; }
+  // Runs job(w) for w = 0 .. n - 1 (at most Size()) and returns when all have finished;
+  // an exception of a worker is raised here. Called from a job, it runs the workers one after
+  // the other on the calling thread.
+  void Run(int n, const std::function<void(int)>& job);
+
+ private:
+  void Loop(int worker);
+  void Start();
+  int size_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  const std::function<void(int)>* job_ = nullptr;
+  int workers_ = 0;            // taking part in the job in hand
+  int pending_ = 0;            // of those, still at work (the calling thread not counted)
+  unsigned generation_ = 0;    // counts jobs
+  bool stop_ = false;
+  std::atomic<bool> running_{false};
+  std::exception_ptr error_;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,337 @@
+#include "trace/PaintList.h"
+
+#include <QPointF>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
+namespace kavrel {
+namespace {
+
+std::int64_t FloorDiv(std::int64_t p, std::int64_t q) {
+  std::int64_t r = p / q;
+  if (p % q != 0 && ((p < 0) != (q < 0))) --r;
+  return r;
+}
+
+std::int64_t CeilDiv(std::int64_t p, std::int64_t q) { return -FloorDiv(-p, q); }
+
+std::uint32_t PixelValue(Color c, bool xorMode) {
+  const std::uint32_t rgb = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+  return xorMode ? rgb : 0xFF000000u | rgb;
+}
+
+// The clip a one-pixel line gets: the picture widened by one pixel, the x bounds first.
+bool ClipToWidenedPicture(double& x1, double& y1, double& x2, double& y2, int w, int h) {
+  const double xmin = -1, xmax = w + 1.0, ymin = -1, ymax = h + 1.0;
+  auto misses = [&] {
+    return (x1 < xmin && x2 < xmin) || (x1 > xmax && x2 > xmax) || (y1 < ymin && y2 < ymin) ||
+           (y1 > ymax && y2 > ymax);
+  };
+  auto atX = [](double& xa, double& ya, double xb, double yb, double c) {
+    ya = ya + (c - xa) * (yb - ya) / (xb - xa);
+    xa = c;
+  };
+  auto atY = [](double& xa, double& ya, double xb, double yb, double c) {
+    xa = xa + (c - ya) * (xb - xa) / (yb - ya);
+    ya = c;
+  };
+  if (misses()) return false;
+  if (x1 < xmin) atX(x1, y1, x2, y2, xmin);
+  if (x2 < xmin) atX(x2, y2, x1, y1, xmin);
+  if (x1 > xmax) atX(x1, y1, x2, y2, xmax);
+  if (x2 > xmax) atX(x2, y2, x1, y1, xmax);
+  if (misses()) return false;
+  if (y1 < ymin) atY(x1, y1, x2, y2, ymin);
+  if (y2 < ymin) atY(x2, y2, x1, y1, ymin);
+  if (y1 > ymax) atY(x1, y1, x2, y2, ymax);
+  if (y2 > ymax) atY(x2, y2, x1, y1, ymax);
+  return true;
+}
+
+// Liang-Barsky: whether the segment meets the box, and its part inside.
+bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      const double r = q[i] / p[i];
+      if (p[i] < 0) {
+        if (r > t1) return false;
+        t0 = std::max(t0, r);
+      } else {
+        if (r < t0) return false;
+        t1 = std::min(t1, r);
+      }
+    }
+  }
+  const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+  x1 = nx1;
+  y1 = ny1;
+  x2 = nx2;
+  y2 = ny2;
+  return true;
+}
+
+// The pixels t = i - a of a line (0 <= t < count) whose minor coordinate lies in [lo, hi).
+std::pair<std::int64_t, std::int64_t> StepsWithMinorIn(std::int64_t y0, std::int64_t step, std::int64_t count,
+                                                       std::int64_t lo, std::int64_t hi) {
+  const std::int64_t L = (lo << kMinorShift) - y0, U = (hi << kMinorShift) - y0;
+  std::int64_t t0 = 0, t1 = count;
+  if (step > 0) {
+    t0 = CeilDiv(L, step);
+    t1 = CeilDiv(U, step);
+  } else if (step < 0) {
+    t0 = FloorDiv(-U, -step) + 1;
+    t1 = FloorDiv(-L, -step) + 1;
+  } else if (!(L <= 0 && 0 < U)) {
+    return {0, 0};
+  }
+  return {std::max<std::int64_t>(t0, 0), std::min(t1, count)};
+}
+
+// Which pixels of the pattern are on, from the pixel the line starts at.
+struct Dashes {
+  int period;
+  unsigned mask;
+};
+constexpr Dashes kDashes[3] = {{1, 0x1u}, {3, 0x1u}, {9, 0x4Fu}};  // solid, "#..", "####..#.."
+
+template <bool Xor>
+inline void Put(std::uint32_t* p, std::uint32_t v) {
+  if constexpr (Xor)
+    *p ^= v;
+  else
+    *p = v;
+}
+
+template <bool Xor, bool Solid>
+void WalkLine(const PaintItem& it, const Band& band) {
+  const Dashes d = kDashes[static_cast<int>(it.style)];
+  const std::int64_t count = it.b - it.a;
+  std::int64_t t0 = 0, t1 = 0;
+  if (it.xMajor) {
+    std::tie(t0, t1) = StepsWithMinorIn(it.y0, it.step, count, band.row0, band.row1);
+  } else {
+    t0 = std::max<std::int64_t>(band.row0 - it.a, 0);
+    t1 = std::min<std::int64_t>(band.row1 - it.a, count);
+  }
+  if (t0 >= t1) return;
+  std::int64_t y = it.y0 + t0 * it.step;
+  int phase = 0, dir = 1;
+  if constexpr (!Solid) {
+    const std::int64_t i0 = it.a + t0;
+    const std::int64_t idx = it.fromEnd ? it.dash0 - i0 : i0 - it.dash0;
+    phase = static_cast<int>(idx % d.period);
+    dir = it.fromEnd ? -1 : 1;
+  }
+  for (std::int64_t t = t0; t < t1; ++t, y += it.step) {
+    bool on = true;
+    if constexpr (!Solid) {
+      on = (d.mask >> phase) & 1u;
+      phase += dir;
+      if (phase == d.period) phase = 0;
+      if (phase < 0) phase = d.period - 1;
+    }
+    if (!on) continue;
+    const std::int64_t major = it.a + t, minor = y >> kMinorShift;
+    const std::int64_t row = it.xMajor ? minor : major, col = it.xMajor ? major : minor;
+    if (row < band.row0 || row >= band.row1 || col < 0 || col >= band.width) continue;
+    Put<Xor>(reinterpret_cast<std::uint32_t*>(band.bits + row * band.bytesPerLine) + col, it.pixel);
+  }
+}
+
+}  // namespace
+
+void PaintList::Reset(int width, int height) {
+  items_.clear();
+  painter_.clear();
+  painterItems_.clear();
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+}
+
+void PaintList::AddLine(double x1, double y1, double x2, double y2, Color color, int width, LineStyle style,
+                        DrawMode mode) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (width > 1) {
+    const double m = width + 2.0;
+    double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+    if (!ClipToBox(cx1, cy1, cx2, cy2, -m, -m, width_ + m, height_ + m)) return;
+    PainterPrim p;
+    p.shape = PainterPrim::Shape::Line;
+    p.mode = mode;
+    p.style = style;
+    p.width = width;
+    p.color = color;
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    AddPainter(p, std::min(cy1, cy2) - m, std::max(cy1, cy2) + m);
+    return;
+  }
+  if (QPointF(x1, y1) == QPointF(x2, y2)) {
+    AddPoint(x1, y1, color, width, style, mode);
+    return;
+  }
+  if (!ClipToWidenedPicture(x1, y1, x2, y2, width_, height_)) return;
+  auto fixed = [](double v) { return static_cast<std::int64_t>(v * 64.0); };
+  std::int64_t X1 = fixed(x1), Y1 = fixed(y1), X2 = fixed(x2), Y2 = fixed(y2);
+  const bool xMajor = std::llabs(X2 - X1) >= std::llabs(Y2 - Y1);
+  if (!xMajor) {
+    std::swap(X1, Y1);
+    std::swap(X2, Y2);
+  }
+  const bool fromEnd = X2 < X1;
+  if (fromEnd) {
+    std::swap(X1, X2);
+    std::swap(Y1, Y2);
+  }
+  const std::int64_t dX = X2 - X1, dY = Y2 - Y1;
+  if (dX == 0) return;
+  const std::int64_t K = dY * 65536 / dX;
+  std::int64_t a = FloorDiv(X1 + 32, 64), b = FloorDiv(X2 + 32, 64);
+  if (a >= b) return;
+  PaintItem it;
+  it.kind = PaintItem::Kind::Line;
+  it.xMajor = xMajor;
+  it.fromEnd = fromEnd;
+  it.xorMode = mode == DrawMode::Xor;
+  it.style = style;
+  it.pixel = PixelValue(color, it.xorMode);
+  it.dash0 = static_cast<std::int32_t>(fromEnd ? b - 1 : a);
+  it.step = 64 * K;
+  it.y0 = Y1 * 65536 + (a * 64 + (dY >= 0 ? 32 : 0) - X1) * K;
+  // Keep only the pixels inside the picture, along both axes.
+  const std::int64_t majorLimit = xMajor ? width_ : height_, minorLimit = xMajor ? height_ : width_;
+  const std::int64_t lo = std::max<std::int64_t>(a, 0), hi = std::min(b, majorLimit);
+  if (lo >= hi) return;
+  it.y0 += (lo - a) * it.step;
+  a = lo;
+  b = hi;
+  const auto [t0, t1] = StepsWithMinorIn(it.y0, it.step, b - a, 0, minorLimit);
+  if (t0 >= t1) return;
+  it.y0 += t0 * it.step;
+  it.a = static_cast<std::int32_t>(a + t0);
+  it.b = static_cast<std::int32_t>(a + t1);
+  if (xMajor) {
+    const std::int64_t m0 = it.y0 >> kMinorShift, m1 = (it.y0 + (it.b - 1 - it.a) * it.step) >> kMinorShift;
+    it.row0 = static_cast<std::int32_t>(std::min(m0, m1));
+    it.row1 = static_cast<std::int32_t>(std::max(m0, m1));
+  } else {
+    it.row0 = it.a;
+    it.row1 = it.b - 1;
+  }
+  items_.push_back(it);
+}
+
+void PaintList::AddPoint(double x, double y, Color color, int width, LineStyle style, DrawMode mode) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (width > 1) {
+    const double m = width + 2.0;
+    if (x < -m || y < -m || x > width_ + m || y > height_ + m) return;
+    PainterPrim p;
+    p.shape = PainterPrim::Shape::Point;
+    p.mode = mode;
+    p.style = style;
+    p.width = width;
+    p.color = color;
+    p.x1 = x;
+    p.y1 = y;
+    AddPainter(p, y - m, y + m);
+    return;
+  }
+  if (x <= -1 || y <= -1 || x >= width_ + 1 || y >= height_ + 1) return;
+  const int px = qRound(x), py = qRound(y);
+  if (px < 0 || py < 0 || px >= width_ || py >= height_) return;
+  PaintItem it;
+  it.kind = PaintItem::Kind::Point;
+  it.xorMode = mode == DrawMode::Xor;
+  it.pixel = PixelValue(color, it.xorMode);
+  it.a = px;
+  it.b = py;
+  it.row0 = it.row1 = py;
+  items_.push_back(it);
+}
+
+void PaintList::AddEllipse(double cx, double cy, double rx, double ry, Color color, int width, LineStyle style,
+                           DrawMode mode) {
+  PainterPrim p;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !MakeEllipse(cx, cy, rx, ry, p)) return;
+  const double m = width + 2.0;
+  if (cx + rx < -m || cx - rx > width_ + m || cy + ry < -m || cy - ry > height_ + m) return;
+  p.mode = mode;
+  p.style = style;
+  p.width = width;
+  p.color = color;
+  AddPainter(p, cy - ry - m, cy + ry + m);
+}
+
+void PaintList::AddArc(double cx, double cy, double rx, double ry, double start, double end, Color color, int width,
+                       LineStyle style, DrawMode mode) {
+  PainterPrim p;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !MakeArc(cx, cy, rx, ry, start, end, p)) return;
+  const double m = width + 2.0;
+  if (cx + rx < -m || cx - rx > width_ + m || cy + ry < -m || cy - ry > height_ + m) return;
+  p.mode = mode;
+  p.style = style;
+  p.width = width;
+  p.color = color;
+  AddPainter(p, cy - ry - m, cy + ry + m);
+}
+
+void PaintList::AddPainter(PainterPrim prim, double top, double bottom) {
+  PaintItem it;
+  it.kind = PaintItem::Kind::Painter;
+  it.row0 = static_cast<std::int32_t>(std::clamp(std::floor(top), 0.0, height_ - 1.0));
+  it.row1 = static_cast<std::int32_t>(std::clamp(std::ceil(bottom), 0.0, height_ - 1.0));
+  it.a = static_cast<std::int32_t>(painter_.size());
+  painterItems_.push_back(static_cast<std::int32_t>(items_.size()));
+  items_.push_back(it);
+  painter_.push_back(prim);
+}
+
+void PaintList::Append(const PaintList& other) {
+  const auto offset = static_cast<std::int32_t>(painter_.size());
+  const auto first = static_cast<std::int32_t>(items_.size());
+  items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+  painter_.insert(painter_.end(), other.painter_.begin(), other.painter_.end());
+  for (std::int32_t k : other.painterItems_) {
+    painterItems_.push_back(k + first);
+    items_[static_cast<std::size_t>(k + first)].a += offset;
+  }
+}
+
+void PaintOwnItem(const PaintItem& it, const Band& band) {
+  if (it.kind == PaintItem::Kind::Point) {
+    if (it.b < band.row0 || it.b >= band.row1) return;
+    auto* p = reinterpret_cast<std::uint32_t*>(band.bits + it.b * band.bytesPerLine) + it.a;
+    if (it.xorMode)
+      Put<true>(p, it.pixel);
+    else
+      Put<false>(p, it.pixel);
+    return;
+  }
+  const bool solid = it.style == LineStyle::Solid;
+  if (it.xorMode) {
+    if (solid)
+      WalkLine<true, true>(it, band);
+    else
+      WalkLine<true, false>(it, band);
+  } else {
+    if (solid)
+      WalkLine<false, true>(it, band);
+    else
+      WalkLine<false, false>(it, band);
+  }
+}
+
+}  // namespace kavrel

@@ -1,0 +1,269 @@
+// The picture's canvas against QPainter: our own one-pixel rasterizer and the painting in
+// bands on every core give the pictures QPainter gives for the same primitives.
+#include <QTest>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "AppFixture.h"
+#include "RedrawSettings.h"
+#include "model/PictureBox.h"
+#include "trace/PainterCanvas.h"
+#include "trace/RasterCanvas.h"
+#include "trace/RecordingCanvas.h"
+
+using namespace kavrel;
+
+namespace {
+
+// Pixels whose 32-bit values differ.
+long Differing(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return long(a.width()) * a.height();
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
+    auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) n += p[x] != q[x];
+  }
+  return n;
+}
+
+// Our picture may differ from QPainter's in at most one pixel in a thousand of those painted.
+void ExpectLikeQPainter(const QImage& ours, const QImage& reference, const QImage& before, const char* what) {
+  const long diff = Differing(ours, reference), written = std::max(1L, Differing(before, reference));
+  if (diff) qWarning("%s: %ld of %ld painted pixels differ from QPainter's", what, diff, written);
+  QVERIFY2(diff * 1000 <= written, what);
+}
+
+// A canvas whose millimetres are its pixels, y down.
+template <class C>
+void PixelScale(C& c) {
+  c.SetScale(0, 0, c.PixelWidth(), c.PixelHeight());
+}
+
+// Draws the same primitives on our canvas and on QPainter's, from the same background.
+void DrawBoth(RasterCanvas& ours, PainterCanvas& qp, const std::function<void(Canvas&)>& draw) {
+  for (Canvas* c : {static_cast<Canvas*>(&ours), static_cast<Canvas*>(&qp)}) {
+    c->SetDrawMode(DrawMode::Copy);
+    c->SetLineStyle(LineStyle::Solid);
+    c->SetDrawWidth(1);
+    draw(*c);
+  }
+}
+
+enum class Ends { Inside, OneFarOut, BothFarOut, Short, Zero };
+
+struct Line {
+  double x1, y1, x2, y2;
+  Color color;
+};
+
+std::vector<Line> RandomLines(Ends ends, int n, int w, int h, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> inX(-3, w + 3), inY(-3, h + 3), far(-12.0, 12.0), shortStep(-2, 2);
+  std::vector<Line> lines;
+  for (int k = 0; k < n; ++k) {
+    Line l{inX(rng), inY(rng), 0, 0, RGB(rng() % 256, rng() % 256, rng() % 256)};
+    switch (ends) {
+      case Ends::Inside: l.x2 = inX(rng); l.y2 = inY(rng); break;
+      case Ends::OneFarOut: l.x2 = far(rng) * w; l.y2 = far(rng) * h; break;
+      case Ends::BothFarOut:
+        l.x1 = far(rng) * w; l.y1 = far(rng) * h; l.x2 = far(rng) * w; l.y2 = far(rng) * h;
+        break;
+      case Ends::Short: l.x2 = l.x1 + shortStep(rng) * (k % 3 ? 1 : 0.01); l.y2 = l.y1 + shortStep(rng); break;
+      case Ends::Zero: l.x2 = l.x1; l.y2 = l.y1; break;
+    }
+    if (k % 2) {
+      std::swap(l.x1, l.x2);
+      std::swap(l.y1, l.y2);
+    }
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+// A background that is not plain, so that exclusive-or shows what lies under it.
+void Stripes(Canvas& c) {
+  c.Clear(RGB(20, 40, 60));
+  for (int y = 0; y < c.PixelHeight(); y += 3) c.Line(0, y + 0.5, c.PixelWidth(), y + 0.5, RGB(200, 100, 7 * y % 256));
+}
+
+// Lines, points, circles and arcs of every width, style and mode.
+void RandomMix(Canvas& c, unsigned seed, int n) {
+  std::mt19937 rng(seed);
+  const double w = c.PixelWidth(), h = c.PixelHeight();
+  std::uniform_real_distribution<double> x(-0.3 * w, 1.3 * w), y(-0.3 * h, 1.3 * h), u(0, 1);
+  for (int k = 0; k < n; ++k) {
+    c.SetDrawWidth(u(rng) < 0.7 ? 1 : 2 + static_cast<int>(rng() % 3));
+    c.SetLineStyle(static_cast<LineStyle>(rng() % 3));
+    c.SetDrawMode(u(rng) < 0.5 ? DrawMode::Copy : DrawMode::Xor);
+    const Color col = RGB(rng() % 256, rng() % 256, rng() % 256);
+    const double r = u(rng) < 0.7 ? 1 + 20 * u(rng) : 0.7 * h * u(rng);
+    switch (rng() % 5) {
+      case 0:
+      case 1: c.Line(x(rng), y(rng), x(rng), y(rng), col); break;
+      case 2: c.Point(x(rng), y(rng), col); break;
+      case 3: c.Circle(x(rng), y(rng), r, col); break;
+      case 4: c.Arc(x(rng), y(rng), r, col, 6.3 * u(rng), 6.3 * u(rng)); break;
+    }
+  }
+}
+
+}  // namespace
+
+class RasterTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void onePixelLinesAndPointsAsQPainter_data();
+  void onePixelLinesAndPointsAsQPainter();
+  void everyPrimitiveInBandsAsQPainter();
+  void exclusiveOrTwiceRestoresThePicture();
+  void whatCannotReachThePictureIsDropped();
+  void benchmarkSettingsPaintAsQPainter();
+};
+
+void RasterTest::onePixelLinesAndPointsAsQPainter_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("ends");
+  const char* styles[] = {"solid", "dot", "dash-dot"};
+  const char* modes[] = {"copy", "xor"};
+  const char* ends[] = {"inside", "one end far out", "both ends far out", "short", "zero length"};
+  for (int s = 0; s < 3; ++s)
+    for (int m = 0; m < 2; ++m)
+      for (int e = 0; e < 5; ++e)
+        QTest::addRow("%s %s %s", styles[s], modes[m], ends[e]) << s << m << e;
+}
+
+void RasterTest::onePixelLinesAndPointsAsQPainter() {
+  QFETCH(int, style);
+  QFETCH(int, mode);
+  QFETCH(int, ends);
+  constexpr int W = 301, H = 187;
+  RasterCanvas ours(W, H, 5);
+  PainterCanvas qp(W, H);
+  PixelScale(ours);
+  PixelScale(qp);
+  const auto lines = RandomLines(static_cast<Ends>(ends), 1500, W, H, 1000u + style * 10 + mode * 100 + ends);
+  DrawBoth(ours, qp, Stripes);
+  const QImage before = qp.Image().copy();
+  DrawBoth(ours, qp, [&](Canvas& c) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> px(-2, W + 2), py(-2, H + 2);
+    c.SetLineStyle(static_cast<LineStyle>(style));
+    c.SetDrawMode(mode ? DrawMode::Xor : DrawMode::Copy);
+    for (const Line& l : lines) c.Line(l.x1, l.y1, l.x2, l.y2, l.color);
+    for (int k = 0; k < 300; ++k) c.Point(px(rng), py(rng), RGB(k, 255 - k % 256, 99));
+  });
+  ExpectLikeQPainter(ours.Image(), qp.Image(), before, QTest::currentDataTag());
+}
+
+void RasterTest::everyPrimitiveInBandsAsQPainter() {
+  // Circles, arcs and wide pens go to QPainter; those reaching over several bands are
+  // painted whole by one worker or clipped band by band. Any number of bands gives QPainter's
+  // picture.
+  constexpr int W = 257, H = 203;
+  PainterCanvas qp(W, H);
+  PixelScale(qp);
+  Stripes(qp);
+  const QImage before = qp.Image().copy();
+  RandomMix(qp, 42, 2500);
+  for (int workers : {1, 2, 5, 16, 64}) {
+    RasterCanvas ours(W, H, workers);
+    PixelScale(ours);
+    Stripes(ours);
+    RandomMix(ours, 42, 2500);
+    ExpectLikeQPainter(ours.Image(), qp.Image(), before, qPrintable(QString("%1 workers").arg(workers)));
+  }
+}
+
+void RasterTest::exclusiveOrTwiceRestoresThePicture() {
+  constexpr int W = 240, H = 160;
+  RasterCanvas ours(W, H, 4);
+  PixelScale(ours);
+  Stripes(ours);
+  RandomMix(ours, 5, 300);
+  const QImage before = ours.Image().copy();
+  // Twice the same exclusive-or primitives, shown in between or not.
+  for (bool showBetween : {false, true}) {
+    for (int pass = 0; pass < 2; ++pass) {
+      std::mt19937 rng(99);
+      std::uniform_real_distribution<double> x(-50, W + 50), y(-50, H + 50), u(0, 1);
+      ours.SetDrawMode(DrawMode::Xor);
+      for (int k = 0; k < 800; ++k) {
+        ours.SetDrawWidth(k % 5 == 0 ? 3 : 1);
+        ours.SetLineStyle(static_cast<LineStyle>(k % 3));
+        const Color col = RGB(rng() % 256, rng() % 256, rng() % 256);
+        switch (k % 4) {
+          case 0: ours.Line(x(rng), y(rng), x(rng), y(rng), col); break;
+          case 1: ours.Point(x(rng), y(rng), col); break;
+          case 2: ours.Circle(x(rng), y(rng), 1 + 60 * u(rng), col); break;
+          case 3: ours.Arc(x(rng), y(rng), 1 + 60 * u(rng), col, 6 * u(rng), 6 * u(rng)); break;
+        }
+      }
+      if (showBetween && pass == 0) QVERIFY(Differing(ours.Image(), before) > 0);
+    }
+    const QImage& after = ours.Image();
+    QCOMPARE(after.sizeInBytes(), before.sizeInBytes());
+    QVERIFY(std::memcmp(after.constBits(), before.constBits(), size_t(after.sizeInBytes())) == 0);
+  }
+}
+
+void RasterTest::whatCannotReachThePictureIsDropped() {
+  constexpr int W = 100, H = 80;
+  struct Case {
+    const char* what;
+    std::function<void(Canvas&)> draw;
+    size_t kept;
+  };
+  const Case cases[] = {
+      {"line beside the picture", [](Canvas& c) { c.Line(-50, 10, -3, 70, 1); }, 0},
+      {"line below the picture", [](Canvas& c) { c.Line(10, 83, 90, 200, 1); }, 0},
+      {"line across a corner outside", [](Canvas& c) { c.Line(-20, 5, 5, -20, 1); }, 0},
+      {"wide line within its width", [](Canvas& c) { c.SetDrawWidth(4); c.Line(-3, 10, -3, 70, 1); }, 1},
+      {"wide line beyond its width", [](Canvas& c) { c.SetDrawWidth(4); c.Line(-9, 10, -9, 70, 1); }, 0},
+      {"line across", [](Canvas& c) { c.Line(-500, 40, 600, 41, 1); }, 1},
+      {"zero length inside", [](Canvas& c) { c.Line(20, 20, 20, 20, 1); }, 1},
+      {"zero length outside", [](Canvas& c) { c.Line(-2, 20, -2, 20, 1); }, 0},
+      {"point outside", [](Canvas& c) { c.Point(50, 80.6, 1); }, 0},
+      {"circle beside", [](Canvas& c) { c.Circle(-30, 40, 20, 1); }, 0},
+      {"circle reaching in", [](Canvas& c) { c.Circle(-30, 40, 31, 1); }, 1},
+      {"arc whose box misses", [](Canvas& c) { c.Arc(150, 40, 30, 1, 0, 1); }, 0},
+  };
+  for (const Case& k : cases) {
+    ListCanvas c(W, H);
+    PixelScale(c);
+    k.draw(c);
+    QVERIFY2(c.List().Size() == k.kept, k.what);
+  }
+}
+
+void RasterTest::benchmarkSettingsPaintAsQPainter() {
+  AppFixture a(Language::EnglishUS);
+  Form1& f = a.f();
+  constexpr int W = 1920, H = 1200;
+  for (const RedrawSetting& s : RedrawSettings()) {
+    ApplySetting(f, s, W, H);
+    QCOMPARE(f.Canvas().PixelWidth(), W);
+    // The primitives of one redraw, painted by QPainter and by our canvas.
+    RecordingCanvas rec(W, H);
+    const Canvas& pic = f.Canvas();
+    rec.SetScale(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
+    f.SetDrawTarget(&rec);
+    f.Command1_Click();
+    f.SetDrawTarget(nullptr);
+    PainterCanvas qp(W, H);
+    rec.Replay(qp);
+    RasterCanvas ours(W, H);
+    rec.Replay(ours);
+    QImage background = qp.Image().copy();
+    background.fill(ToQColor(f.State.Colors.ColorB));
+    ExpectLikeQPainter(ours.Image(), qp.Image(), background, s.name);
+    // The window's own redraw paints the same picture.
+    f.Command1_Click();
+    ExpectLikeQPainter(f.Canvas().Image(), qp.Image(), background, s.name);
+  }
+}
+
+QTEST_MAIN(RasterTest)
+#include "tst_raster.moc"
