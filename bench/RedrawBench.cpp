@@ -1,33 +1,32 @@
-// Redraw cost in the heaviest settings the controls allow, on a 1920 x 1200 picture:
-// the tracer alone, the full redraw through the picture's canvas, and a replay of the same
-// primitives straight onto a QImage (what painting them costs anyway). Also counts the heap
-// allocations of one redraw.
+// Redraw cost in the heaviest settings the controls allow, on a 1920 x 1200 picture: the
+// tracer alone, today's redraw (the tracers one after the other, QPainter straight into an
+// image), today's QPainter replay of the same primitives, and the picture's own redraw.
+// Also counts the pixels in which the picture differs from QPainter's picture of the same
+// primitives, and the heap allocations of one redraw.
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
-#include <string>
-#include <vector>
 #include <new>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
-#include "design/Form4.h"
+#include "RedrawSettings.h"
 #include "design/DrawSetting.h"
 #include "model/Form1.h"
-#include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScriptedPrompts.h"
-#include "model/ScrollBar.h"
 #include "resources/StringTable.h"
+#include "trace/PainterCanvas.h"
 #include "trace/RasterCanvas.h"
 #include "trace/RecordingCanvas.h"
 #include "views/MemoryRecord.h"
@@ -50,10 +49,22 @@ namespace {
 
 constexpr int kPicW = 1920, kPicH = 1200;
 
-struct Setting {
-  const char* name;
-  std::function<void(Form1&)> apply;
+// A case: a setting, and whether only the current setting changes from redraw to redraw
+// (the memories shown stay as they are).
+struct Case {
+  std::string name;
+  const RedrawSetting* setting;
+  bool currentOnly;
 };
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const RedrawSetting& s : RedrawSettings()) {
+    cases.push_back({s.name, &s, false});
+    if (std::string(s.name) == "forward_heavy_memories") cases.push_back({std::string(s.name) + "_current", &s, true});
+  }
+  return cases;
+}
 
 class Bench {
  public:
@@ -69,30 +80,16 @@ class Bench {
     form->close();
   }
   Form1& f() { return *form; }
+  void Apply(const Case& c) { ApplySetting(f(), *c.setting, kPicW, kPicH); }
 
-  void PictureSize() {
-    Form1& m = f();
-    Twips t = m.twips();
-    m.SetTwipsWidth(static_cast<int>(t.FromPx(kPicW)) + 950);
-    m.SetTwipsHeight(static_cast<int>(t.FromPx(kPicH)) + 3900);
-    m.Picture1->resize(kPicW, kPicH);
-  }
-
-  // Puts a setting into the controls without a redraw per control, starting from the
-  // built-in values so that no case inherits switches from the one before.
-  void Apply(const Setting& s) {
+  // The step between two redraws of a case: for a "current only" case the current
+  // setting's horizontal position moves, as a bar step would move it.
+  void Step(const Case& c) {
+    if (!c.currentOnly) return;
     Form1& m = f();
     m.State.LoadingFlag = -1;
-    for (int i = 0; i < 17; ++i) m.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
-    for (QCheckBox* c : {m.Check1[1], m.Check1[2], m.Check2, m.Check3, m.Check4, m.Check6[0], m.Check7[0], m.Check9,
-                         m.Check10, m.Check13, m.Check14, m.Check15, m.Check16, m.Check17, m.Check18})
-      Form1::SetValue(c, 0);
-    for (QCheckBox* c : {m.Check1[0], m.Check5, m.Check8}) Form1::SetValue(c, 1);
-    m.State.LayModeSet = "Point";
-    s.apply(m);
+    m.Text1[15]->setText(m.Text1[15]->text() == "0" ? "0.5" : "0");
     m.State.LoadingFlag = 0;
-    PictureSize();
-    m.Command1_Click();
   }
 
   ScriptedPrompts prompts;
@@ -102,123 +99,77 @@ class Bench {
 
 Bench* g_bench = nullptr;
 
-void Box(Form1& f, int i, const char* text) { f.Text1[i]->setText(QString::fromLatin1(text)); }
-void Check(QCheckBox* c, bool on) { Form1::SetValue(c, on ? 1 : 0); }
-
-void BuiltIn(Form1&) {}
-
-void HeavyForward(Form1& f) {
-  Box(f, 5, "1023");
-  Box(f, 14, "15");
-  for (QCheckBox* c : {f.Check1[0], f.Check1[1], f.Check1[2], f.Check2, f.Check8, f.Check13, f.Check16, f.Check3,
-                       f.Check4, f.Check5, f.Check14, f.Check15})
-    Check(c, true);
-  Check(f.Check10, false);
-  Box(f, 7, "100");
-  Box(f, 10, "140");
-  Box(f, 11, "12");
-}
-
-void WithMemories(Form1& f) {
-  HeavyForward(f);
-  f.GetData();
-  TakeSnapshot(f.State.MemoryA, f.State.P);
-  TakeSnapshot(f.State.MemoryB, f.State.P);
-  f.State.MemoryB.XtalPosX += 5;
-  Check(f.Check6[0], true);
-  Check(f.Check7[0], true);
-}
-
-std::function<void(Form1&)> HeavyReverse(const char* kind, int cylinder) {
-  return [kind, cylinder](Form1& f) {
-    Box(f, 5, "1023");
-    Check(f.Check10, true);
-    Check(f.Check1[0], false);
-    Check(f.Check1[1], true);
-    Check(f.Check1[2], false);
-    Check(f.Check2, true);
-    Check(f.Check8, true);
-    Check(f.Check3, cylinder != 0);
-    Check(f.Check5, cylinder == 2);
-    Box(f, 0, "20");
-    Box(f, 1, "30");
-    Box(f, 6, "60");
-    // A bore's second surface lies outside its entry surface.
-    Box(f, 10, cylinder == 2 ? "140" : "50");
-    f.State.LayModeSet = kind;
-  };
-}
-
-const Setting kSettings[] = {
-    {"builtin", BuiltIn},
-    {"forward_heavy", HeavyForward},
-    {"forward_heavy_memories", WithMemories},
-    {"reverse_point_plate", HeavyReverse("Point", 0)},
-    {"reverse_line_plate", HeavyReverse("Line", 0)},
-    {"reverse_virtual_plate", HeavyReverse("Vertual Point", 0)},
-    {"reverse_point_convex", HeavyReverse("Point", 1)},
-    {"reverse_point_concave", HeavyReverse("Point", 2)},
-    {"reverse_line_convex", HeavyReverse("Line", 1)},
-    {"reverse_virtual_concave", HeavyReverse("Vertual Point", 2)},
-    {"reverse_equiangular_convex", HeavyReverse("\xEF\xBC\xA5quiangular", 1)},
-    {"reverse_equiangular_concave", HeavyReverse("\xEF\xBC\xA5quiangular", 2)},
+struct PixelCheck {
+  long differing = 0, painted = 0;
 };
-
-void TraceOne(Form1& f, ParameterSet p, Canvas& canvas, PointArrays& pts, Readouts& labels, DesignState& state) {
-  SettingInput in;
-  in.set = f.State.Colors;
-  DrawSetting(p, in, canvas, pts, labels, state);
-}
+std::map<std::string, PixelCheck> g_pixels;
 
 // The tracer calls of one redraw (the memories shown, then the current setting).
 void TraceOnly(Form1& f, Canvas& canvas) {
   PointArrays pts;
   Readouts labels;
   DesignState state;
+  auto trace = [&](ParameterSet p) {
+    SettingInput in;
+    in.set = f.State.Colors;
+    DrawSetting(p, in, canvas, pts, labels, state);
+  };
   if (Form1::Value(f.Check6[0]) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryA, m);
-    TraceOne(f, m, canvas, pts, labels, state);
+    trace(m);
   }
   if (Form1::Value(f.Check7[0]) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryB, m);
-    TraceOne(f, m, canvas, pts, labels, state);
+    trace(m);
   }
-  TraceOne(f, f.State.P, canvas, pts, labels, state);
+  trace(f.State.P);
 }
 
-void BM_TracerAlone(benchmark::State& st, const Setting* s) {
-  g_bench->Apply(*s);
+void BM_TracerAlone(benchmark::State& st, const Case* c) {
+  g_bench->Apply(*c);
   Form1& f = g_bench->f();
   NullCanvas canvas(kPicW, kPicH);
   canvas.SetScale(f.Canvas().ScaleLeft(), f.Canvas().ScaleTop(), f.Canvas().ScaleWidth(), f.Canvas().ScaleHeight());
-  for (auto _ : st) TraceOnly(f, canvas);
-}
-
-void BM_FullRedraw(benchmark::State& st, const Setting* s) {
-  g_bench->Apply(*s);
-  Form1& f = g_bench->f();
-  int before = f.RedrawCount;
   for (auto _ : st) {
-    f.Command1_Click();
-    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
+    g_bench->Step(*c);
+    f.GetData();
+    TraceOnly(f, canvas);
   }
-  st.counters["redraws_per_call"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
-  st.counters["picture_px"] = static_cast<double>(f.Canvas().PixelWidth()) * f.Canvas().PixelHeight();
 }
 
-void BM_Replay(benchmark::State& st, const Setting* s) {
-  g_bench->Apply(*s);
+// Today's redraw: the same driver painting straight through QPainter (a new canvas starts
+// from the scale the picture had, as the axes read the scale before them).
+void BM_Today(benchmark::State& st, const Case* c) {
+  g_bench->Apply(*c);
   Form1& f = g_bench->f();
-  // Record what one redraw paints, then paint just that.
-  RecordingCanvas rec(kPicW, kPicH);
-  Canvas& pic = f.Canvas();
+  PainterCanvas target(kPicW, kPicH);
+  const Canvas& pic = f.Canvas();
+  target.SetScale(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
+  f.SetDrawTarget(&target);
+  for (auto _ : st) {
+    g_bench->Step(*c);
+    f.Command1_Click();
+    benchmark::DoNotOptimize(target.Image().constBits());
+  }
+  f.SetDrawTarget(nullptr);
+}
+
+// Records what one redraw paints.
+void Record(Form1& f, RecordingCanvas& rec) {
+  const Canvas& pic = f.Canvas();
   rec.SetScale(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
   f.SetDrawTarget(&rec);
   f.Command1_Click();
   f.SetDrawTarget(nullptr);
-  RasterCanvas target(kPicW, kPicH);
+}
+
+void BM_Replay(benchmark::State& st, const Case* c) {
+  g_bench->Apply(*c);
+  RecordingCanvas rec(kPicW, kPicH);
+  Record(g_bench->f(), rec);
+  PainterCanvas target(kPicW, kPicH);
   for (auto _ : st) {
     rec.Replay(target);
     benchmark::DoNotOptimize(target.Image().constBits());
@@ -226,17 +177,40 @@ void BM_Replay(benchmark::State& st, const Setting* s) {
   st.counters["primitives"] = static_cast<double>(rec.Primitives().size());
 }
 
+void BM_Redraw(benchmark::State& st, const Case* c) {
+  g_bench->Apply(*c);
+  Form1& f = g_bench->f();
+  int before = f.RedrawCount;
+  for (auto _ : st) {
+    g_bench->Step(*c);
+    f.Command1_Click();
+    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
+  }
+  st.counters["redraws_per_call"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
+  // The picture against QPainter's picture of the same primitives.
+  RecordingCanvas rec(kPicW, kPicH);
+  Record(f, rec);
+  PainterCanvas reference(kPicW, kPicH);
+  rec.Replay(reference);
+  f.Command1_Click();
+  QImage background = reference.Image().copy();
+  background.fill(ToQColor(f.State.Colors.ColorB));
+  PixelCheck& check = g_pixels[c->name];
+  check.differing = DifferingPixels(f.Canvas().Image(), reference.Image());
+  check.painted = DifferingPixels(background, reference.Image());
+  st.counters["differing_px"] = static_cast<double>(check.differing);
+}
+
 void BM_Allocations(benchmark::State& st) {
   Form1& f = g_bench->f();
-  Setting s{"rays", [&st](Form1& m) {
-              HeavyForward(m);
-              Box(m, 5, st.range(0) == 13 ? "13" : "1023");
-            }};
-  g_bench->Apply(s);
+  const std::string rays = std::to_string(st.range(0));
+  RedrawSetting s{"rays", [&rays](Form1& m) { HeavyForward(m, rays.c_str()); }};
+  ApplySetting(f, s, kPicW, kPicH);
   long perRedraw = 0;
   for (auto _ : st) {
     long before = g_allocations.load();
     f.Command1_Click();
+    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
     perRedraw = g_allocations.load() - before;
   }
   st.counters["allocations_per_redraw"] = static_cast<double>(perRedraw);
@@ -244,30 +218,54 @@ void BM_Allocations(benchmark::State& st) {
 
 }  // namespace
 
-// The console table, then per case the two ratios the redraw is held to: the full redraw
-// against the replay of its own primitives, and the tracer alone against the full redraw.
+// The console table, then per case today's redraw, today's QPainter replay, the new redraw,
+// the ratios and the pixels that differ. With repetitions the medians are taken.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  explicit RatioReporter(std::vector<Case> cases)
+      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), cases_(std::move(cases)) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      const std::string& name = r.run_name.function_name;
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name == "median") medians_[name] = r.GetAdjustedRealTime();
+      } else if (!r.error_occurred) {
+        times_[name].push_back(r.GetAdjustedRealTime());
+      }
+    }
   }
   void PrintRatios() {
-    std::printf("\n%-32s %18s %18s\n", "case", "full / replay", "tracer / full");
-    for (const Setting& s : kSettings) {
-      auto get = [&](const char* kind) {
-        auto it = times_.find(std::string(kind) + "/" + s.name);
-        return it == times_.end() ? 0.0 : it->second;
-      };
-      double tracer = get("TracerAlone"), full = get("FullRedraw"), replay = get("Replay");
-      if (full <= 0 || replay <= 0) continue;
-      std::printf("%-32s %18.2f %18.3f\n", s.name, full / replay, tracer / full);
+    std::printf("\n%u hardware threads\n", std::thread::hardware_concurrency());
+    std::printf("%-36s %10s %10s %10s %9s %9s %12s %12s\n", "case", "today ms", "replay ms", "new ms", "new/today",
+                "new/repl", "differing px", "painted px");
+    for (const Case& c : cases_) {
+      const double today = Get("Today/" + c.name), replay = Get("Replay/" + c.name), now = Get("Redraw/" + c.name);
+      if (now <= 0) continue;
+      const PixelCheck px = g_pixels[c.name];
+      std::printf("%-36s %10.2f %10.2f %10.2f %9s %9s %12ld %12ld\n", c.name.c_str(), today, replay, now,
+                  Ratio(now, today).c_str(), Ratio(now, replay).c_str(), px.differing, px.painted);
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  double Get(const std::string& name) {
+    if (auto m = medians_.find(name); m != medians_.end()) return m->second;
+    auto it = times_.find(name);
+    if (it == times_.end() || it->second.empty()) return 0;
+    std::vector<double> v = it->second;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  }
+  static std::string Ratio(double a, double b) {
+    if (a <= 0 || b <= 0) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "1/%.1f", b / a);
+    return buf;
+  }
+  std::vector<Case> cases_;
+  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace kavrel
@@ -277,17 +275,19 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kavrel::Bench bench;
   kavrel::g_bench = &bench;
-  for (const kavrel::Setting& s : kavrel::kSettings) {
-    benchmark::RegisterBenchmark((std::string("TracerAlone/") + s.name).c_str(), kavrel::BM_TracerAlone, &s)
+  static const std::vector<kavrel::Case> cases = kavrel::Cases();
+  for (const kavrel::Case& c : cases) {
+    benchmark::RegisterBenchmark(("TracerAlone/" + c.name).c_str(), kavrel::BM_TracerAlone, &c)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("FullRedraw/") + s.name).c_str(), kavrel::BM_FullRedraw, &s)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("Replay/") + s.name).c_str(), kavrel::BM_Replay, &s)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Today/" + c.name).c_str(), kavrel::BM_Today, &c)->Unit(benchmark::kMillisecond);
+    if (!c.currentOnly)
+      benchmark::RegisterBenchmark(("Replay/" + c.name).c_str(), kavrel::BM_Replay, &c)
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Redraw/" + c.name).c_str(), kavrel::BM_Redraw, &c)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)->Arg(13)->Arg(1023)->Iterations(20);
   benchmark::Initialize(&argc, argv);
-  kavrel::RatioReporter reporter;
+  kavrel::RatioReporter reporter(cases);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();

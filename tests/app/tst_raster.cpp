@@ -16,21 +16,9 @@ using namespace kavrel;
 
 namespace {
 
-// Pixels whose 32-bit values differ.
-long Differing(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return long(a.width()) * a.height();
-  long n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
-    auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x) n += p[x] != q[x];
-  }
-  return n;
-}
-
 // Our picture may differ from QPainter's in at most one pixel in a thousand of those painted.
 void ExpectLikeQPainter(const QImage& ours, const QImage& reference, const QImage& before, const char* what) {
-  const long diff = Differing(ours, reference), written = std::max(1L, Differing(before, reference));
+  const long diff = DifferingPixels(ours, reference), written = std::max(1L, DifferingPixels(before, reference));
   if (diff) qWarning("%s: %ld of %ld painted pixels differ from QPainter's", what, diff, written);
   QVERIFY2(diff * 1000 <= written, what);
 }
@@ -201,7 +189,7 @@ void RasterTest::exclusiveOrTwiceRestoresThePicture() {
           case 3: ours.Arc(x(rng), y(rng), 1 + 60 * u(rng), col, 6 * u(rng), 6 * u(rng)); break;
         }
       }
-      if (showBetween && pass == 0) QVERIFY(Differing(ours.Image(), before) > 0);
+      if (showBetween && pass == 0) QVERIFY(DifferingPixels(ours.Image(), before) > 0);
     }
     const QImage& after = ours.Image();
     QCOMPARE(after.sizeInBytes(), before.sizeInBytes());

@@ -19,6 +19,7 @@
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "resources/StringTable.h"
+#include "trace/MemoryLayers.h"
 #include "views/AuxWindows.h"
 
 namespace kavrel {

@@ -37,7 +37,9 @@ class Form2;
 class Form4;
 class Form5;
 class Form6;
+class MemoryLayers;
 class PictureBox;
+struct SettingInput;
 class RasterCanvas;
 class ScrollBar;
 
@@ -218,8 +220,9 @@ class Form1 : public QMainWindow {
   void Label12_Click();
   // Gives every control that shows a colour of the set that colour.
   void ApplyForeColors();
-  // Test seam: when set, called for every tracer call of the redraw with the parameter set
-  // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
+  // Test seam: when set, called for every setting the redraw draws (a memory's picture may
+  // come from the kept picture) with the parameter set handed over (its RevRayMode picks the
+  // tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
   // ---- settings files (only what the main window needs so far) -------------------------
@@ -259,6 +262,8 @@ class Form1 : public QMainWindow {
   void ConnectHandlers();
   void LayoutControls();
   void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  SettingInput TracerInput(double brightness) const;
+  void MarkRadiusBoxes();
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
   void ColorCommand(Color ColorSet::*field, const QString& title);
@@ -277,6 +282,7 @@ class Form1 : public QMainWindow {
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
+  std::unique_ptr<MemoryLayers> memoryLayers_;
   bool quitting_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "model/ScrollBar.h"
 #include "trace/Angles.h"
 #include "trace/Axis.h"
+#include "trace/MemoryLayers.h"
 #include "views/AuxWindows.h"
 
 namespace kavrel {
@@ -149,7 +150,7 @@ void Form1::ShowReadouts(const Readouts& r) {
   if (ForeColor(Label8) != r.Label8Fore) SetForeColor(Label8, r.Label8Fore);
 }
 
-void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
+SettingInput Form1::TracerInput(double brightness) const {
   SettingInput in;
   in.set = State.Colors;
   in.brightness = brightness;
@@ -159,12 +160,20 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   in.live.Check2 = Value(Check2);
   in.live.Loading = State.LoadingFlag == -1;
   in.Check17 = Value(Check17);
+  return in;
+}
+
+void Form1::MarkRadiusBoxes() {
+  // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
+  SetBackColor(Text1[7], RGB(255, 0, 0));
+  SetBackColor(Text1[10], RGB(255, 0, 0));
+}
+
+void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
-  DrawSetting(p, in, DrawTarget(), State.Points, labels, State.Design);
+  DrawSetting(p, TracerInput(brightness), DrawTarget(), State.Points, labels, State.Design);
   if (labels.MarkRadiusBoxes) {
-    // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
-    SetBackColor(Text1[7], RGB(255, 0, 0));
-    SetBackColor(Text1[10], RGB(255, 0, 0));
+    MarkRadiusBoxes();
     labels.MarkRadiusBoxes = false;
   }
 }
@@ -173,32 +182,37 @@ void Form1::Command1_Click() {
   if (State.LoadingFlag == -1) return;
   ++RedrawCount;
   kavrel::Canvas& c = DrawTarget();
-  c.Clear(State.Colors.ColorB);
   State.DragActive = 0;
   State.DragFirstMove = 0;
-  AxisInput axis;
-  axis.VScroll2 = VScroll2->Value();
-  axis.VScroll1 = VScroll1->Value();
-  axis.HScroll1 = HScroll1[0]->Value();
-  axis.Label5 = Label5->text().toStdString();
-  QString scaleText = QString::fromStdString(Axis(c, State.Colors, axis));
-  if (Label5->text() != scaleText) Label5->setText(scaleText);
-  State.OriginShown = 0;
-
-  Readouts labels = ReadReadouts();
+  MemoryRedraw memories;
+  memories.background = State.Colors.ColorB;
+  memories.colors = State.Colors;
+  memories.axis.VScroll2 = VScroll2->Value();
+  memories.axis.VScroll1 = VScroll1->Value();
+  memories.axis.HScroll1 = HScroll1[0]->Value();
+  memories.axis.Label5 = Label5->text().toStdString();
   // Each memory is drawn from its own copy, so the current setting's fields stay untouched.
   // A memory is not validated like the current setting: one its tracer cannot take (a
   // forward setting with a curvature radius of 0) is left out of the picture.
-  if (Value(Check6[0]) == 1) {
-    ParameterSet m = State.P;
-    GetOldA(m);
-    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : State.MemoryA.MemBrightness, labels);
-  }
-  if (Value(Check7[0]) == 1) {
-    ParameterSet m = State.P;
-    GetOldB(m);
-    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : State.MemoryB.MemBrightness, labels);
-  }
+  auto layer = [&](QCheckBox* show, const MemoryRecord& slot, void (Form1::*getOld)(ParameterSet&)) {
+    MemoryLayer m;
+    if (Value(show) != 1) return m;
+    m.p = State.P;
+    (this->*getOld)(m.p);
+    m.drawn = CanTrace(m.p);
+    m.in = TracerInput(Value(Check9) == 1 ? 1.0 : slot.MemBrightness);
+    if (m.drawn && TracerHook) TracerHook(m.p, m.in.brightness, MakeTracerColors(State.Colors, m.in.brightness));
+    return m;
+  };
+  memories.layers = {layer(Check6[0], State.MemoryA, &Form1::GetOldA), layer(Check7[0], State.MemoryB, &Form1::GetOldB)};
+  if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
+  Readouts labels = ReadReadouts();
+  QString scaleText = QString::fromStdString(
+      memoryLayers_->Draw(c, drawTarget_ ? nullptr : &Canvas(), memories, State.Points, labels, State.Design));
+  if (Label5->text() != scaleText) Label5->setText(scaleText);
+  State.OriginShown = 0;
+  for (const MemoryLayer& m : memories.layers)
+    if (m.markRadiusBoxes) MarkRadiusBoxes();
   ShowReadouts(labels);
   GetData();
   if (!DataCheck()) {

@@ -112,40 +112,51 @@ inline void Put(std::uint32_t* p, std::uint32_t v) {
     *p = v;
 }
 
-template <bool Xor, bool Solid>
+template <bool Xor, bool Solid, bool XMajor>
 void WalkLine(const PaintItem& it, const Band& band) {
-  const Dashes d = kDashes[static_cast<int>(it.style)];
   const std::int64_t count = it.b - it.a;
   std::int64_t t0 = 0, t1 = 0;
-  if (it.xMajor) {
+  if constexpr (XMajor) {
     std::tie(t0, t1) = StepsWithMinorIn(it.y0, it.step, count, band.row0, band.row1);
   } else {
     t0 = std::max<std::int64_t>(band.row0 - it.a, 0);
     t1 = std::min<std::int64_t>(band.row1 - it.a, count);
   }
   if (t0 >= t1) return;
-  std::int64_t y = it.y0 + t0 * it.step;
-  int phase = 0, dir = 1;
+  const Dashes d = kDashes[static_cast<int>(it.style)];
+  int phase = 0;
   if constexpr (!Solid) {
     const std::int64_t i0 = it.a + t0;
-    const std::int64_t idx = it.fromEnd ? it.dash0 - i0 : i0 - it.dash0;
-    phase = static_cast<int>(idx % d.period);
-    dir = it.fromEnd ? -1 : 1;
+    phase = static_cast<int>((it.fromEnd ? it.dash0 - i0 : i0 - it.dash0) % d.period);
   }
+  const int dir = it.fromEnd ? d.period - 1 : 1;  // the next phase, modulo the period
+  std::int64_t y = it.y0 + t0 * it.step;
+  // The minor coordinate stays inside the band (along x) or the picture (along y) by
+  // construction; the check keeps a slip from writing elsewhere.
+  const std::uint64_t minorLo = XMajor ? band.row0 : 0, minorSpan = XMajor ? band.row1 - band.row0 : band.width;
+  unsigned char* const bits = band.bits;
+  const std::int64_t bpl = band.bytesPerLine;
   for (std::int64_t t = t0; t < t1; ++t, y += it.step) {
-    bool on = true;
     if constexpr (!Solid) {
-      on = (d.mask >> phase) & 1u;
+      const bool on = (d.mask >> phase) & 1u;
       phase += dir;
-      if (phase == d.period) phase = 0;
-      if (phase < 0) phase = d.period - 1;
+      if (phase >= d.period) phase -= d.period;
+      if (!on) continue;
     }
-    if (!on) continue;
-    const std::int64_t major = it.a + t, minor = y >> kMinorShift;
-    const std::int64_t row = it.xMajor ? minor : major, col = it.xMajor ? major : minor;
-    if (row < band.row0 || row >= band.row1 || col < 0 || col >= band.width) continue;
-    Put<Xor>(reinterpret_cast<std::uint32_t*>(band.bits + row * band.bytesPerLine) + col, it.pixel);
+    const std::int64_t minor = y >> kMinorShift;
+    if (static_cast<std::uint64_t>(minor) - minorLo >= minorSpan) continue;
+    std::uint32_t* p = XMajor ? reinterpret_cast<std::uint32_t*>(bits + minor * bpl) + (it.a + t)
+                              : reinterpret_cast<std::uint32_t*>(bits + (it.a + t) * bpl) + minor;
+    Put<Xor>(p, it.pixel);
   }
+}
+
+template <bool Xor, bool Solid>
+void Walk(const PaintItem& it, const Band& band) {
+  if (it.xMajor)
+    WalkLine<Xor, Solid, true>(it, band);
+  else
+    WalkLine<Xor, Solid, false>(it, band);
 }
 
 }  // namespace
@@ -323,14 +334,14 @@ void PaintOwnItem(const PaintItem& it, const Band& band) {
   const bool solid = it.style == LineStyle::Solid;
   if (it.xorMode) {
     if (solid)
-      WalkLine<true, true>(it, band);
+      Walk<true, true>(it, band);
     else
-      WalkLine<true, false>(it, band);
+      Walk<true, false>(it, band);
   } else {
     if (solid)
-      WalkLine<false, true>(it, band);
+      Walk<false, true>(it, band);
     else
-      WalkLine<false, false>(it, band);
+      Walk<false, false>(it, band);
   }
 }
 

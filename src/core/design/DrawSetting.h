@@ -18,6 +18,12 @@ struct SettingInput {
   std::function<std::string(int)> text;  // read-out texts; the string table when empty
 };
 
+// What a drawing reads of the point arrays, the read-outs and the design state it is handed
+// (what the drawings before it left there): of the arrays only what the transducer-length
+// read-out takes, computed last (Label9 = CalcXtalLength of the arrays as the drawing leaves
+// them); of the read-outs nothing but what it wrote itself before; of the design state only in
+// reverse-ray mode. Slots and read-outs it does not write stay as they were. The redraw relies
+// on this to trace the memories at the same time and lay their results one over the other.
 void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                  DesignState& state);
 

@@ -29,6 +29,8 @@ struct ColorSet {
   Color ColorRevRay = 0;
   Color ColorPipe = 0;
   Color ColorXtalX = 0;
+
+  bool operator==(const ColorSet&) const = default;
 };
 
 // The colours handed to both tracers, in their parameter order.

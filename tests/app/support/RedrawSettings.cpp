@@ -76,6 +76,17 @@ const std::vector<RedrawSetting>& RedrawSettings() {
   return settings;
 }
 
+long DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return long(a.width()) * a.height();
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    auto* p = reinterpret_cast<const quint32*>(a.constScanLine(y));
+    auto* q = reinterpret_cast<const quint32*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) n += p[x] != q[x];
+  }
+  return n;
+}
+
 void ApplySetting(Form1& f, const RedrawSetting& s, int pictureWidth, int pictureHeight) {
   f.State.LoadingFlag = -1;
   for (int i = 0; i < 17; ++i) f.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));

@@ -1,6 +1,7 @@
 #pragma once
 // The heaviest settings the controls allow, as the redraw benchmark measures them and the
 // picture tests paint them.
+#include <QImage>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct RedrawSetting {
 const std::vector<RedrawSetting>& RedrawSettings();
 // The heavy forward setting with a ray count of its own.
 void HeavyForward(Form1& f, const char* rayCount = "1023");
+
+// Pixels whose 32-bit values differ (all of them when the sizes differ).
+long DifferingPixels(const QImage& a, const QImage& b);
 
 // Sizes the picture, puts a setting into the controls without a redraw per control (starting
 // from the built-in values, so that no setting inherits switches from the one before) and

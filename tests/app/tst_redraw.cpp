@@ -1,0 +1,151 @@
+// The redraw with memories shown: on the picture the memories are traced at the same time and
+// their picture is kept while nothing it depends on changes. A twin window that draws A, B
+// and the current setting one after the other through QPainter must be left with the same
+// picture, read-outs, point arrays, design state and box colours after every step.
+#include <QCheckBox>
+#include <QTest>
+#include <cstring>
+#include <functional>
+
+#include "AppFixture.h"
+#include "RedrawSettings.h"
+#include "model/PictureBox.h"
+#include "model/ScrollBar.h"
+#include "trace/PainterCanvas.h"
+#include "trace/RasterCanvas.h"
+
+using namespace kavrel;
+
+namespace {
+
+// Two windows given the same steps: `ours` redraws its picture, `inOrder` draws the same
+// redraws one setting after the other on a QPainter canvas.
+struct Twins {
+  AppFixture ours{Language::EnglishUS}, inOrder{Language::EnglishUS};
+  std::unique_ptr<PainterCanvas> target;
+
+  Twins() {
+    Form1& f = inOrder.f();
+    const RasterCanvas& pic = f.Canvas();
+    target = std::make_unique<PainterCanvas>(pic.PixelWidth(), pic.PixelHeight());
+    // A new canvas starts from the scale the picture had: the axes read it.
+    target->SetScale(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
+    f.SetDrawTarget(target.get());
+  }
+  void Both(const std::function<void(Form1&)>& step) {
+    step(ours.f());
+    step(inOrder.f());
+  }
+  void ExpectSame(const char* what) {
+    Form1& a = ours.f();
+    Form1& b = inOrder.f();
+    QVERIFY2(DifferingPixels(a.Canvas().Image(), target->Image()) == 0, what);
+    for (QLabel* Form1::*l : {&Form1::Label5, &Form1::Label6, &Form1::Label7, &Form1::Label8, &Form1::Label9,
+                              &Form1::Label11, &Form1::Label12}) {
+      QVERIFY2((a.*l)->text() == (b.*l)->text(), qPrintable(QString("%1: %2 / %3").arg(what, (a.*l)->text(), (b.*l)->text())));
+      QVERIFY2(a.ForeColor(a.*l) == b.ForeColor(b.*l), what);
+    }
+    QVERIFY2(std::memcmp(&a.State.Points, &b.State.Points, sizeof a.State.Points) == 0, what);
+    QVERIFY2(std::memcmp(&a.State.Design, &b.State.Design, sizeof a.State.Design) == 0, what);
+    for (int i = 0; i < 17; ++i) QVERIFY2(a.BackColor(a.Text1[i]) == b.BackColor(b.Text1[i]), what);
+  }
+};
+
+void Type(Form1& f, int box, const char* text) { f.Text1[box]->setText(QString::fromLatin1(text)); }
+void Click(QCheckBox* c) { c->click(); }
+// Stores the current setting in a slot, as a user would: the store box is checked at start.
+void Store(QCheckBox* storeBox) {
+  if (storeBox->isChecked()) Click(storeBox);
+  Click(storeBox);
+}
+void ReverseMode(Form1& f, bool on, const char* kind) {
+  f.State.LayModeSet = kind;
+  if ((Form1::Value(f.Check10) == 1) != on) Click(f.Check10);
+}
+
+struct Scenario {
+  const char* name;
+  std::function<void(Form1&)> memoryA, memoryB, current;
+};
+
+}  // namespace
+
+class RedrawTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void memoriesLeaveWhatDrawingInOrderLeaves_data();
+  void memoriesLeaveWhatDrawingInOrderLeaves();
+};
+
+void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves_data() {
+  QTest::addColumn<int>("scenario");
+  const char* names[] = {"forward memories of other ray counts", "reverse memory under forward",
+                         "two reverse memories under reverse", "memory with a cylinder radius of 0",
+                         "invalid current setting", "tool marks and mode conversion",
+                         "edge rays that stay in the lens, invalid current"};
+  for (int k = 0; k < int(std::size(names)); ++k) QTest::newRow(names[k]) << k;
+}
+
+void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
+  QFETCH(int, scenario);
+  const Scenario scenarios[] = {
+      {"forward", [](Form1& f) { Type(f, 5, "41"); }, [](Form1& f) { Type(f, 5, "13"); Type(f, 15, "5"); },
+       [](Form1& f) { Type(f, 5, "7"); Type(f, 13, "30"); }},
+      {"reverse under forward", [](Form1& f) { ReverseMode(f, true, "Point"); Type(f, 5, "31"); },
+       [](Form1& f) { ReverseMode(f, false, "Point"); Type(f, 5, "21"); }, [](Form1& f) { Type(f, 15, "-3"); }},
+      {"two reverse", [](Form1& f) { ReverseMode(f, true, "Point"); Type(f, 5, "25"); },
+       [](Form1& f) { ReverseMode(f, true, "Line"); Type(f, 5, "41"); },
+       [](Form1& f) { ReverseMode(f, true, "Vertual Point"); Type(f, 5, "17"); }},
+      {"cylinder radius 0", [](Form1& f) { Click(f.Check3); Type(f, 7, "0"); },
+       [](Form1& f) { Type(f, 7, "50"); Type(f, 15, "4"); }, [](Form1& f) { ReverseMode(f, true, "Point"); }},
+      {"invalid current", [](Form1& f) { Type(f, 5, "33"); }, [](Form1& f) { ReverseMode(f, true, "Line"); },
+       [](Form1& f) { ReverseMode(f, false, "Line"); Type(f, 1, "0"); }},
+      {"tool marks", [](Form1& f) { Click(f.Check15); Click(f.Check13); Click(f.Check3); Type(f, 5, "51"); },
+       [](Form1& f) { Click(f.Check1[1]); Type(f, 14, "6"); }, [](Form1& f) { Click(f.Check2); }},
+      {"edge rays", [](Form1& f) { Type(f, 5, "41"); Type(f, 15, "3"); },
+       [](Form1& f) {
+         // Only the lens probe, with a couplant much faster than the lens: the outer rays stay
+         // in the lens and write no slots.
+         for (int k = 0; k < 3; ++k)
+           if ((Form1::Value(f.Check1[k]) == 1) != (k == 0)) Click(f.Check1[k]);
+         Type(f, 2, "1000");
+         Type(f, 3, "6000");
+         Type(f, 6, "90");
+       },
+       [](Form1& f) { Type(f, 1, "0"); }},
+  };
+  const Scenario& s = scenarios[scenario];
+  Twins t;
+  t.Both(s.memoryA);
+  t.Both([](Form1& f) { Store(f.Check6[1]); });
+  t.Both(s.memoryB);
+  t.Both([](Form1& f) { Store(f.Check7[1]); });
+  t.Both(s.current);
+  t.Both([](Form1& f) {
+    Click(f.Check6[0]);
+    Click(f.Check7[0]);
+  });
+  t.ExpectSame("memories shown");
+  t.Both([](Form1& f) { f.Command1_Click(); });
+  t.ExpectSame("redrawn unchanged");
+  t.Both([](Form1& f) { Type(f, 0, "22"); });
+  t.ExpectSame("current setting changed");
+  t.Both([](Form1& f) { Type(f, 0, "18"); });
+  t.ExpectSame("current setting changed again");
+  t.Both([](Form1& f) { Click(f.Check9); });
+  t.ExpectSame("memories at full brightness");
+  t.Both([](Form1& f) { f.VScroll2->setValue(f.VScroll2->Value() - 7); });
+  t.ExpectSame("zoomed");
+  t.Both([](Form1& f) { f.VScroll2->setValue(f.VScroll2->Value() - 7); });
+  t.ExpectSame("zoomed again");
+  t.Both([](Form1& f) {
+    f.State.Colors.ColorCouplingX = RGB(1, 200, 3);
+    f.Command1_Click();
+  });
+  t.ExpectSame("colour changed");
+  t.Both([](Form1& f) { Click(f.Check7[0]); });
+  t.ExpectSame("memory B hidden");
+}
+
+QTEST_MAIN(RedrawTest)
+#include "tst_redraw.moc"
