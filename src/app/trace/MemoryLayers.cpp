@@ -162,6 +162,12 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
   if (!picture || !(in.layers[0].drawn || in.layers[1].drawn)) return InOrder(canvas, in, pts, labels, design);
 
   const MemoryPictureKey key = KeyOf(canvas, in, design);
+  // The crew traces the memories; the painting starts when they are laid over.
+  struct Held {
+    RasterCanvas& c;
+    explicit Held(RasterCanvas& canvas) : c(canvas) { c.Hold(true); }
+    ~Held() { c.Hold(false); }
+  } held(*picture);
   auto restoreState = [&](const Canvas& from) {
     if (canvas.DrawWidth() != from.DrawWidth()) canvas.SetDrawWidth(from.DrawWidth());
     if (canvas.Style() != from.Style()) canvas.SetLineStyle(from.Style());

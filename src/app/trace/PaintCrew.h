@@ -25,6 +25,12 @@ class PaintCrew {
   // an exception of a worker is raised here. Called from a job, it runs the workers one after
   // the other on the calling thread.
   void Run(int n, const std::function<void(int)>& job);
+  // Starts job(w) for w = 0 .. n - 1 (at most Size() - 1) on the crew's own threads and
+  // returns at once; Join waits for them (and raises an exception of theirs). While they work,
+  // Run runs its workers on the calling thread.
+  void Launch(int n, std::function<void(int)> job);
+  void Join();
+  bool Launched() const { return launched_; }
 
  private:
   void Loop(int worker);
@@ -34,11 +40,14 @@ class PaintCrew {
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   const std::function<void(int)>* job_ = nullptr;
+  std::function<void(int)> launchedJob_;
+  int first_ = 0;              // the thread that takes worker 0 of the job in hand
   int workers_ = 0;            // taking part in the job in hand
   int pending_ = 0;            // of those, still at work (the calling thread not counted)
   unsigned generation_ = 0;    // counts jobs
   bool stop_ = false;
   std::atomic<bool> running_{false};
+  bool launched_ = false;
   std::exception_ptr error_;
 };
 

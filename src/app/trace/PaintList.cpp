@@ -161,9 +161,39 @@ void Walk(const PaintItem& it, const Band& band) {
 
 }  // namespace
 
+PaintList::PaintList() {
+  chunks_.reserve(1024);
+  painterChunks_.reserve(1024);
+}
+
+bool PaintList::Full() const {
+  const bool items = size_ == chunks_.size() * kChunk && chunks_.size() == chunks_.capacity();
+  const bool prims =
+      painterItems_.size() == painterChunks_.size() * kChunk && painterChunks_.size() == painterChunks_.capacity();
+  return items || prims;
+}
+
+bool PaintList::Fits(const PaintList& other) const {
+  auto chunks = [](std::size_t n) { return (n + kChunk - 1) / kChunk; };
+  return chunks(size_ + other.size_) <= chunks_.capacity() &&
+         chunks(painterItems_.size() + other.painterItems_.size()) <= painterChunks_.capacity();
+}
+
+void PaintList::Push(const PaintItem& item) {
+  if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
+  Item(size_++) = item;
+}
+
+void PaintList::AddKeep() {
+  PaintItem it;
+  it.kind = PaintItem::Kind::Keep;
+  it.row0 = 0;
+  it.row1 = height_ - 1;
+  Push(it);
+}
+
 void PaintList::Reset(int width, int height) {
-  items_.clear();
-  painter_.clear();
+  size_ = 0;
   painterItems_.clear();
   width_ = std::max(1, width);
   height_ = std::max(1, height);
@@ -241,7 +271,7 @@ void PaintList::AddLine(double x1, double y1, double x2, double y2, Color color,
     it.row0 = it.a;
     it.row1 = it.b - 1;
   }
-  items_.push_back(it);
+  Push(it);
 }
 
 void PaintList::AddPoint(double x, double y, Color color, int width, LineStyle style, DrawMode mode) {
@@ -270,7 +300,7 @@ void PaintList::AddPoint(double x, double y, Color color, int width, LineStyle s
   it.a = px;
   it.b = py;
   it.row0 = it.row1 = py;
-  items_.push_back(it);
+  Push(it);
 }
 
 void PaintList::AddEllipse(double cx, double cy, double rx, double ry, Color color, int width, LineStyle style,
@@ -304,20 +334,31 @@ void PaintList::AddPainter(PainterPrim prim, double top, double bottom) {
   it.kind = PaintItem::Kind::Painter;
   it.row0 = static_cast<std::int32_t>(std::clamp(std::floor(top), 0.0, height_ - 1.0));
   it.row1 = static_cast<std::int32_t>(std::clamp(std::ceil(bottom), 0.0, height_ - 1.0));
-  it.a = static_cast<std::int32_t>(painter_.size());
-  painterItems_.push_back(static_cast<std::int32_t>(items_.size()));
-  items_.push_back(it);
-  painter_.push_back(prim);
+  const std::size_t k = painterItems_.size();
+  it.a = static_cast<std::int32_t>(k);
+  it.b = -1;
+  if (k == painterChunks_.size() * kChunk) painterChunks_.push_back(std::make_unique<PainterPrim[]>(kChunk));
+  painterChunks_[k / kChunk][k % kChunk] = prim;
+  painterItems_.push_back(static_cast<std::int32_t>(size_));
+  Push(it);
 }
 
 void PaintList::Append(const PaintList& other) {
-  const auto offset = static_cast<std::int32_t>(painter_.size());
-  const auto first = static_cast<std::int32_t>(items_.size());
-  items_.insert(items_.end(), other.items_.begin(), other.items_.end());
-  painter_.insert(painter_.end(), other.painter_.begin(), other.painter_.end());
-  for (std::int32_t k : other.painterItems_) {
-    painterItems_.push_back(k + first);
-    items_[static_cast<std::size_t>(k + first)].a += offset;
+  for (std::size_t k = 0; k < other.size_; ++k) {
+    const PaintItem& it = other.Item(k);
+    if (it.kind != PaintItem::Kind::Painter) {
+      Push(it);
+      continue;
+    }
+    const PainterPrim& prim = other.Painter(static_cast<std::size_t>(it.a));
+    const std::size_t p = painterItems_.size();
+    if (p == painterChunks_.size() * kChunk) painterChunks_.push_back(std::make_unique<PainterPrim[]>(kChunk));
+    painterChunks_[p / kChunk][p % kChunk] = prim;
+    painterItems_.push_back(static_cast<std::int32_t>(size_));
+    PaintItem copy = it;
+    copy.a = static_cast<std::int32_t>(p);
+    copy.b = -1;
+    Push(copy);
   }
 }
 

@@ -81,9 +81,16 @@ struct RasterCanvas::Worker {
 RasterCanvas::RasterCanvas(int w, int h, int workers)
     : ListCanvas(w, h), image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32), crewSize_(workers) {
   image_.fill(Qt::white);
+  // As many slots as painter primitives can be: the table never moves while painting.
+  slots_.reserve(PaintList::kChunk * 1024 / kSlotChunk + 1);
 }
 
-RasterCanvas::~RasterCanvas() = default;
+RasterCanvas::~RasterCanvas() {
+  try {
+    if (painting_) Finish();
+  } catch (...) {
+  }
+}
 
 PaintCrew& RasterCanvas::Crew() {
   if (!crew_) crew_ = std::make_unique<PaintCrew>(crewSize_);
@@ -94,131 +101,261 @@ void RasterCanvas::Resize(int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
   if (w == image_.width() && h == image_.height()) return;
+  if (painting_) Finish();
   workers_.clear();
   image_ = QImage(w, h, QImage::Format_RGB32);
   image_.fill(Qt::white);
   list_.Reset(w, h);
+  ordered_ = slotCount_ = 0;
   fill_ = false;
   base_ = QImage();
+  keepBits_ = nullptr;
 }
 
 const QImage& RasterCanvas::Image() {
-  Flush();
+  if (painting_)
+    Finish();
+  else
+    Flush();
   return image_;
 }
 
 void RasterCanvas::DoClear(Color background) {
+  if (painting_) Finish();
   list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
   fill_ = true;
   background_ = background;
   base_ = QImage();
 }
 
 void RasterCanvas::StartFrom(const QImage& picture) {
+  if (painting_) Finish();
   list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
   if (picture.size() != image_.size() || picture.format() != image_.format()) return;
   fill_ = false;
   base_ = picture;
 }
 
 void RasterCanvas::KeepPicture(QImage& into) {
-  Flush();
-  if (into.size() != image_.size() || into.format() != image_.format())
-    into = QImage(image_.size(), image_.format());
-  unsigned char* dst = into.bits();
-  const unsigned char* src = image_.constBits();
-  const std::size_t bytes = static_cast<std::size_t>(image_.bytesPerLine());
-  const int h = image_.height(), bands = std::min(Crew().Size(), h);
-  Crew().Run(bands, [&](int b) {
-    const int r0 = h * b / bands, r1 = h * (b + 1) / bands;
-    std::memcpy(dst + r0 * bytes, src + r0 * bytes, (r1 - r0) * bytes);
-  });
+  if (into.size() != image_.size() || into.format() != image_.format()) into = QImage(image_.size(), image_.format());
+  BeforeAdd();
+  keepBits_ = into.bits();
+  list_.AddKeep();
+  if (Crew().Size() < 2) {
+    Flush();
+    return;
+  }
+  AfterAdd();
 }
 
-int RasterCanvas::BandOf(int row, int bands) const {
+void RasterCanvas::Append(const PaintList& list) {
+  if (painting_ && !list_.Fits(list)) Finish();
+  list_.Append(list);
+  AfterAdd();
+}
+
+void RasterCanvas::Hold(bool on) {
+  held_ = on;
+  if (!on) Publish();
+}
+
+void RasterCanvas::DoLine(double x1, double y1, double x2, double y2, Color color) {
+  BeforeAdd();
+  ListCanvas::DoLine(x1, y1, x2, y2, color);
+  AfterAdd();
+}
+
+void RasterCanvas::DoPoint(double x, double y, Color color) {
+  BeforeAdd();
+  ListCanvas::DoPoint(x, y, color);
+  AfterAdd();
+}
+
+void RasterCanvas::DoCircle(double cx, double cy, double radius, Color color) {
+  BeforeAdd();
+  ListCanvas::DoCircle(cx, cy, radius, color);
+  AfterAdd();
+}
+
+void RasterCanvas::DoArc(double cx, double cy, double radius, Color color, double start, double end) {
+  BeforeAdd();
+  ListCanvas::DoArc(cx, cy, radius, color, start, end);
+  AfterAdd();
+}
+
+void RasterCanvas::BeforeAdd() {
+  if (painting_ && list_.Full()) Finish();
+}
+
+void RasterCanvas::AfterAdd() {
+  constexpr std::size_t kBatch = 2048;
+  if (!held_ && list_.Size() - published_ >= kBatch) Publish();
+}
+
+int RasterCanvas::Row0(int band) const {
+  return static_cast<int>(static_cast<long long>(image_.height()) * band / bands_);
+}
+
+int RasterCanvas::BandOf(int row) const {
   const int h = image_.height();
-  int b = std::clamp(static_cast<int>(static_cast<long long>(row) * bands / h), 0, bands - 1);
-  while (b + 1 < bands && static_cast<long long>(h) * (b + 1) / bands <= row) ++b;
-  while (b > 0 && static_cast<long long>(h) * b / bands > row) --b;
+  int b = std::clamp(static_cast<int>(static_cast<long long>(row) * bands_ / h), 0, bands_ - 1);
+  while (b + 1 < bands_ && Row0(b + 1) <= row) ++b;
+  while (b > 0 && Row0(b) > row) --b;
   return b;
+}
+
+RasterCanvas::SyncSlot& RasterCanvas::Slot(std::int32_t s) {
+  const auto k = static_cast<std::size_t>(s);
+  return slots_[k / kSlotChunk][k % kSlotChunk];
+}
+
+// A primitive wider than a pixel that reaches across bands is painted whole by the worker of
+// its first band while the workers of the other bands it reaches wait for it; one-pixel
+// circles and arcs are painted by each band, clipped to its rows.
+void RasterCanvas::OrderAcrossBands(std::size_t upTo) {
+  for (; ordered_ < list_.PainterCount(); ++ordered_) {
+    const auto index = static_cast<std::size_t>(list_.PainterItem(ordered_));
+    if (index >= upTo) break;
+    PaintItem& it = list_.Item(index);
+    const PainterPrim& prim = list_.Painter(ordered_);
+    const bool clippable =
+        prim.width == 1 && (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
+    it.b = -1;
+    if (clippable || BandOf(it.row0) == BandOf(it.row1)) continue;
+    if (slotCount_ == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<SyncSlot[]>(kSlotChunk));
+    it.b = static_cast<std::int32_t>(slotCount_++);
+    SyncSlot& slot = Slot(it.b);
+    slot.arrived.store(0, std::memory_order_relaxed);
+    slot.done.store(0, std::memory_order_relaxed);
+  }
+}
+
+void RasterCanvas::Publish() {
+  const std::size_t n = list_.Size();
+  if (painting_ && n == published_) return;
+  if (!painting_) {
+    if (Crew().Size() < 2 || Crew().Launched()) return;  // painted when the picture is read
+    bands_ = std::min(Crew().Size() - 1, image_.height());
+    bits_ = image_.bits();
+    while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
+    ready_.store(0);
+    closed_.store(false);
+    painting_ = true;
+    unsigned char* bits = bits_;
+    Crew().Launch(bands_, [this, bits](int b) { PaintFrame(b, bits); });
+  }
+  OrderAcrossBands(n);
+  published_ = n;
+  ready_.store(n, std::memory_order_release);
+  signal_.fetch_add(1, std::memory_order_release);
+  signal_.notify_all();
+}
+
+void RasterCanvas::Finish() {
+  const bool held = held_;
+  held_ = false;
+  Publish();
+  held_ = held;
+  closed_.store(true, std::memory_order_release);
+  signal_.fetch_add(1, std::memory_order_release);
+  signal_.notify_all();
+  painting_ = false;
+  published_ = 0;
+  Crew().Join();
+  list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
+  fill_ = false;
+  base_ = QImage();
+  keepBits_ = nullptr;
 }
 
 void RasterCanvas::Flush() {
   if (!fill_ && base_.isNull() && list_.Empty()) return;
   unsigned char* bits = image_.bits();
-  const int h = image_.height();
-  const int bands = std::min(Crew().Size(), h);
-
-  // A primitive wider than a pixel that reaches across bands is painted whole by the worker
-  // of its first band while the workers of the other bands it reaches wait for it.
-  const auto& prims = list_.PainterPrims();
-  const auto& owners = list_.PainterItems();
-  slotOf_.assign(prims.size(), -1);
-  std::size_t slotCount = 0;
-  for (std::size_t k = 0; k < prims.size(); ++k) {
-    const PaintItem& it = list_.Items()[static_cast<std::size_t>(owners[k])];
-    const bool clippable = prims[k].width == 1 && (prims[k].shape == PainterPrim::Shape::Ellipse ||
-                                                   prims[k].shape == PainterPrim::Shape::Arc);
-    if (!clippable && BandOf(it.row0, bands) != BandOf(it.row1, bands))
-      slotOf_[k] = static_cast<std::int32_t>(slotCount++);
-  }
-  if (slotCount > slotCapacity_) {
-    slotCapacity_ = std::max(slotCount, 2 * slotCapacity_);
-    slots_ = std::make_unique<SyncSlot[]>(slotCapacity_);
-  }
-  for (std::size_t s = 0; s < slotCount; ++s) {
-    slots_[s].arrived.store(0, std::memory_order_relaxed);
-    slots_[s].done.store(0, std::memory_order_relaxed);
-  }
-  while (workers_.size() < static_cast<std::size_t>(bands)) workers_.push_back(std::make_unique<Worker>());
-
-  Crew().Run(bands, [&](int b) { PaintBand(b, bands, bits); });
+  bands_ = std::min(Crew().Size(), image_.height());
+  ordered_ = slotCount_ = 0;
+  OrderAcrossBands(list_.Size());
+  while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
+  const std::size_t n = list_.Size();
+  Crew().Run(bands_, [&](int b) {
+    StartBand(b, bits);
+    PaintItems(b, bits, 0, n);
+  });
   list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
   fill_ = false;
   base_ = QImage();
+  keepBits_ = nullptr;
 }
 
-void RasterCanvas::PaintBand(int b, int bands, unsigned char* bits) {
-  const int w = image_.width(), h = image_.height();
+void RasterCanvas::PaintFrame(int b, unsigned char* bits) {
+  StartBand(b, bits);
+  std::size_t pos = 0;
+  for (;;) {
+    const unsigned signal = signal_.load(std::memory_order_acquire);
+    const std::size_t n = ready_.load(std::memory_order_acquire);
+    if (pos < n) {
+      PaintItems(b, bits, pos, n);
+      pos = n;
+      continue;
+    }
+    if (closed_.load(std::memory_order_acquire)) {
+      if (pos == ready_.load(std::memory_order_acquire)) return;
+      continue;
+    }
+    signal_.wait(signal, std::memory_order_acquire);
+  }
+}
+
+void RasterCanvas::StartBand(int b, unsigned char* bits) {
+  const std::int64_t bpl = image_.bytesPerLine();
+  const int r0 = Row0(b), r1 = Row0(b + 1), w = image_.width();
+  if (fill_) {
+    const std::uint32_t px = 0xFF000000u | ((background_ & 0xFFu) << 16) | (background_ & 0xFF00u) |
+                             ((background_ >> 16) & 0xFFu);
+    for (int r = r0; r < r1; ++r) std::fill_n(reinterpret_cast<std::uint32_t*>(bits + r * bpl), w, px);
+  } else if (!base_.isNull()) {
+    std::memcpy(bits + r0 * bpl, base_.constBits() + r0 * bpl, static_cast<std::size_t>((r1 - r0) * bpl));
+  }
+}
+
+void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std::size_t to) {
+  const int w = image_.width();
   Band band;
   band.bits = bits;
   band.bytesPerLine = image_.bytesPerLine();
   band.width = w;
-  band.row0 = static_cast<int>(static_cast<long long>(h) * b / bands);
-  band.row1 = static_cast<int>(static_cast<long long>(h) * (b + 1) / bands);
-  if (fill_) {
-    const std::uint32_t px = 0xFF000000u | ((background_ & 0xFFu) << 16) | (background_ & 0xFF00u) |
-                             ((background_ >> 16) & 0xFFu);
-    for (int r = band.row0; r < band.row1; ++r)
-      std::fill_n(reinterpret_cast<std::uint32_t*>(bits + r * band.bytesPerLine), w, px);
-  } else if (!base_.isNull()) {
-    std::memcpy(bits + band.row0 * band.bytesPerLine, base_.constBits() + band.row0 * band.bytesPerLine,
-                static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
-  }
+  band.row0 = Row0(b);
+  band.row1 = Row0(b + 1);
   Worker& worker = *workers_[static_cast<std::size_t>(b)];
-  const auto& prims = list_.PainterPrims();
-  for (const PaintItem& it : list_.Items()) {
+  for (std::size_t k = from; k < to; ++k) {
+    const PaintItem& it = list_.Item(k);
     if (it.row1 < band.row0 || it.row0 >= band.row1) continue;
-    if (it.kind != PaintItem::Kind::Painter) {
-      PaintOwnItem(it, band);
-      continue;
+    switch (it.kind) {
+      case PaintItem::Kind::Line:
+      case PaintItem::Kind::Point: PaintOwnItem(it, band); continue;
+      case PaintItem::Kind::Keep:
+        std::memcpy(keepBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
+                    static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
+        continue;
+      case PaintItem::Kind::Painter: break;
     }
-    const PainterPrim& prim = prims[static_cast<std::size_t>(it.a)];
+    const PainterPrim& prim = list_.Painter(static_cast<std::size_t>(it.a));
     QPainter& painter = worker.Painter(bits, image_);
     if (it.row0 >= band.row0 && it.row1 < band.row1) {
       worker.Unclip();
       PaintPrim(painter, worker.pens, prim);
       continue;
     }
-    const std::int32_t slot = slotOf_[static_cast<std::size_t>(it.a)];
-    if (slot < 0) {
-      // A one-pixel circle or arc: each band paints its own rows of it.
+    if (it.b < 0) {
       worker.ClipTo(w, band.row0, band.row1);
       PaintPrim(painter, worker.pens, prim);
       continue;
     }
-    SyncSlot& s = slots_[static_cast<std::size_t>(slot)];
-    const int first = BandOf(it.row0, bands), last = BandOf(it.row1, bands);
+    SyncSlot& s = Slot(it.b);
+    const int first = BandOf(it.row0), last = BandOf(it.row1);
     if (b == first) {
       const int others = last - first;
       for (int n = s.arrived.load(); n < others; n = s.arrived.load()) s.arrived.wait(n);

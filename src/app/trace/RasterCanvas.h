@@ -40,6 +40,9 @@ class ListCanvas : public Canvas {
   PaintList list_;
 };
 
+// While the redraw goes on drawing, what it has drawn is already being painted: the crew's
+// threads paint the list as it grows, each its band of rows, and showing or reading the
+// picture waits for the rest.
 class RasterCanvas : public ListCanvas {
  public:
   // workers 0: one per hardware thread.
@@ -52,17 +55,24 @@ class RasterCanvas : public ListCanvas {
   // The picture with everything drawn so far painted.
   const QImage& Image();
 
-  // Paints what is drawn so far and copies the picture into `into` (reusing its memory).
+  // Copies the picture as drawn so far into `into` (reusing its memory) once it is painted:
+  // `into` is ready when the picture is next shown, read, cleared or started anew.
   void KeepPicture(QImage& into);
   // Starts the picture again from `picture` (of this size), dropping what is drawn so far.
   void StartFrom(const QImage& picture);
   // Adds primitives drawn on a list canvas of the same size.
-  void Append(const PaintList& list) { list_.Append(list); }
+  void Append(const PaintList& list);
+  // While held, nothing drawn is painted yet: the crew is free for other work.
+  void Hold(bool on);
 
   PaintCrew& Crew();
 
  protected:
   void DoClear(Color background) override;
+  void DoLine(double x1, double y1, double x2, double y2, Color color) override;
+  void DoPoint(double x, double y, Color color) override;
+  void DoCircle(double cx, double cy, double radius, Color color) override;
+  void DoArc(double cx, double cy, double radius, Color color, double start, double end) override;
 
  private:
   struct Worker;
@@ -70,20 +80,43 @@ class RasterCanvas : public ListCanvas {
     std::atomic<int> arrived{0};
     std::atomic<int> done{0};
   };
+  static constexpr std::size_t kSlotChunk = 1024;
+
+  void BeforeAdd();
+  void AfterAdd();
+  // Hands what is drawn so far to the painting, starting it.
+  void Publish();
+  // Publishes the rest, waits for the painting and empties the list.
+  void Finish();
   void Flush();
-  void PaintBand(int band, int bands, unsigned char* bits);
-  int BandOf(int row, int bands) const;
+  void OrderAcrossBands(std::size_t upTo);
+  void StartBand(int band, unsigned char* bits);
+  void PaintItems(int band, unsigned char* bits, std::size_t from, std::size_t to);
+  void PaintFrame(int band, unsigned char* bits);
+  int BandOf(int row) const;
+  int Row0(int band) const;
+  SyncSlot& Slot(std::int32_t s);
 
   QImage image_;
-  bool fill_ = false;      // the next painting starts from the background colour
+  bool fill_ = false;      // the painting starts from the background colour
   Color background_ = 0;
   QImage base_;            // ... or from this picture, when it is not null
+  unsigned char* keepBits_ = nullptr;  // where the Keep item copies the picture
   int crewSize_;
   std::unique_ptr<PaintCrew> crew_;
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::unique_ptr<SyncSlot[]> slots_;
-  std::size_t slotCapacity_ = 0;
-  std::vector<std::int32_t> slotOf_;  // per painter primitive: the slot of a wide one painted across bands
+  std::vector<std::unique_ptr<SyncSlot[]>> slots_;
+  std::size_t slotCount_ = 0;
+  std::size_t ordered_ = 0;  // painter primitives given their order across bands
+  int bands_ = 1;
+  bool held_ = false;
+  // The painting in progress.
+  bool painting_ = false;
+  unsigned char* bits_ = nullptr;
+  std::size_t published_ = 0;
+  std::atomic<std::size_t> ready_{0};     // items the painting may read
+  std::atomic<unsigned> signal_{0};       // counts publications, to wake the painters
+  std::atomic<bool> closed_{false};
 };
 
 }  // namespace kavrel
