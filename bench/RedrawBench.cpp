@@ -49,19 +49,21 @@ namespace {
 
 constexpr int kPicW = 1920, kPicH = 1200;
 
-// A case: a setting, and whether only the current setting changes from redraw to redraw
-// (the memories shown stay as they are).
+// A case: a setting, and what changes from redraw to redraw. With memories shown, memory B
+// moves (everything is traced anew) or only the current setting does (the memories' picture
+// is kept).
 struct Case {
   std::string name;
   const RedrawSetting* setting;
-  bool currentOnly;
+  enum class Step { None, MemoryB, Current } step;
 };
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const RedrawSetting& s : RedrawSettings()) {
-    cases.push_back({s.name, &s, false});
-    if (std::string(s.name) == "forward_heavy_memories") cases.push_back({std::string(s.name) + "_current", &s, true});
+    const bool memories = std::string(s.name) == "forward_heavy_memories";
+    cases.push_back({s.name, &s, memories ? Case::Step::MemoryB : Case::Step::None});
+    if (memories) cases.push_back({std::string(s.name) + "_current", &s, Case::Step::Current});
   }
   return cases;
 }
@@ -82,15 +84,18 @@ class Bench {
   Form1& f() { return *form; }
   void Apply(const Case& c) { ApplySetting(f(), *c.setting, kPicW, kPicH); }
 
-  // The step between two redraws of a case: for a "current only" case the current
-  // setting's horizontal position moves, as a bar step would move it.
+  // The step between two redraws of a case, as a bar step would make it.
   void Step(const Case& c) {
-    if (!c.currentOnly) return;
     Form1& m = f();
-    m.State.LoadingFlag = -1;
-    m.Text1[15]->setText(m.Text1[15]->text() == "0" ? "0.5" : "0");
-    m.State.LoadingFlag = 0;
+    if (c.step == Case::Step::MemoryB) {
+      m.State.MemoryB.XtalPosX += (++steps_ % 2) ? 0.5 : -0.5;
+    } else if (c.step == Case::Step::Current) {
+      m.State.LoadingFlag = -1;
+      m.Text1[15]->setText(m.Text1[15]->text() == "0" ? "0.5" : "0");
+      m.State.LoadingFlag = 0;
+    }
   }
+  int steps_ = 0;
 
   ScriptedPrompts prompts;
   QTemporaryDir dir;
@@ -280,7 +285,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("TracerAlone/" + c.name).c_str(), kavrel::BM_TracerAlone, &c)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Today/" + c.name).c_str(), kavrel::BM_Today, &c)->Unit(benchmark::kMillisecond);
-    if (!c.currentOnly)
+    if (c.step != kavrel::Case::Step::Current)
       benchmark::RegisterBenchmark(("Replay/" + c.name).c_str(), kavrel::BM_Replay, &c)
           ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Redraw/" + c.name).c_str(), kavrel::BM_Redraw, &c)->Unit(benchmark::kMillisecond);
