@@ -181,12 +181,14 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
       restoreState(traces_[j].canvas);
     }
   };
-  if (kept_ && key == key_) {
+  if (kept_ && keptOn_ == picture && key == key_) {
     canvas.Clear(in.background);
     std::string caption = Axis(canvas, in.colors, in.axis);  // sets the scale; its lines are in the kept picture
-    picture->StartFrom(picture_);
-    layOverAll();
-    return caption;
+    if (picture->StartFromKept()) {
+      layOverAll();
+      return caption;
+    }
+    canvas.SetScale(key.left, key.top, key.width, key.height);
   }
 
   kept_ = false;
@@ -226,9 +228,10 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
     marks_[j] = traces_[j].labels.MarkRadiusBoxes;
   }
   layOverAll();
-  picture->KeepPicture(picture_);
+  picture->KeepPicture();
   key_ = key;
   kept_ = true;
+  keptOn_ = picture;
   return caption;
 }
 

@@ -6,7 +6,6 @@
 // those the drawing of A and then B leaves. While nothing a memory's picture depends on
 // changes (MemoryPictureKey), the picture up to the memories is kept and the current setting
 // is painted over a copy of it.
-#include <QImage>
 #include <array>
 #include <string>
 
@@ -93,11 +92,10 @@ class MemoryLayers {
   std::string InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays& pts, Readouts& labels, DesignState& design);
 
   std::array<Trace, 2> traces_;
-  // The kept picture up to the memories and what produced it.
+  // What produced the picture up to the memories that the canvas keeps.
   bool kept_ = false;
+  const RasterCanvas* keptOn_ = nullptr;
   MemoryPictureKey key_;
-  QImage picture_;
-  std::string caption_;
   std::array<bool, 2> traced_{};
   std::array<bool, 2> marks_{};
 };

@@ -107,9 +107,9 @@ void RasterCanvas::Resize(int w, int h) {
   image_.fill(Qt::white);
   list_.Reset(w, h);
   ordered_ = slotCount_ = 0;
-  fill_ = false;
-  base_ = QImage();
-  keepBits_ = nullptr;
+  fill_ = fromKept_ = hasKept_ = false;
+  kept_ = QImage();
+  keptBits_ = nullptr;
 }
 
 const QImage& RasterCanvas::Image() {
@@ -125,23 +125,26 @@ void RasterCanvas::DoClear(Color background) {
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
   fill_ = true;
+  fromKept_ = false;
   background_ = background;
-  base_ = QImage();
 }
 
-void RasterCanvas::StartFrom(const QImage& picture) {
+bool RasterCanvas::StartFromKept() {
+  if (!hasKept_) return false;
   if (painting_) Finish();
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
-  if (picture.size() != image_.size() || picture.format() != image_.format()) return;
   fill_ = false;
-  base_ = picture;
+  fromKept_ = true;
+  return true;
 }
 
-void RasterCanvas::KeepPicture(QImage& into) {
-  if (into.size() != image_.size() || into.format() != image_.format()) into = QImage(image_.size(), image_.format());
+void RasterCanvas::KeepPicture() {
   BeforeAdd();
-  keepBits_ = into.bits();
+  if (painting_ && fromKept_) Finish();  // the painting in hand still starts from the kept picture
+  if (kept_.size() != image_.size() || kept_.format() != image_.format()) kept_ = QImage(image_.size(), image_.format());
+  keptBits_ = kept_.bits();
+  hasKept_ = true;
   list_.AddKeep();
   if (Crew().Size() < 2) {
     Flush();
@@ -266,13 +269,11 @@ void RasterCanvas::Finish() {
   Crew().Join();
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
-  fill_ = false;
-  base_ = QImage();
-  keepBits_ = nullptr;
+  fill_ = fromKept_ = false;
 }
 
 void RasterCanvas::Flush() {
-  if (!fill_ && base_.isNull() && list_.Empty()) return;
+  if (!fill_ && !fromKept_ && list_.Empty()) return;
   unsigned char* bits = image_.bits();
   bands_ = std::min(Crew().Size(), image_.height());
   ordered_ = slotCount_ = 0;
@@ -285,9 +286,7 @@ void RasterCanvas::Flush() {
   });
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
-  fill_ = false;
-  base_ = QImage();
-  keepBits_ = nullptr;
+  fill_ = fromKept_ = false;
 }
 
 void RasterCanvas::PaintFrame(int b, unsigned char* bits) {
@@ -316,8 +315,8 @@ void RasterCanvas::StartBand(int b, unsigned char* bits) {
     const std::uint32_t px = 0xFF000000u | ((background_ & 0xFFu) << 16) | (background_ & 0xFF00u) |
                              ((background_ >> 16) & 0xFFu);
     for (int r = r0; r < r1; ++r) std::fill_n(reinterpret_cast<std::uint32_t*>(bits + r * bpl), w, px);
-  } else if (!base_.isNull()) {
-    std::memcpy(bits + r0 * bpl, base_.constBits() + r0 * bpl, static_cast<std::size_t>((r1 - r0) * bpl));
+  } else if (fromKept_) {
+    std::memcpy(bits + r0 * bpl, kept_.constBits() + r0 * bpl, static_cast<std::size_t>((r1 - r0) * bpl));
   }
 }
 
@@ -337,7 +336,7 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
       case PaintItem::Kind::Line:
       case PaintItem::Kind::Point: PaintOwnItem(it, band); continue;
       case PaintItem::Kind::Keep:
-        std::memcpy(keepBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
+        std::memcpy(keptBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
                     static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
         continue;
       case PaintItem::Kind::Painter: break;

@@ -55,11 +55,12 @@ class RasterCanvas : public ListCanvas {
   // The picture with everything drawn so far painted.
   const QImage& Image();
 
-  // Copies the picture as drawn so far into `into` (reusing its memory) once it is painted:
-  // `into` is ready when the picture is next shown, read, cleared or started anew.
-  void KeepPicture(QImage& into);
-  // Starts the picture again from `picture` (of this size), dropping what is drawn so far.
-  void StartFrom(const QImage& picture);
+  // Keeps the picture as drawn so far (copied as it is painted), in place of the one kept
+  // before; a new size drops it.
+  void KeepPicture();
+  // Starts the picture again from the kept one, dropping what is drawn so far; false when
+  // none is kept.
+  bool StartFromKept();
   // Adds primitives drawn on a list canvas of the same size.
   void Append(const PaintList& list);
   // While held, nothing drawn is painted yet: the crew is free for other work.
@@ -100,8 +101,10 @@ class RasterCanvas : public ListCanvas {
   QImage image_;
   bool fill_ = false;      // the painting starts from the background colour
   Color background_ = 0;
-  QImage base_;            // ... or from this picture, when it is not null
-  unsigned char* keepBits_ = nullptr;  // where the Keep item copies the picture
+  bool fromKept_ = false;  // ... or from the kept picture
+  QImage kept_;
+  unsigned char* keptBits_ = nullptr;
+  bool hasKept_ = false;
   int crewSize_;
   std::unique_ptr<PaintCrew> crew_;
   std::vector<std::unique_ptr<Worker>> workers_;
