@@ -219,6 +219,11 @@ void PaintList::AddLine(double x1, double y1, double x2, double y2, Color color,
     AddPainter(p, std::min(cy1, cy2) - m, std::max(cy1, cy2) + m);
     return;
   }
+  // Most lines of a heavy picture miss it: drop them first. A line that misses the picture
+  // widened by a pixel paints nothing, even as a point.
+  const double xmin = -1, xmax = width_ + 1.0, ymin = -1, ymax = height_ + 1.0;
+  if ((x1 < xmin && x2 < xmin) || (x1 > xmax && x2 > xmax) || (y1 < ymin && y2 < ymin) || (y1 > ymax && y2 > ymax))
+    return;
   if (QPointF(x1, y1) == QPointF(x2, y2)) {
     AddPoint(x1, y1, color, width, style, mode);
     return;
