@@ -9,6 +9,7 @@
 #include "model/ParameterSet.h"
 #include "trace/Colors.h"
 #include "trace/PointArrays.h"
+#include "views/Measure.h"
 #include "views/MemoryRecord.h"
 
 namespace kavrel {
@@ -32,8 +33,8 @@ struct MainState {
   // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray
   // mode; each waits here while the other mode is on.
   std::string SavedXtalPos, SavedFocalPos;
-  // Mouse measurement on the picture.
-  std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
+  // Mouse measurement on the picture: the origin, the drag and their flags.
+  Measurement Measure;
 };
 
 }  // namespace kavrel

@@ -217,4 +217,15 @@ std::string Utf8Left(std::string_view text, size_t n) {
   }
   return std::string(text.substr(0, std::min(i, text.size())));
 }
+
+std::string Utf8Right(std::string_view text, size_t n) {
+  // Walk back over continuation bytes (10xxxxxx) to each character's lead byte.
+  size_t i = text.size(), count = 0;
+  while (i > 0 && count < n) {
+    --i;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    ++count;
+  }
+  return std::string(text.substr(i));
+}
 }  // namespace kavrel

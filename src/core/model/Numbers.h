@@ -42,4 +42,6 @@ std::string Trim(std::string_view text);
 namespace kavrel {
 // The first n characters (code points) of a UTF-8 text.
 std::string Utf8Left(std::string_view text, size_t n);
+// The last n characters (code points) of a UTF-8 text.
+std::string Utf8Right(std::string_view text, size_t n);
 }  // namespace kavrel
