@@ -8,6 +8,7 @@
 #include "design/Form4.h"
 #include "files/DialogFilters.h"
 #include "views/AuxWindows.h"
+#include "views/Form2.h"
 
 using namespace kavrel;
 

@@ -20,6 +20,10 @@
 #include "model/ScrollBar.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
+#include "views/Form2.h"
+#include "views/MemoryRestore.h"
+#include "views/PictureMeasure.h"
+#include "views/ViewControls.h"
 
 namespace kavrel {
 
@@ -42,6 +46,9 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
+  memoryRestore_ = std::make_unique<MemoryRestore>(*this);
+  pictureMeasure_ = std::make_unique<PictureMeasure>(*this);
+  viewControls_ = std::make_unique<ViewControls>(*this);
 }
 
 Form1::~Form1() {
@@ -67,7 +74,9 @@ void Form1::SetPictureTwips(int w, int h) {
 }
 
 Form2* Form1::form2() {
-  if (!form2_) form2_ = new Form2();
+  if (!form2_) form2_ = new Form2(prompts(), [self = QPointer<Form1>(this)] {
+    if (self) SetValue(self->Check11, 0);
+  });
   return form2_;
 }
 Form4* Form1::form4() {
@@ -149,7 +158,6 @@ void Form1::ConnectHandlers() {
     connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
   }
-  connect(HScroll1[0], &ScrollBar::Change, this, [this] { HScroll1_Change(0); });
   for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
   connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
   connect(Check3, &QCheckBox::stateChanged, this, [this] { Check3_Click(); });
@@ -169,6 +177,7 @@ void Form1::ConnectHandlers() {
     connect(Check7[i], &QCheckBox::stateChanged, this, [this, i] { Check7_Click(i); });
   }
   connect(Check9, &QCheckBox::stateChanged, this, [this] { Check9_Click(); });
+  connect(Check11, &QCheckBox::stateChanged, this, [this] { Check11_Click(); });
   connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
   connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
   connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(); });
@@ -176,7 +185,6 @@ void Form1::ConnectHandlers() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
-  connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
   connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
   ConnectColorCommands();
 }
@@ -191,10 +199,10 @@ void Form1::Form_Load() {
   if (x() < 0) move(0, y());
   if (y() < 0) move(x(), 0);
   InitForm();
-  State.FirstMeasure = -1;
+  State.Measure.FirstMeasure = -1;
   State.ToolPosSet = "I";
   State.LoadingFlag = 0;
-  State.OriginShown = 0;
+  State.Measure.OriginShown = 0;
   {
     double span = VScroll2->Value();
     double ratio = Picture1->height() > 0 ? static_cast<double>(Picture1->width()) / Picture1->height() : 1.0;
@@ -206,7 +214,7 @@ void Form1::Form_Load() {
     MainSmallWin_Click();
     MainSmallWin_Click();
   }
-  State.DragActive = 0;
+  State.Measure.DragActive = 0;
   State.TitleBase = LoadResString(1219);
   if (!State.TitleBase.empty()) State.TitleBase = "Kavrel ";
 }
@@ -282,6 +290,12 @@ bool Form1::Form_QueryUnload() {
 void Form1::closeEvent(QCloseEvent* e) {
   if (quitting_) {
     e->accept();
+    return;
+  }
+  if (memoryRestore_->Running()) {
+    // The restore still writes the controls: the window closes once it has ended.
+    memoryRestore_->CloseWhenDone();
+    e->ignore();
     return;
   }
   if (Form_QueryUnload()) {

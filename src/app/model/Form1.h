@@ -37,9 +37,12 @@ class Form2;
 class Form4;
 class Form5;
 class Form6;
+class MemoryRestore;
 class PictureBox;
+class PictureMeasure;
 class RasterCanvas;
 class ScrollBar;
+class ViewControls;
 
 struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
@@ -129,7 +132,6 @@ class Form1 : public QMainWindow {
   void HScroll2_Change(int Index);
   void SetHScroll2();
   void HScroll2Adjust();
-  void HScroll1_Change(int Index);
   // A program write of a box's text; raises the box's change handler when the text differs.
   void SetText(int index, const QString& text);
 
@@ -149,6 +151,11 @@ class Form1 : public QMainWindow {
   void Check17_Click();
   void Check18_Click();
   void Rray(int mode);
+  // Captions and enables that follow the switches, as their handlers set them, for controls
+  // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
+  void SyncModeCaptions();
+  // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
+  void SetViewAngleRange(bool reverse);
 
   // ---- ray-mode window ------------------------------------------------------------------
   // A press on the window outside its controls.
@@ -176,6 +183,7 @@ class Form1 : public QMainWindow {
   void Check9_Click();
   // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
   void form2datashow();
+  void Check11_Click();  // opens and closes the stored-data window
   // One command per colour of the set: ask with the chooser, store, recolour, redraw.
   void MainColorsBack_Click();
   void MainColorsXtal_Click();
@@ -222,6 +230,11 @@ class Form1 : public QMainWindow {
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
+  // ---- views: memory restore, measuring on the picture, keys, zoom and pan -------------
+  MemoryRestore& memoryRestore() { return *memoryRestore_; }
+  PictureMeasure& pictureMeasure() { return *pictureMeasure_; }
+  ViewControls& viewControls() { return *viewControls_; }
+
   // ---- settings files (only what the main window needs so far) -------------------------
   void ComLineLoad();
   void DefSave();
@@ -259,6 +272,11 @@ class Form1 : public QMainWindow {
   void ConnectHandlers();
   void LayoutControls();
   void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  // Parts of the switch handlers that set captions and enables only.
+  void ModeLayout(bool reverse);
+  void CylinderLayout();
+  void ConcaveCaptions();
+  bool ProbeTypeLayout();  // true unless only the curved transducer is on
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
   void ColorCommand(Color ColorSet::*field, const QString& title);
@@ -278,6 +296,9 @@ class Form1 : public QMainWindow {
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
   bool quitting_ = false;
+  std::unique_ptr<MemoryRestore> memoryRestore_;
+  std::unique_ptr<PictureMeasure> pictureMeasure_;
+  std::unique_ptr<ViewControls> viewControls_;
 };
 
 // The start procedure: loads the windows and places the main window. Returns the main

@@ -112,8 +112,4 @@ void Form1::HScroll2Adjust() {
   }
 }
 
-void Form1::HScroll1_Change(int) {
-  if (State.LoadingFlag != -1) Command1_Click();
-}
-
 }  // namespace kavrel

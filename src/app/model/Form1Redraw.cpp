@@ -174,8 +174,6 @@ void Form1::Command1_Click() {
   ++RedrawCount;
   kavrel::Canvas& c = DrawTarget();
   c.Clear(State.Colors.ColorB);
-  State.DragActive = 0;
-  State.DragFirstMove = 0;
   AxisInput axis;
   axis.VScroll2 = VScroll2->Value();
   axis.VScroll1 = VScroll1->Value();
@@ -183,7 +181,8 @@ void Form1::Command1_Click() {
   axis.Label5 = Label5->text().toStdString();
   QString scaleText = QString::fromStdString(Axis(c, State.Colors, axis));
   if (Label5->text() != scaleText) Label5->setText(scaleText);
-  State.OriginShown = 0;
+  // The clear took the origin cross and a rubber band with it.
+  State.Measure.PictureCleared();
 
   Readouts labels = ReadReadouts();
   // Each memory is drawn from its own copy, so the current setting's fields stay untouched.

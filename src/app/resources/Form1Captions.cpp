@@ -11,7 +11,7 @@
 #include "model/Form1.h"
 #include "model/Presets.h"
 #include "resources/StringTable.h"
-#include "views/AuxWindows.h"
+#include "views/Form2.h"
 
 namespace kavrel {
 

@@ -8,14 +8,6 @@
 
 namespace kavrel {
 
-// Stored-data window.
-class Form2 : public QWidget {
-  Q_OBJECT
- public:
-  explicit Form2(QWidget* parent = nullptr);
-  QPushButton* Command1 = nullptr;
-};
-
 // File-naming help window.
 class Form5 : public QWidget {
   Q_OBJECT
