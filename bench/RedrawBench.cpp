@@ -1,12 +1,13 @@
 // Redraw cost in the heaviest settings the controls allow, on a 1920 x 1200 picture:
 // the tracer alone, the full redraw through the picture's canvas, and a replay of the same
-// primitives straight onto a QImage (what painting them costs anyway). Also counts the heap
-// allocations of one redraw.
+// primitives straight onto a QImage (what painting them costs anyway); the steps per second
+// of a held arrow key and a dragged zoom bar. Also counts the heap allocations of one redraw.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <atomic>
@@ -226,6 +227,39 @@ void BM_Replay(benchmark::State& st, const Setting* s) {
   st.counters["primitives"] = static_cast<double>(rec.Primitives().size());
 }
 
+// A held arrow key: the window previews each repeat and steps the view bar, which redraws.
+// Left and right take turns so that the bar never reaches its end.
+void BM_HeldArrowKey(benchmark::State& st, const Setting* s) {
+  g_bench->Apply(*s);
+  Form1& f = g_bench->f();
+  f.Picture1->setFocus();
+  const int before = f.RedrawCount;
+  bool left = true;
+  for (auto _ : st) {
+    QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f.Picture1, &key);
+    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
+    left = !left;
+  }
+  st.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+  st.counters["redraws_per_step"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
+}
+
+// Dragging the zoom bar: each position it passes redraws and sets the position bars' step.
+void BM_ZoomDrag(benchmark::State& st, const Setting* s) {
+  g_bench->Apply(*s);
+  Form1& f = g_bench->f();
+  const int from = f.VScroll2->Value();
+  const int before = f.RedrawCount;
+  int k = 0;
+  for (auto _ : st) {
+    f.VScroll2->setValue(from + 1 - (k++ % 2));
+    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
+  }
+  st.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+  st.counters["redraws_per_step"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
+}
+
 void BM_Allocations(benchmark::State& st) {
   Form1& f = g_bench->f();
   Setting s{"rays", [&st](Form1& m) {
@@ -284,6 +318,16 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("Replay/") + s.name).c_str(), kavrel::BM_Replay, &s)
         ->Unit(benchmark::kMillisecond);
+  }
+  // Key repeat and zoom drag on the heaviest forward and reverse settings.
+  for (const char* name : {"forward_heavy_memories", "reverse_point_plate"}) {
+    for (const kavrel::Setting& s : kavrel::kSettings) {
+      if (std::string(s.name) != name) continue;
+      benchmark::RegisterBenchmark((std::string("HeldArrowKey/") + s.name).c_str(), kavrel::BM_HeldArrowKey, &s)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((std::string("ZoomDrag/") + s.name).c_str(), kavrel::BM_ZoomDrag, &s)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)->Arg(13)->Arg(1023)->Iterations(20);
   benchmark::Initialize(&argc, argv);
