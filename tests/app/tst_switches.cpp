@@ -15,7 +15,6 @@ using namespace kavrel;
 
 namespace {
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-QString U(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 class SwitchesTest : public QObject {
