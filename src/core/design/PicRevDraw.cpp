@@ -4,7 +4,7 @@
 
 #include "design/RevTrace.h"
 #include "design/SurfaceReadouts.h"
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 #include "model/Numbers.h"
 #include "trace/Angles.h"
 
@@ -93,7 +93,7 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
   ctx.toolOutside = p.ToolPos == "O";
   ctx.kindLine = IsWavefrontKind(p.LayMode, WavefrontKind::Line);
   ctx.kindVirtual = IsWavefrontKind(p.LayMode, WavefrontKind::VirtualPoint);
-  ctx.rev = in.Check17 != 0;
+  ctx.rev = in.ReferenceLines != 0;
   labels.Label6.clear();
   labels.Label7.clear();
   labels.Label8.clear();
