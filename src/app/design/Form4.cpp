@@ -8,12 +8,12 @@
 #include "model/Form1.h"
 #include "design/WavefrontKind.h"
 #include "model/Numbers.h"
+#include "model/WindowState.h"
 
 namespace kavrel {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 QString Str(double v) { return QString::fromStdString(StrText(v)); }
 
 // What each kind shows: the frame caption, the row captions in screen order (Label1(0), (1),
@@ -116,7 +116,7 @@ Form4::Form4(Form1* main, QWidget* parent)
   small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
   setFont(small);
 
-  // Handlers after the design values, so that building the window raises none of them.
+  // Handlers after the initial values, so that building the window raises none of them.
   for (int i = 0; i < 5; ++i)
     connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) Option1_Click(i);
@@ -128,11 +128,7 @@ Form4::Form4(Form1* main, QWidget* parent)
   Form_Resize();
 }
 
-Twips Form4::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
+Twips Form4::twips() const { return TwipsOf(this); }
 
 void Form4::SetText(int index, const QString& text) {
   if (Text1[index]->text() != text) Text1[index]->setText(text);
@@ -151,7 +147,7 @@ void Form4::Form_Load() {
   const QRect w = m->frameGeometry();
   move(w.x() + w.width() / 3, w.y() + w.height() / 3);
   // The values to show are taken first: choosing the option may redraw in reverse-ray mode,
-  // and that redraw would read the new window's design texts into them.
+  // and that redraw would read the new window's initial texts into them.
   const double x1 = m->State.P.RMLx1, x2 = m->State.P.RMLx2, y1 = m->State.P.RMLy1, y2 = m->State.P.RMLy2;
   const int kind = WavefrontKindIndex(m->State.LayModeSet);
   if (kind >= 0) {
@@ -199,7 +195,7 @@ void Form4::resizeEvent(QResizeEvent* e) {
   Form_Resize();
 }
 
-bool Form4::IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
+bool Form4::IsNormalState() const { return kavrel::IsNormalState(this); }
 
 void Form4::Show() {
   show();
@@ -261,10 +257,7 @@ void Form4::Text1_Change(int Index) {
   if (!IsNumber(box)) return;
   ScrollBar* bar = HScroll1[Index];
   // Keep the box inside the bar's range; each write runs this handler again for the new text.
-  if (LN(box) * 10 > bar->Max()) SetText(Index, Num(bar->Max() / 10.0));
-  if (LN(box) * 10 < bar->Min()) SetText(Index, Num(bar->Min() / 10.0));
-  const double v = LN(box) * 10;
-  if (v != bar->Value()) bar->SetValue(RoundHalfEven(v));
+  bar->TakeTenthsOf(box, [&](const QString& t) { SetText(Index, t); });
   if (checkdata() == "OK") Redraw();
 }
 

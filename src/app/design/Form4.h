@@ -21,7 +21,7 @@ class Form1;
 class Form4 : public QWidget {
   Q_OBJECT
  public:
-  // Builds the controls with their design values. The main window runs Form_Load once it
+  // Builds the controls with their initial values. The main window runs Form_Load once it
   // holds the new window, so that a redraw during loading finds this window, not a new one.
   explicit Form4(Form1* main, QWidget* parent = nullptr);
 

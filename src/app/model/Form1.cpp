@@ -18,6 +18,7 @@
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/WindowState.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
 
@@ -49,11 +50,7 @@ Form1::~Form1() {
     if (w) w->deleteLater();
 }
 
-Twips Form1::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
+Twips Form1::twips() const { return TwipsOf(this); }
 
 int Form1::TwipsWidth() const { return static_cast<int>(std::lround(twips().FromPx(width()))); }
 int Form1::TwipsHeight() const { return static_cast<int>(std::lround(twips().FromPx(height()))); }
@@ -227,7 +224,7 @@ void Form1::changeEvent(QEvent* e) {
 }
 
 void Form1::Form_Resize() {
-  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+  if (IsNormalState(this)) {
     bool small = MenuItem("MainSmallWin")->isChecked();
     int picH = static_cast<int>(std::lround(twips().FromPx(Picture1->height())));
     if (small) {

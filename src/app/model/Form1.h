@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the picture, the parameter table, the switches, the lists and the menus.
-// Handlers keep the names the program's design uses; they are spread over one file per
+// Handlers are named after the control and event they serve; they are spread over one file per
 // concern (start-up, redraw, parameter table, switches, presets, captions, memories ...).
 #include <QLabel>
 #include <QMainWindow>
