@@ -63,6 +63,22 @@ void Form1::SetPictureTwips(int w, int h) {
   LayoutControls();
 }
 
+void Form1::WavefrontValues(double& x1, double& x2, double& y1, double& y2) const {
+  x1 = State.P.RMLx1;
+  x2 = State.P.RMLx2;
+  y1 = State.P.RMLy1;
+  y2 = State.P.RMLy2;
+}
+void Form1::SetEccentricityEnabled(bool on) {
+  Text1[11]->setEnabled(on);
+  Label1[11]->setEnabled(on);
+}
+void Form1::SetBox16Caption(const QString& caption) { Label1[14]->setText(caption); }
+void Form1::EnableBox16() {
+  Label1[14]->setEnabled(true);
+  Text1[16]->setEnabled(true);
+}
+
 Form2* Form1::form2() {
   if (!form2_) form2_ = new Form2();
   return form2_;
