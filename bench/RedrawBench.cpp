@@ -82,15 +82,15 @@ class Bench {
   // built-in values so that no case inherits switches from the one before.
   void Apply(const Setting& s) {
     Form1& m = f();
-    m.LoadingFlag = -1;
+    m.State.LoadingFlag = -1;
     for (int i = 0; i < 17; ++i) m.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
     for (QCheckBox* c : {m.Check1[1], m.Check1[2], m.Check2, m.Check3, m.Check4, m.Check6[0], m.Check7[0], m.Check9,
                          m.Check10, m.Check13, m.Check14, m.Check15, m.Check16, m.Check17, m.Check18})
       Form1::SetValue(c, 0);
     for (QCheckBox* c : {m.Check1[0], m.Check5, m.Check8}) Form1::SetValue(c, 1);
-    m.LayModeSet = "Point";
+    m.State.LayModeSet = "Point";
     s.apply(m);
-    m.LoadingFlag = 0;
+    m.State.LoadingFlag = 0;
     PictureSize();
     m.Command1_Click();
   }
@@ -122,9 +122,9 @@ void HeavyForward(Form1& f) {
 void WithMemories(Form1& f) {
   HeavyForward(f);
   f.GetData();
-  TakeSnapshot(f.MemoryA, f.P);
-  TakeSnapshot(f.MemoryB, f.P);
-  f.MemoryB.XtalPosX += 5;
+  TakeSnapshot(f.State.MemoryA, f.State.P);
+  TakeSnapshot(f.State.MemoryB, f.State.P);
+  f.State.MemoryB.XtalPosX += 5;
   Check(f.Check6[0], true);
   Check(f.Check7[0], true);
 }
@@ -145,7 +145,7 @@ std::function<void(Form1&)> HeavyReverse(const char* kind, int cylinder) {
     Box(f, 6, "60");
     // A bore's second surface lies outside its entry surface.
     Box(f, 10, cylinder == 2 ? "140" : "50");
-    f.LayModeSet = QString::fromUtf8(kind);
+    f.State.LayModeSet = kind;
   };
 }
 
@@ -166,7 +166,7 @@ const Setting kSettings[] = {
 
 void TraceOne(Form1& f, ParameterSet p, Canvas& canvas, PointArrays& pts, Readouts& labels, DesignState& state) {
   SettingInput in;
-  in.set = f.Colors;
+  in.set = f.State.Colors;
   DrawSetting(p, in, canvas, pts, labels, state);
 }
 
@@ -176,16 +176,16 @@ void TraceOnly(Form1& f, Canvas& canvas) {
   Readouts labels;
   DesignState state;
   if (Form1::Value(f.Check6[0]) == 1) {
-    ParameterSet m = f.P;
-    CopySnapshot(f.MemoryA, m);
+    ParameterSet m = f.State.P;
+    CopySnapshot(f.State.MemoryA, m);
     TraceOne(f, m, canvas, pts, labels, state);
   }
   if (Form1::Value(f.Check7[0]) == 1) {
-    ParameterSet m = f.P;
-    CopySnapshot(f.MemoryB, m);
+    ParameterSet m = f.State.P;
+    CopySnapshot(f.State.MemoryB, m);
     TraceOne(f, m, canvas, pts, labels, state);
   }
-  TraceOne(f, f.P, canvas, pts, labels, state);
+  TraceOne(f, f.State.P, canvas, pts, labels, state);
 }
 
 void BM_TracerAlone(benchmark::State& st, const Setting* s) {

@@ -68,7 +68,7 @@ QWidget* Control(Form1& f, const char* name) { return f.findChild<QWidget*>(QStr
 void Distinct(Form1& f) {
   int k = 1;
   for (const Member& m : Members()) {
-    f.Colors.*(m.field) = RGB(k, 2 * k, 3 * k);
+    f.State.Colors.*(m.field) = RGB(k, 2 * k, 3 * k);
     ++k;
   }
 }
@@ -108,7 +108,7 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
   for (const QWidget* w : inside) insideBefore.push_back(f.ForeColor(w));
   for (const Member& m : Members()) {
     Distinct(f);
-    const ColorSet before = f.Colors;
+    const ColorSet before = f.State.Colors;
     const Color chosen = RGB(201, 17, 99);
     a.prompts.colors = {ToQColor(chosen)};
     a.prompts.asked.clear();
@@ -118,8 +118,8 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
     QCOMPARE(a.prompts.Count("color"), 1);
     QCOMPARE(a.prompts.asked[0].preset, Name(before.*(m.field)));
     QCOMPARE(a.prompts.asked[0].title, m.title ? Res(m.title) : QString::fromUtf8("ディレーの色"));
-    QCOMPARE(f.Colors.*(m.field), chosen);
-    QCOMPARE(Changed(before, f.Colors), std::vector<Field>{m.field});
+    QCOMPARE(f.State.Colors.*(m.field), chosen);
+    QCOMPARE(Changed(before, f.State.Colors), std::vector<Field>{m.field});
     for (const char* c : m.controls) QCOMPARE(f.ForeColor(Control(f, c)), chosen);
     QCOMPARE(f.RedrawCount, redraws + 1);
   }
@@ -132,7 +132,7 @@ void ColorsTest::cancelledChooserChangesNothing() {
   // A mark on the picture, as the measuring cross leaves one.
   f.Canvas().Line(-3, -3, 3, 3, RGB(1, 2, 3));
   const QImage before = f.Canvas().Image().copy();
-  const ColorSet colors = f.Colors;
+  const ColorSet colors = f.State.Colors;
   const Color label = f.ForeColor(f.Label11);
   int redraws = f.RedrawCount;
   a.prompts.colors.clear();  // Cancel
@@ -141,37 +141,37 @@ void ColorsTest::cancelledChooserChangesNothing() {
   QCOMPARE(a.prompts.Count("color"), 2);
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.Canvas().Image(), before);
-  QVERIFY(Changed(colors, f.Colors).empty());
+  QVERIFY(Changed(colors, f.State.Colors).empty());
   QCOMPARE(f.ForeColor(f.Label11), label);
 
   // Confirming the preset unchanged leaves every field as it was.
-  a.prompts.colors = {ToQColor(f.Colors.ColorToolPos)};
+  a.prompts.colors = {ToQColor(f.State.Colors.ColorToolPos)};
   f.MenuItem("MainColorsToolPos")->trigger();
-  QVERIFY(Changed(colors, f.Colors).empty());
+  QVERIFY(Changed(colors, f.State.Colors).empty());
 }
 
 void ColorsTest::defaultSets() {
   AppFixture a;
   Form1& f = a.f();
   Distinct(f);
-  f.MemoryA.MemBrightness = 2;
-  f.MemoryB.MemBrightness = 0;
-  const ColorSet scrambled = f.Colors;
+  f.State.MemoryA.MemBrightness = 2;
+  f.State.MemoryB.MemBrightness = 0;
+  const ColorSet scrambled = f.State.Colors;
   f.MenuItem("MainColorsDef1")->trigger();
-  QCOMPARE(f.Colors.ColorB, RGB(0, 0, 40));
-  QCOMPARE(f.MemoryA.MemBrightness, 0.85);
-  QCOMPARE(f.MemoryB.MemBrightness, 0.7);
+  QCOMPARE(f.State.Colors.ColorB, RGB(0, 0, 40));
+  QCOMPARE(f.State.MemoryA.MemBrightness, 0.85);
+  QCOMPARE(f.State.MemoryB.MemBrightness, 0.7);
   for (Field scale : {&S::ColorAxis, &S::ColorScaleS, &S::ColorScaleL, &S::ColorScaleDot})
-    QCOMPARE(f.Colors.*scale, scrambled.*scale);
+    QCOMPARE(f.State.Colors.*scale, scrambled.*scale);
 
-  const ColorSet dark = f.Colors;
-  f.MemoryA.MemBrightness = 1;
+  const ColorSet dark = f.State.Colors;
+  f.State.MemoryA.MemBrightness = 1;
   int redraws = f.RedrawCount;
   f.MenuItem("MainColorsDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
-  QCOMPARE(Changed(dark, f.Colors), std::vector<Field>{&S::ColorB});
-  QCOMPARE(f.Colors.ColorB, RGB(240, 240, 240));
-  QCOMPARE(f.MemoryA.MemBrightness, 0.85);
+  QCOMPARE(Changed(dark, f.State.Colors), std::vector<Field>{&S::ColorB});
+  QCOMPARE(f.State.Colors.ColorB, RGB(240, 240, 240));
+  QCOMPARE(f.State.MemoryA.MemBrightness, 0.85);
 
   const struct { Field field; Color value; } expected[] = {
       {&S::ColorMatLong, RGB(0, 50, 255)},     {&S::ColorMatTrans, RGB(255, 50, 0)},
@@ -186,23 +186,23 @@ void ColorsTest::defaultSets() {
       {&S::ColorXtalX, RGB(200, 100, 100)},
   };
   for (const auto& e : expected) {
-    QCOMPARE(f.Colors.*(e.field), e.value);
+    QCOMPARE(f.State.Colors.*(e.field), e.value);
     for (const char* c : MemberOf(e.field).controls) QCOMPARE(f.ForeColor(Control(f, c)), e.value);
   }
 
   // The scale defaults change the four scale colours and nothing else.
-  const ColorSet light = f.Colors;
-  f.MemoryB.MemBrightness = 1.5;
+  const ColorSet light = f.State.Colors;
+  f.State.MemoryB.MemBrightness = 1.5;
   redraws = f.RedrawCount;
   f.MenuItem("ScaleColorDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
-  QCOMPARE(f.MemoryB.MemBrightness, 1.5);
-  QCOMPARE(Changed(light, f.Colors),
+  QCOMPARE(f.State.MemoryB.MemBrightness, 1.5);
+  QCOMPARE(Changed(light, f.State.Colors),
            (std::vector<Field>{&S::ColorAxis, &S::ColorScaleL, &S::ColorScaleS, &S::ColorScaleDot}));
-  QCOMPARE(f.Colors.ColorAxis, RGB(170, 170, 170));
-  QCOMPARE(f.Colors.ColorScaleS, RGB(150, 150, 110));
-  QCOMPARE(f.Colors.ColorScaleL, RGB(80, 150, 150));
-  QCOMPARE(f.Colors.ColorScaleDot, RGB(150, 150, 150));
+  QCOMPARE(f.State.Colors.ColorAxis, RGB(170, 170, 170));
+  QCOMPARE(f.State.Colors.ColorScaleS, RGB(150, 150, 110));
+  QCOMPARE(f.State.Colors.ColorScaleL, RGB(80, 150, 150));
+  QCOMPARE(f.State.Colors.ColorScaleDot, RGB(150, 150, 150));
 }
 
 void ColorsTest::defaultsWhileLoadingDoNotRedraw() {
@@ -210,14 +210,14 @@ void ColorsTest::defaultsWhileLoadingDoNotRedraw() {
   Form1& f = a.f();
   Distinct(f);
   int redraws = f.RedrawCount;
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   f.MainColorsDef_Click();
   f.ScaleColorDef_Click();
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, redraws);
-  QCOMPARE(f.Colors.ColorXtalX, RGB(200, 100, 100));
+  QCOMPARE(f.State.Colors.ColorXtalX, RGB(200, 100, 100));
   QCOMPARE(f.ForeColor(f.Label1[0]), RGB(200, 100, 100));
-  QCOMPARE(f.Colors.ColorAxis, RGB(170, 170, 170));
+  QCOMPARE(f.State.Colors.ColorAxis, RGB(170, 170, 170));
 }
 
 void ColorsTest::brightnessDialog_data() {
@@ -237,7 +237,7 @@ void ColorsTest::brightnessDialog() {
   QFETCH(double, stored);
   AppFixture a;
   Form1& f = a.f();
-  f.MemoryA.MemBrightness = 0.85;
+  f.State.MemoryA.MemBrightness = 0.85;
   int redraws = f.RedrawCount;
   a.prompts.inputs = {answer};
   f.MenuItem("MainColorsBrightnessA")->trigger();
@@ -245,9 +245,9 @@ void ColorsTest::brightnessDialog() {
   QCOMPARE(a.prompts.asked[0].text, Res(1337) + "\n" + Res(1338) + "\n" + Res(1339));
   QCOMPARE(a.prompts.asked[0].title, Res(1340));
   QCOMPARE(a.prompts.asked[0].preset, QString(" 0.85"));
-  QCOMPARE(f.MemoryA.MemBrightness, stored < 0 ? 0.85 : stored);
+  QCOMPARE(f.State.MemoryA.MemBrightness, stored < 0 ? 0.85 : stored);
   QCOMPARE(f.RedrawCount, redraws + (stored < 0 ? 0 : 1));
-  QCOMPARE(f.MemoryB.MemBrightness, 0.7);
+  QCOMPARE(f.State.MemoryB.MemBrightness, 0.7);
 }
 
 void ColorsTest::brightnessAsksAgainOutsideRange() {
@@ -268,7 +268,7 @@ void ColorsTest::brightnessAsksAgainOutsideRange() {
     QCOMPARE(q.title, Res(1345));
     QCOMPARE(q.preset, QString(" 0.7"));
   }
-  QCOMPARE(f.MemoryB.MemBrightness, 2.0);
+  QCOMPARE(f.State.MemoryB.MemBrightness, 2.0);
   QCOMPARE(f.RedrawCount, redraws + 1);
 
   // Cancel on the second asking changes nothing.
@@ -277,7 +277,7 @@ void ColorsTest::brightnessAsksAgainOutsideRange() {
   redraws = f.RedrawCount;
   f.MenuItem("MainColorsBrightnessB")->trigger();
   QCOMPARE(a.prompts.Count("input"), 2);
-  QCOMPARE(f.MemoryB.MemBrightness, 2.0);
+  QCOMPARE(f.State.MemoryB.MemBrightness, 2.0);
   QCOMPARE(f.RedrawCount, redraws);
 }
 
@@ -299,7 +299,7 @@ void ColorsTest::captionShortcuts() {
   Form1& f = a.f();
   for (const auto& c : cases) {
     Distinct(f);
-    const ColorSet before = f.Colors;
+    const ColorSet before = f.State.Colors;
     a.prompts.asked.clear();
     // The first chooser is cancelled, the second (if any) confirmed.
     a.prompts.colors = {std::nullopt, ToQColor(RGB(7, 7, 7))};
@@ -313,7 +313,7 @@ void ColorsTest::captionShortcuts() {
     QCOMPARE(f.RedrawCount, redraws + (c.fields.size() == 2 ? 2 : 1));
     std::vector<Field> changed;
     if (c.fields.size() == 2) changed = {c.fields[1]};
-    QCOMPARE(Changed(before, f.Colors), changed);
+    QCOMPARE(Changed(before, f.State.Colors), changed);
     a.prompts.colors.clear();
   }
 }
@@ -331,7 +331,7 @@ void ColorsTest::readoutShortcuts() {
   };
   for (const auto& c : cases) {
     Distinct(f);
-    const ColorSet before = f.Colors;
+    const ColorSet before = f.State.Colors;
     a.prompts.asked.clear();
     a.prompts.colors = {ToQColor(RGB(9, 8, 7))};
     int redraws = f.RedrawCount;
@@ -339,7 +339,7 @@ void ColorsTest::readoutShortcuts() {
     QCOMPARE(a.prompts.Count("color"), 1);
     QCOMPARE(a.prompts.asked[0].preset, Name(before.*(c.field)));
     QCOMPARE(a.prompts.asked[0].title, Res(MemberOf(c.field).title));
-    QCOMPARE(Changed(before, f.Colors), std::vector<Field>{c.field});
+    QCOMPARE(Changed(before, f.State.Colors), std::vector<Field>{c.field});
     QCOMPARE(f.ForeColor(c.label), RGB(9, 8, 7));
     QCOMPARE(f.RedrawCount, redraws + 1);  // the command's own redraw, no further one
   }

@@ -47,7 +47,7 @@ void Form4Test::firstStartIsPointWithClosedRows() {
   QVERIFY(f.HasForm4());
   Form4& w = *f.form4();
   QVERIFY(!w.isVisible());
-  QCOMPARE(f.LayModeSet, QString("Point"));
+  QCOMPARE(QString::fromStdString(f.State.LayModeSet), QString("Point"));
   QVERIFY(w.Option1[0]->isChecked());
   QCOMPARE(w.Frame1->title(), QString());
   QCOMPARE(w.Frame2->title(), QString("Line"));
@@ -127,13 +127,13 @@ void Form4Test::barRewritesBoxAndSetsLargeChange() {
   // While the program sets controls itself, the bar still writes its box, but the box does
   // not clamp and nothing is redrawn.
   before = f.RedrawCount;
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   bar.SetValue(-300);
   QCOMPARE(w.Text1[0]->text(), QString("-30"));
   w.Text1[1]->setText("5000");
   QCOMPARE(w.Text1[1]->text(), QString("5000"));
   QCOMPARE(w.HScroll1[1]->Value(), 0);
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, before);
 }
 
@@ -155,9 +155,9 @@ void Form4Test::nonNumericBoxStopsRedraws() {
   w.Text1[0]->setText("");
   f.Command1_Click();
   QCOMPARE(w.Text1[0]->text(), QString("1"));
-  QCOMPARE(f.P.RMLx1, 1.0);
-  QCOMPARE(f.P.RMLx2, 5.0);
-  QCOMPARE(f.P.RMLy1, 3.0);
+  QCOMPARE(f.State.P.RMLx1, 1.0);
+  QCOMPARE(f.State.P.RMLx2, 5.0);
+  QCOMPARE(f.State.P.RMLy1, 3.0);
   QVERIFY(f.RedrawCount > before);
 }
 
@@ -206,7 +206,7 @@ void Form4Test::eachKind() {
 
   w.Option1[option]->click();
   QVERIFY(w.Option1[option]->isChecked());
-  QCOMPARE(f.LayModeSet, kind);
+  QCOMPARE(QString::fromStdString(f.State.LayModeSet), kind);
   const int screenOrder[4] = {0, 1, 3, 2};
   for (int r = 0; r < 4; ++r) QCOMPARE(w.Label1[screenOrder[r]]->text(), captions[r]);
   QTEST(w.Frame1->title(), "frame");
@@ -224,11 +224,11 @@ void Form4Test::eachKind() {
   QCOMPARE(w.Text1[1]->text(), radius);
   QCOMPARE(w.Text1[3]->text(), aperture);
   QVERIFY(f.RedrawCount > before);
-  QCOMPARE(QString::fromStdString(f.P.LayMode), kind);
-  QCOMPARE(f.P.RMLx1, -10.0);
-  QCOMPARE(f.P.RMLx2, radius.toDouble());
-  QCOMPARE(f.P.RMLy1, 7.0);
-  QCOMPARE(f.P.RMLy2, aperture.toDouble());
+  QCOMPARE(QString::fromStdString(f.State.P.LayMode), kind);
+  QCOMPARE(f.State.P.RMLx1, -10.0);
+  QCOMPARE(f.State.P.RMLx2, radius.toDouble());
+  QCOMPARE(f.State.P.RMLy1, 7.0);
+  QCOMPARE(f.State.P.RMLy2, aperture.toDouble());
 }
 
 void Form4Test::closeKeepsKindAndRecreates() {
@@ -240,7 +240,7 @@ void Form4Test::closeKeepsKindAndRecreates() {
   w->Show();
   QVERIFY(w->close());
   QVERIFY(!f.HasForm4());
-  QCOMPARE(f.LayModeSet, U("\uFF25quiangular"));
+  QCOMPARE(QString::fromStdString(f.State.LayModeSet), U("\uFF25quiangular"));
 
   const int before = f.RedrawCount;
   Form4* again = f.form4();
@@ -256,14 +256,14 @@ void Form4Test::closeKeepsKindAndRecreates() {
 
   // The option selected when closing names the kind, whatever was set behind it.
   again->SelectOption(1);
-  f.LayModeSet = "NoSelect";
+  f.State.LayModeSet = "NoSelect";
   again->close();
-  QCOMPARE(f.LayModeSet, QString("Line"));
+  QCOMPARE(QString::fromStdString(f.State.LayModeSet), QString("Line"));
   // Any other kind opens as a point focus.
-  f.LayModeSet = "NoSelect";
+  f.State.LayModeSet = "NoSelect";
   Form4* third = f.form4();
   QVERIFY(third->Option1[0]->isChecked());
-  QCOMPARE(f.LayModeSet, QString("Point"));
+  QCOMPARE(QString::fromStdString(f.State.LayModeSet), QString("Point"));
 }
 
 void Form4Test::recreatedWindowKeepsValuesInReverseMode() {
@@ -274,7 +274,7 @@ void Form4Test::recreatedWindowKeepsValuesInReverseMode() {
   w->SelectOption(1);
   const char* values[4] = {"3", "-4", "7.5", "-8"};
   for (int k = 0; k < 4; ++k) w->Text1[k]->setText(values[k]);
-  QCOMPARE(f.P.RMLx1, 3.0);
+  QCOMPARE(f.State.P.RMLx1, 3.0);
   w->close();
 
   Form4* again = f.form4();
@@ -284,10 +284,10 @@ void Form4Test::recreatedWindowKeepsValuesInReverseMode() {
     QCOMPARE(again->Text1[k]->text(), QString(shown[k]));
     QCOMPARE(again->HScroll1[k]->Value(), int(QString(values[k]).toDouble() * 10));
   }
-  QCOMPARE(f.P.RMLx1, 3.0);
-  QCOMPARE(f.P.RMLx2, -4.0);
-  QCOMPARE(f.P.RMLy1, 7.5);
-  QCOMPARE(f.P.RMLy2, -8.0);
+  QCOMPARE(f.State.P.RMLx1, 3.0);
+  QCOMPARE(f.State.P.RMLx2, -4.0);
+  QCOMPARE(f.State.P.RMLy1, 7.5);
+  QCOMPARE(f.State.P.RMLy2, -8.0);
 }
 
 void Form4Test::shownByMenuAndPresses() {

@@ -72,15 +72,15 @@ void MemoriesTest::storeAndShowBothInOrderUnderTheCurrentSetting() {
 
   a.Type(15, "5");
   Store(f.Check6[1]);
-  QCOMPARE(f.MemoryA.XtalPosX, 5.0);
+  QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   // Storing enables the show box but does not check it: nothing of memory A is drawn yet.
   QVERIFY(f.Check6[0]->isEnabled() && !f.Check6[0]->isChecked());
   QCOMPARE(rec.Redraw(f).size(), size_t(1));
 
   a.Type(15, "-7");
   Store(f.Check7[1]);
-  QCOMPARE(f.MemoryB.XtalPosX, -7.0);
-  QCOMPARE(f.MemoryA.XtalPosX, 5.0);
+  QCOMPARE(f.State.MemoryB.XtalPosX, -7.0);
+  QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   a.Type(15, "12");
 
   rec.calls.clear();
@@ -92,7 +92,7 @@ void MemoriesTest::storeAndShowBothInOrderUnderTheCurrentSetting() {
   QCOMPARE(calls[0].p.XtalPosX, 5.0);   // memory A first
   QCOMPARE(calls[1].p.XtalPosX, -7.0);  // then memory B
   QCOMPARE(calls[2].p.XtalPosX, 12.0);  // the current setting last, on top
-  QCOMPARE(f.P.XtalPosX, 12.0);
+  QCOMPARE(f.State.P.XtalPosX, 12.0);
 
   // An invalid current setting leaves only the memories in the picture.
   a.Type(1, "0");
@@ -120,8 +120,8 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   QCOMPARE(calls[0].colors.ColorMaterial, RGB(0, 42, 217));
   QCOMPARE(calls[1].colors.ColorMaterial, RGB(0, 35, 178));
   QCOMPARE(calls[2].colors.ColorMaterial, RGB(0, 50, 255));
-  QCOMPARE(calls[0].colors.ColorCircle, lBrightness(f.Colors.ColorPipe, 0.85));
-  QCOMPARE(calls[1].colors.ColorThickness, lBrightness(f.Colors.ColorThicknessX, 0.7));
+  QCOMPARE(calls[0].colors.ColorCircle, lBrightness(f.State.Colors.ColorPipe, 0.85));
+  QCOMPARE(calls[1].colors.ColorThickness, lBrightness(f.State.Colors.ColorThicknessX, 0.7));
 
   rec.calls.clear();
   Click(f.Check9);  // redraws with both memories at full brightness
@@ -129,18 +129,18 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   for (const TracerCall& c : rec.calls) {
     QCOMPARE(c.brightness, 1.0);
     QCOMPARE(c.colors.ColorMaterial, RGB(0, 50, 255));
-    QCOMPARE(c.colors.ColorXtal, f.Colors.ColorXtalX);
+    QCOMPARE(c.colors.ColorXtal, f.State.Colors.ColorXtalX);
   }
 
   // Unchecked again, a factor of 0 draws the memory black; factors are read at every redraw.
   Click(f.Check9);
-  f.MemoryA.MemBrightness = 0;
+  f.State.MemoryA.MemBrightness = 0;
   calls = rec.Redraw(f);
   QCOMPARE(calls[0].colors.ColorMaterial, Color(0));
   QCOMPARE(calls[0].colors.ColorDelay, Color(0));
   QCOMPARE(calls[1].colors.ColorMaterial, RGB(0, 35, 178));
   // A negative factor can come only from a file; it draws black too.
-  f.MemoryB.MemBrightness = -0.1;
+  f.State.MemoryB.MemBrightness = -0.1;
   calls = rec.Redraw(f);
   QCOMPARE(calls[1].colors.ColorMaterial, Color(0));
   QCOMPARE(calls[1].colors.ColorCircle, Color(0));
@@ -160,11 +160,11 @@ void MemoriesTest::clearingTheStoreBoxHidesButKeeps() {
   Click(f.Check6[1]);  // clearing the store box of a shown memory
   QVERIFY(!f.Check6[0]->isChecked());
   QVERIFY(!f.Check6[0]->isEnabled());
-  QCOMPARE(f.MemoryA.XtalPosX, 5.0);
+  QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   QCOMPARE(rec.Redraw(f).size(), size_t(1));
 
   Click(f.Check6[1]);  // a new snapshot, drawn only once shown again
-  QCOMPARE(f.MemoryA.XtalPosX, 0.0);
+  QCOMPARE(f.State.MemoryA.XtalPosX, 0.0);
   QVERIFY(f.Check6[0]->isEnabled() && !f.Check6[0]->isChecked());
 }
 
@@ -175,14 +175,14 @@ void MemoriesTest::loadingTakesNoSnapshot() {
   Store(f.Check6[1]);
   a.Type(15, "9");
   int redraws = f.RedrawCount;
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   Form1::SetValue(f.Check6[1], 0);
   QVERIFY(f.Check6[0]->isEnabled());
   Form1::SetValue(f.Check6[1], 1);
   Form1::SetValue(f.Check6[0], 1);
   Form1::SetValue(f.Check9, 1);
-  f.LoadingFlag = 0;
-  QCOMPARE(f.MemoryA.XtalPosX, 5.0);
+  f.State.LoadingFlag = 0;
+  QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   QCOMPARE(f.RedrawCount, redraws);
 }
 
@@ -192,12 +192,12 @@ void MemoriesTest::reverseMemoryUnderForwardSetting() {
   Recorder rec;
   rec.Attach(f);
   Click(f.Check10);  // reverse-ray mode
-  QCOMPARE(f.P.RevRayMode, 1);
-  f.LayModeSet = "Line";
+  QCOMPARE(f.State.P.RevRayMode, 1);
+  f.State.LayModeSet = "Line";
   f.Command1_Click();
   Store(f.Check6[1]);
-  QCOMPARE(f.MemoryA.RevRayMode, std::int16_t(1));
-  QCOMPARE(f.MemoryA.LayMode, std::string("Line"));
+  QCOMPARE(f.State.MemoryA.RevRayMode, std::int16_t(1));
+  QCOMPARE(f.State.MemoryA.LayMode, std::string("Line"));
 
   Click(f.Check10);  // back to forward mode
   Click(f.Check6[0]);
@@ -222,15 +222,15 @@ void MemoriesTest::memoryDrawnFromItsOwnCopy() {
   Form1& f = a.f();
   Recorder rec;
   rec.Attach(f);
-  f.P.TiltLinkOffset = 3;  // no control supplies it; it travels into the memory
+  f.State.P.TiltLinkOffset = 3;  // no control supplies it; it travels into the memory
   Store(f.Check6[1]);
   Click(f.Check6[0]);
-  f.P.TiltLinkOffset = 9;
+  f.State.P.TiltLinkOffset = 9;
   auto calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(2));
   QCOMPARE(calls[0].p.TiltLinkOffset, 3.0);
   QCOMPARE(calls[1].p.TiltLinkOffset, 9.0);
-  QCOMPARE(f.P.TiltLinkOffset, 9.0);
+  QCOMPARE(f.State.P.TiltLinkOffset, 9.0);
 }
 
 void MemoriesTest::untraceableMemoryIsLeftOut() {
@@ -240,7 +240,7 @@ void MemoriesTest::untraceableMemoryIsLeftOut() {
   rec.Attach(f);
   a.Type(1, "0");  // a curvature radius the forward tracer cannot take
   Store(f.Check6[1]);
-  QCOMPARE(f.MemoryA.XtalRadius, 0.0);
+  QCOMPARE(f.State.MemoryA.XtalRadius, 0.0);
   a.Type(1, "50");
   f.Command1_Click();
   QImage without = f.Canvas().Image().copy();

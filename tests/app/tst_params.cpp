@@ -55,7 +55,7 @@ void ParamsTest::rayCountStaysOddInsideItsRange() {
   a.Type(5, typed);
   QCOMPARE(a.Bar(5), count);
   QCOMPARE(a.Text(5), QString::number(count));
-  QCOMPARE(a.f().P.RayCount, double(count));
+  QCOMPARE(a.f().State.P.RayCount, double(count));
 }
 
 // A typed value is clamped to the bar, the bar rounds half to even and, where the rounding
@@ -91,7 +91,7 @@ void ParamsTest::boxAndBarComeToRest() {
   a.Type(box, typed);
   QCOMPARE(a.Text(box), text);
   QCOMPARE(a.Bar(box), bar);
-  if (box == 2) QCOMPARE(a.f().P.VelocityDelay, LN(text));
+  if (box == 2) QCOMPARE(a.f().State.P.VelocityDelay, LN(text));
 }
 
 // Typing grows the height bar's range outwards; every bar change then re-centres the range
@@ -154,20 +154,20 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt() {
   a.Type(9, "10");
   a.Type(16, "4");
   Form1::SetValue(f.Check12, 1);
-  QCOMPARE(f.P.TiltLinkOffset, 6.0);
+  QCOMPARE(f.State.P.TiltLinkOffset, 6.0);
   a.Type(9, "15");
   QCOMPARE(a.Text(16), QString(" 9"));
   QCOMPARE(a.Bar(16), 90);
   a.Type(9, "-2");
   QCOMPARE(a.Text(16), QString("-8"));
   // Any accepted change rewrites it, whichever box it is in.
-  f.P.TiltLinkOffset = 10;
+  f.State.P.TiltLinkOffset = 10;
   a.Type(2, "2400");
   QCOMPARE(a.Text(16), QString("-12"));
   QCOMPARE(a.Bar(16), -120);
   // A linked tilt beyond the lens-face bar comes to rest at the bar's end (it used to make
   // the clamp and the link rewrite the box against each other until the stack ran out).
-  f.P.TiltLinkOffset = 60;
+  f.State.P.TiltLinkOffset = 60;
   a.Type(9, "-50");
   QCOMPARE(a.Text(16), QString("-90"));
   QCOMPARE(a.Bar(16), -900);
@@ -228,9 +228,9 @@ void ParamsTest::pastedHugeValuesStayInRange() {
   Form1& f = a.f();
   Form1::SetValue(f.Check3, 1);
   if (opened) {
-    f.LoadingFlag = -1;
+    f.State.LoadingFlag = -1;
     f.HScroll2Adjust();
-    f.LoadingFlag = 0;
+    f.State.LoadingFlag = 0;
   }
   a.Type(box, typed);
   ScrollBar* b = f.HScroll2[box];
@@ -249,7 +249,7 @@ void ParamsTest::whileLoadingOnlyTheBarsWork() {
   AppFixture a;
   Form1& f = a.f();
   const int redraws = f.RedrawCount;
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   a.Type(2, "3000");
   QCOMPARE(a.Bar(2), 2325);
   // The bar's handler works while settings load: it writes back, keeps the count odd and
@@ -262,13 +262,13 @@ void ParamsTest::whileLoadingOnlyTheBarsWork() {
   QCOMPARE(f.HScroll2[0]->Min(), -3200);
   f.HScroll1[0]->SetValue(500);
   QCOMPARE(f.RedrawCount, redraws);
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
 }
 
 void ParamsTest::setHScroll2AndHScroll2Adjust() {
   AppFixture a;
   Form1& f = a.f();
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   a.Type(2, "abc");
   a.Type(0, "800");
   a.Type(6, "15.25");
@@ -295,7 +295,7 @@ void ParamsTest::setHScroll2AndHScroll2Adjust() {
   QCOMPARE(f.HScroll2[1]->Min(), -25600);
   QCOMPARE(a.Bar(16), 100);
   QCOMPARE(a.Text(16), QString("50"));
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
 }
 
 void ParamsTest::viewBarRedraws() {

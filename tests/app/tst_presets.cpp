@@ -157,12 +157,12 @@ void PresetsTest::finalRedrawUsesTheNewDensity() {
   Fixture a;
   Form1& f = a.f();
   f.List2->setCurrentRow(6);  // lead: 1960, 690 and 11.34
-  QCOMPARE(f.P.ImpedanceLong, 11.34 * 1960);
-  QCOMPARE(f.P.ImpedanceTrans, 11.34 * 690);
+  QCOMPARE(f.State.P.ImpedanceLong, 11.34 * 1960);
+  QCOMPARE(f.State.P.ImpedanceTrans, 11.34 * 690);
   f.List3->setCurrentRow(2);  // mercury: 1451 and 13.6
-  QCOMPARE(f.P.ImpedanceCouplant, 13.6 * 1451);
+  QCOMPARE(f.State.P.ImpedanceCouplant, 13.6 * 1451);
   f.List1->setCurrentRow(3);  // sapphire: 11420 and 3.95
-  QCOMPARE(f.P.ImpedanceDelay, 1.2 * 11420);
+  QCOMPARE(f.State.P.ImpedanceDelay, 1.2 * 11420);
 }
 
 void PresetsTest::timeBaseClearsTheCursorReadouts() {
@@ -186,7 +186,7 @@ void PresetsTest::listsDoNothingWhileLoading() {
   Form1& f = a.f();
   f.Label4->setText("X=1");
   const int before = f.RedrawCount;
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   f.List1->setCurrentRow(3);
   f.List2->setCurrentRow(3);
   f.List3->setCurrentRow(2);
@@ -198,7 +198,7 @@ void PresetsTest::listsDoNothingWhileLoading() {
   for (int i = 0; i < 3; ++i) QCOMPARE(a.Density(i), densities[i]);
   QCOMPARE(f.Label4->text(), QString("X=1"));
   QCOMPARE(f.RedrawCount, before);
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
 }
 
 QTEST_MAIN(PresetsTest)

@@ -31,15 +31,15 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   AppFixture a;
   Form1& f = a.f();
   QVERIFY(f.isVisible());
-  QCOMPARE(f.LoadingFlag, std::int16_t(0));
+  QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
   QVERIFY(f.RedrawCount >= 2);
   // Background, axis colour at the origin column and grid dots.
   const QImage& img = f.Canvas().Image();
   QPointF origin = f.Canvas().PixelOf(0, 0);
   QColor axis = img.pixelColor(3, int(origin.y()));
-  QCOMPARE(FromQColor(axis), f.Colors.ColorAxis);
-  QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorB ||
-               FromQColor(img.pixelColor(1, img.height() - 2)) == f.Colors.ColorScaleDot,
+  QCOMPARE(FromQColor(axis), f.State.Colors.ColorAxis);
+  QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.State.Colors.ColorB ||
+               FromQColor(img.pixelColor(1, img.height() - 2)) == f.State.Colors.ColorScaleDot,
            true);
   // Zoom 220 on the normal layout: a view about 18.5 mm wide, dots every 1 mm, small ticks 0.2 mm.
   QVERIFY(f.Label5->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
@@ -47,7 +47,7 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   bool coupling = false;
   for (int y = 0; y < img.height() && !coupling; y += 2)
     for (int x = 0; x < img.width() && !coupling; ++x)
-      coupling = FromQColor(img.pixelColor(x, y)) == f.Colors.ColorCouplingX;
+      coupling = FromQColor(img.pixelColor(x, y)) == f.State.Colors.ColorCouplingX;
   QVERIFY(coupling);
   QVERIFY(f.Label6->text().startsWith(QString::fromStdString(LoadResString(1286))));
   QVERIFY(f.Label6->text().endsWith("000.0"));
@@ -60,7 +60,7 @@ void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
   QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
   QPointF origin = f.Canvas().PixelOf(0, 0);
-  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.Colors.ColorAxis);
+  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.State.Colors.ColorAxis);
   a.Type(1, "50");
   QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
 }
@@ -73,7 +73,7 @@ void StartupTest::emptyRayCountIsCorrected() {
   f.Command1_Click();
   QCOMPARE(a.Text(5), QString("3"));
   QCOMPARE(a.Bar(5), 3);
-  QCOMPARE(f.P.RayCount, 3.0);
+  QCOMPARE(f.State.P.RayCount, 3.0);
 }
 
 void StartupTest::loadingFlagLeavesPictureAlone() {
@@ -81,12 +81,12 @@ void StartupTest::loadingFlagLeavesPictureAlone() {
   Form1& f = a.f();
   QImage before = f.Canvas().Image().copy();
   int redraws = f.RedrawCount;
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   a.Type(2, "3000");
   f.Command1_Click();
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.Canvas().Image(), before);
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
 }
 
 void StartupTest::exitQuestions() {
@@ -194,13 +194,13 @@ void StartupTest::validation() {
 void StartupTest::velocityBelow100IsRaised() {
   AppFixture a;
   Form1& f = a.f();
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   f.Text1[2]->setText("");
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
   f.Command1_Click();
   // Raised to 100 by the check, then to the bar's minimum by the box's own handler.
   QCOMPARE(a.Text(2), QString("250"));
-  QCOMPARE(f.P.VelocityDelay, 250.0);
+  QCOMPARE(f.State.P.VelocityDelay, 250.0);
 }
 
 QTEST_MAIN(StartupTest)

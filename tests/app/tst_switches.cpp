@@ -15,7 +15,6 @@ using namespace kavrel;
 
 namespace {
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-QString U(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 class SwitchesTest : public QObject {
@@ -43,9 +42,9 @@ void SwitchesTest::reverseRayModeAndBack() {
   const int before = f.RedrawCount;
   Form1::SetValue(f.Check10, 1);
   QVERIFY(f.RedrawCount > before);
-  QCOMPARE(f.P.RevRayMode, 1);
+  QCOMPARE(f.State.P.RevRayMode, 1);
   QCOMPARE(a.Text(0), QString("-1"));
-  QCOMPARE(f.SavedXtalPos, QString("12"));
+  QCOMPARE(QString::fromStdString(f.State.SavedXtalPos), QString("12"));
   QCOMPARE(f.Label1[0]->text(), Res(1268));
   QCOMPARE(f.Label1[1]->text(), Res(1270));
   QCOMPARE(f.Label1[6]->text(), Res(1271));
@@ -68,9 +67,9 @@ void SwitchesTest::reverseRayModeAndBack() {
 
   a.Type(0, "-7.5");
   Form1::SetValue(f.Check10, 0);
-  QCOMPARE(f.P.RevRayMode, 0);
+  QCOMPARE(f.State.P.RevRayMode, 0);
   QCOMPARE(a.Text(0), QString("12"));
-  QCOMPARE(f.SavedFocalPos, QString("-7.5"));
+  QCOMPARE(QString::fromStdString(f.State.SavedFocalPos), QString("-7.5"));
   QCOMPARE(f.Label1[0]->text(), Res(1111));
   QCOMPARE(f.Label1[1]->text(), Res(1267));  // a curved transducer is on
   QCOMPARE(f.Label1[6]->text(), Res(1117));
@@ -108,15 +107,15 @@ void SwitchesTest::savedFocalPosition() {
   QFETCH(QString, entered);
   AppFixture a;
   Form1& f = a.f();
-  f.SavedFocalPos = saved;
+  f.State.SavedFocalPos = saved.toStdString();
   Form1::SetValue(f.Check10, 1);
   QCOMPARE(a.Text(0), entered);
   // Leaving with a height box that is not a number keeps the saved focal position, and the
   // box keeps its text when no transducer height was saved as a number.
   a.Type(0, "abc");
-  f.SavedXtalPos = "?";
+  f.State.SavedXtalPos = "?";
   Form1::SetValue(f.Check10, 0);
-  QCOMPARE(f.SavedFocalPos, saved);
+  QCOMPARE(QString::fromStdString(f.State.SavedFocalPos), saved);
   QCOMPARE(a.Text(0), QString("abc"));
 }
 
@@ -130,7 +129,7 @@ void SwitchesTest::reverseRayOffersOneCurvedType() {
   QCOMPARE(Form1::Value(f.Check1[2]), 0);
   // The lens type is only disabled: it keeps its value and still reaches XtalType.
   QCOMPARE(Form1::Value(f.Check1[0]), 1);
-  QCOMPARE(f.P.XtalType[0], 1);
+  QCOMPARE(f.State.P.XtalType[0], 1);
   Form1::SetValue(f.Check1[2], 1);
   QCOMPARE(Form1::Value(f.Check1[1]), 0);
   Form1::SetValue(f.Check1[1], 1);
@@ -150,7 +149,7 @@ void SwitchesTest::equiangularWavefrontCaptions() {
     AppFixture a;
     Form1& f = a.f();
     Form1::SetValue(f.Check3, 1);
-    f.LayModeSet = U(kind);
+    f.State.LayModeSet = kind;
     Form1::SetValue(f.Check10, 1);
     QCOMPARE(f.Label1[14]->text(), Res(1275));
     QVERIFY(!f.Text1[11]->isEnabled() && !f.Label1[11]->isEnabled());
@@ -159,7 +158,7 @@ void SwitchesTest::equiangularWavefrontCaptions() {
   }
   // The ASCII look-alike is not an equiangular kind.
   AppFixture a;
-  a.f().LayModeSet = "Equiangular";
+  a.f().State.LayModeSet = "Equiangular";
   Form1::SetValue(a.f().Check10, 1);
   QCOMPARE(a.f().Label1[14]->text(), Res(1276));
 }
@@ -176,7 +175,7 @@ void SwitchesTest::probeTypesInForwardMode() {
   for (QWidget* w : lensCaptions) QCOMPARE(f.ForeColor(w), Form1::Highlight3D());
   QCOMPARE(f.List1->currentRow(), 2);  // selected by the first click, while the lens was on
   QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled() && !f.Label1[14]->isEnabled());
-  QCOMPARE(f.P.ProbeType, std::string("Curve"));
+  QCOMPARE(f.State.P.ProbeType, std::string("Curve"));
 
   // Any other combination shows the lens captions and selects lens row 2 (ULTEM).
   f.List1->setCurrentRow(5);
@@ -186,14 +185,14 @@ void SwitchesTest::probeTypesInForwardMode() {
   QCOMPARE(a.Text(2), QString("2467"));
   QCOMPARE(f.form6()->Text1[0]->text(), QString("1.28"));
   QVERIFY(f.Text1[16]->isEnabled() && f.HScroll2[16]->isEnabled() && f.Label1[14]->isEnabled());
-  QCOMPARE(f.P.ProbeType, std::string("Curve"));
+  QCOMPARE(f.State.P.ProbeType, std::string("Curve"));
 
   Form1::SetValue(f.Check1[1], 0);
   Form1::SetValue(f.Check1[2], 0);
-  QCOMPARE(f.P.ProbeType, std::string("Lens+Curve"));
+  QCOMPARE(f.State.P.ProbeType, std::string("Lens+Curve"));
   Form1::SetValue(f.Check1[2], 1);
   Form1::SetValue(f.Check1[0], 1);
-  QCOMPARE(f.P.ProbeType, std::string("Lens"));
+  QCOMPARE(f.State.P.ProbeType, std::string("Lens"));
 }
 
 void SwitchesTest::tiltLink() {
@@ -204,12 +203,12 @@ void SwitchesTest::tiltLink() {
   const int before = f.RedrawCount;
   Form1::SetValue(f.Check12, 1);
   QCOMPARE(f.RedrawCount, before);
-  QCOMPARE(f.P.TiltLinkOffset, 6.0);
+  QCOMPARE(f.State.P.TiltLinkOffset, 6.0);
   QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled() && !f.Label1[14]->isEnabled());
   a.Type(9, "15");
   QCOMPARE(a.Text(16), QString(" 9"));
   QCOMPARE(a.Bar(16), 90);
-  QCOMPARE(f.P.SlopeOfDelay, -9 / 180.0 * kPi);
+  QCOMPARE(f.State.P.SlopeOfDelay, -9 / 180.0 * kPi);
   const int linked = f.RedrawCount;
   Form1::SetValue(f.Check12, 0);
   QCOMPARE(f.RedrawCount, linked);
@@ -226,8 +225,8 @@ void SwitchesTest::oneWaveModeStaysDrawn() {
   Form1::SetValue(f.Check8, 0);  // the only drawn mode: the other one comes on
   QCOMPARE(Form1::Value(f.Check2), 1);
   QCOMPARE(f.RedrawCount - before, 2);
-  QCOMPARE(f.P.ShowTrans, 1);
-  QCOMPARE(f.P.ShowLong, 0);
+  QCOMPARE(f.State.P.ShowTrans, 1);
+  QCOMPARE(f.State.P.ShowLong, 0);
   Form1::SetValue(f.Check2, 0);
   QCOMPARE(Form1::Value(f.Check8), 1);
   Form1::SetValue(f.Check2, 1);
@@ -253,7 +252,7 @@ void SwitchesTest::cylinderOrPlate() {
   }
   QVERIFY(f.Check4->isEnabled() && f.Check5->isEnabled() && f.Label1[13]->isEnabled());
   QVERIFY(!f.Label1[12]->isEnabled() && !f.Text1[13]->isEnabled());  // no plate in forward mode
-  QCOMPARE(f.P.IsPipe, 1);
+  QCOMPARE(f.State.P.IsPipe, 1);
 
   Form1::SetValue(f.Check3, 0);
   QCOMPARE(f.Frame[6]->title(), Res(1281));
@@ -314,8 +313,8 @@ void SwitchesTest::displaySwitchesRedrawOnce() {
     const int before = f.RedrawCount;
     Form1::SetValue(box, v);
     QCOMPARE(f.RedrawCount - before, 1);
-    if (name == "Check13") QCOMPARE(f.P.ModeConv, v);
-    if (name == "Check14") QCOMPARE(f.P.EchoInDelay, v);
+    if (name == "Check13") QCOMPARE(f.State.P.ModeConv, v);
+    if (name == "Check14") QCOMPARE(f.State.P.EchoInDelay, v);
   }
 }
 
@@ -329,7 +328,7 @@ void SwitchesTest::loadingMutesTheSwitches() {
   const int redraws = f.RedrawCount;
   const QString caption0 = f.Label1[0]->text(), frame6 = f.Frame[6]->title(), check5 = f.Check5->text();
   const Color lensCaption = f.ForeColor(f.Label1[2]);
-  f.LoadingFlag = -1;
+  f.State.LoadingFlag = -1;
   Form1::SetValue(f.Check10, 1);
   QCOMPARE(f.Label1[0]->text(), caption0);
   QCOMPARE(a.Text(0), QString("10"));
@@ -346,17 +345,17 @@ void SwitchesTest::loadingMutesTheSwitches() {
   Form1::SetValue(f.Check5, 0);
   QCOMPARE(f.Check5->text(), check5);
   Form1::SetValue(f.Check12, 1);
-  QCOMPARE(f.P.TiltLinkOffset, 0.0);
+  QCOMPARE(f.State.P.TiltLinkOffset, 0.0);
   QVERIFY(f.Text1[16]->isEnabled());
   Form1::SetValue(f.Check13, 1);
-  QCOMPARE(f.P.ModeConv, 0);
+  QCOMPARE(f.State.P.ModeConv, 0);
   for (QCheckBox* c : {f.Check4, f.Check15, f.Check16, f.Check17, f.Check18}) Form1::SetValue(c, 1);
   Form1::SetValue(f.Check14, 1);
-  QCOMPARE(f.P.EchoInDelay, 1);
+  QCOMPARE(f.State.P.EchoInDelay, 1);
   f.Rray(1);  // the settings reader sets the mode with the flag still set
   QCOMPARE(f.Label1[0]->text(), Res(1268));
   QCOMPARE(f.RedrawCount, redraws);
-  f.LoadingFlag = 0;
+  f.State.LoadingFlag = 0;
 }
 
 QTEST_MAIN(SwitchesTest)

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/Form1.h"
+#include "design/WavefrontKind.h"
 #include "model/Numbers.h"
 
 namespace kavrel {
@@ -14,10 +15,6 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString Str(double v) { return QString::fromStdString(StrText(v)); }
-
-// The kinds as the tracer compares them. The two equiangular kinds are spelt with the
-// full-width capital E (U+FF25); the pipe variant has two ASCII question marks in front.
-const char* const kKinds[5] = {"Point", "Line", "Vertual Point", "\uFF25quiangular", "??\uFF25quiangular"};
 
 // What each kind shows: the frame caption, the row captions in screen order (Label1(0), (1),
 // (3), (2)), whether the rows take input, the main window's eccentricity box, the caption of
@@ -44,14 +41,6 @@ const KindLook kLooks[5] = {
 };
 
 }  // namespace
-
-QString Form4::KindText(int index) { return index >= 0 && index < 5 ? U(kKinds[index]) : QString(); }
-
-int Form4::KindIndex(const QString& kind) {
-  for (int i = 0; i < 5; ++i)
-    if (kind == U(kKinds[i])) return i;
-  return -1;
-}
 
 Form4::Form4(Form1* main, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -163,8 +152,8 @@ void Form4::Form_Load() {
   move(w.x() + w.width() / 3, w.y() + w.height() / 3);
   // The values to show are taken first: choosing the option may redraw in reverse-ray mode,
   // and that redraw would read the new window's design texts into them.
-  const double x1 = m->P.RMLx1, x2 = m->P.RMLx2, y1 = m->P.RMLy1, y2 = m->P.RMLy2;
-  const int kind = KindIndex(m->LayModeSet);
+  const double x1 = m->State.P.RMLx1, x2 = m->State.P.RMLx2, y1 = m->State.P.RMLy1, y2 = m->State.P.RMLy2;
+  const int kind = WavefrontKindIndex(m->State.LayModeSet);
   if (kind >= 0) {
     SelectOption(kind);
   } else {
@@ -179,9 +168,13 @@ void Form4::Form_Load() {
 
 void Form4::Form_QueryUnload() {
   if (Form1* m = main_) {
-    if (Option1[0]->isChecked()) m->LayModeSet = KindText(0);
-    else if (Option1[1]->isChecked()) m->LayModeSet = KindText(1);
-    else if (Option1[2]->isChecked()) m->LayModeSet = KindText(2);
+    // Closing keeps a point, line or virtual-point kind that is selected; an equiangular one
+    // stays as SetRayMode left it.
+    for (int k = 0; k <= 2; ++k)
+      if (Option1[k]->isChecked()) {
+        m->State.LayModeSet = WavefrontKindText(static_cast<WavefrontKind>(k));
+        break;
+      }
   }
   hide();
 }
@@ -227,7 +220,7 @@ void Form4::SetRayMode(int i) {
   if (!m) return;
   if (i >= 0 && i < 5) {
     const KindLook& look = kLooks[i];
-    m->LayModeSet = KindText(i);
+    m->State.LayModeSet = WavefrontKindText(static_cast<WavefrontKind>(i));
     Label1[0]->setText(U(look.caption0));
     Label1[1]->setText(U(look.caption1));
     Label1[3]->setText(U(look.caption3));
@@ -263,7 +256,7 @@ QString Form4::checkdata() const {
 
 void Form4::Text1_Change(int Index) {
   Form1* m = main_;
-  if (!m || m->LoadingFlag == -1) return;
+  if (!m || m->State.LoadingFlag == -1) return;
   QLineEdit* box = Text1[Index];
   if (!IsNumber(box)) return;
   ScrollBar* bar = HScroll1[Index];

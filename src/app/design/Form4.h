@@ -25,11 +25,6 @@ class Form4 : public QWidget {
   // holds the new window, so that a redraw during loading finds this window, not a new one.
   explicit Form4(Form1* main, QWidget* parent = nullptr);
 
-  // The wavefront kinds as LayModeSet holds them, by option index 0..4.
-  static QString KindText(int index);
-  // The option index of a kind (exact, case-sensitive), -1 for any other text.
-  static int KindIndex(const QString& kind);
-
   // ---- controls ----------------------------------------------------------------------
   QGroupBox* Frame1 = nullptr;  // the five kinds
   QGroupBox* Frame2 = nullptr;  // the four value rows

@@ -7,13 +7,13 @@ namespace kavrel {
 
 void Form1::ComLineLoad() {
   // No settings are read yet: the built-in view and colours.
-  LoadingFlag = -1;
+  State.LoadingFlag = -1;
   HScroll1[0]->SetValue(0);
   VScroll1->SetValue(0);
   VScroll2->SetValue(220);
   MainColorsDef_Click();
   ScaleColorDef_Click();
-  LoadingFlag = 0;
+  State.LoadingFlag = 0;
   Command1_Click();
 }
 

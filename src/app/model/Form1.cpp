@@ -33,8 +33,8 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   }
   programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
   commandLine_ = options.commandLine;
-  MemoryA.MemBrightness = kDefaultBrightnessA;
-  MemoryB.MemBrightness = kDefaultBrightnessB;
+  State.MemoryA.MemBrightness = kDefaultBrightnessA;
+  State.MemoryB.MemBrightness = kDefaultBrightnessB;
   CreateControls();
   CreateMenus();
   ConnectHandlers();
@@ -191,10 +191,10 @@ void Form1::Form_Load() {
   if (x() < 0) move(0, y());
   if (y() < 0) move(x(), 0);
   InitForm();
-  FirstMeasure = -1;
-  ToolPosSet = "I";
-  LoadingFlag = 0;
-  OriginShown = 0;
+  State.FirstMeasure = -1;
+  State.ToolPosSet = "I";
+  State.LoadingFlag = 0;
+  State.OriginShown = 0;
   {
     double span = VScroll2->Value();
     double ratio = Picture1->height() > 0 ? static_cast<double>(Picture1->width()) / Picture1->height() : 1.0;
@@ -206,9 +206,9 @@ void Form1::Form_Load() {
     MainSmallWin_Click();
     MainSmallWin_Click();
   }
-  DragActive = 0;
-  TitleBase = Res(1219);
-  if (!TitleBase.isEmpty()) TitleBase = "Kavrel ";
+  State.DragActive = 0;
+  State.TitleBase = LoadResString(1219);
+  if (!State.TitleBase.empty()) State.TitleBase = "Kavrel ";
 }
 
 void Form1::showEvent(QShowEvent* e) {
@@ -301,7 +301,7 @@ std::unique_ptr<Form1> Main(const Form1Options& options) {
   std::unique_ptr<Form1> main;
   try {
     main = std::make_unique<Form1>(options);
-    main->LoadingFlag = -1;
+    main->State.LoadingFlag = -1;
     main->Form_Load();
     if (options.onLoaded) options.onLoaded(*main);
     main->form2();

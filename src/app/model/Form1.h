@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "design/PicRevDraw.h"
+#include "MainState.h"
 #include "model/ParameterSet.h"
 #include "model/Prompts.h"
 #include "model/Twips.h"
@@ -32,6 +32,7 @@ class QPushButton;
 
 namespace kavrel {
 
+struct ColorCommandRow;
 class Form1;
 class Form2;
 class Form4;
@@ -65,21 +66,8 @@ class Form1 : public QMainWindow {
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
   ~Form1() override;
 
-  // ---- shared state ----------------------------------------------------------------
-  std::int16_t LoadingFlag = -1;  // -1 while the program sets controls itself
-  QString TitleBase;
-  ParameterSet P;                 // the working parameter set
-  ColorSet Colors;
-  PointArrays Points;
-  DesignState Design;
-  MemoryRecord MemoryA, MemoryB;
-  QString ToolPosSet = "I";
-  double ToolDiaSet = 0;
-  double ExtRateSet = 2.0;
-  QString CommentText;
-  QString LayModeSet;  // wavefront kind as set in the ray-mode window; empty until it first loads
-  QString SavedXtalPos, SavedFocalPos;
-  std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
+  // ---- the program's state ----------------------------------------------------------
+  MainState State;
 
   // ---- controls ----------------------------------------------------------------------
   std::array<QLineEdit*, 17> Text1{};
@@ -189,46 +177,18 @@ class Form1 : public QMainWindow {
   void Check9_Click();
   // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
   void form2datashow();
-  // One command per colour of the set: ask with the chooser, store, recolour, redraw.
-  void MainColorsBack_Click();
-  void MainColorsXtal_Click();
-  void MainColorsDelay_Click();
-  void MainColorsCoupling_Click();
-  void MainColorsLong_Click();
-  void MainColorsLongC_Click();
-  void MainColorsTrans_Click();
-  void MainColorsTranC_Click();
-  void MainColorsPipe_Click();
-  void MainColorsToolPos_Click();
-  void MainColorsRevRay_Click();
-  void MainColorsOther_Click();
-  void MainColorsComment_Click();
-  void MainColorsComment1_Click();
-  void MainColorsComment2_Click();
-  void MainColorsComment3_Click();
-  void MainColorsComment4_Click();
-  void MainColorsComment5_Click();
-  void MainColorsComment6_Click();
-  void MainColorsCom12_Click();
-  void ScaleColorAxis_Click();
-  void ScaleColorScaleL_Click();
-  void ScaleColorScaleS_Click();
-  void ScaleColorDot_Click();
+  // One command per colour of the set (the colour-command table): ask with the chooser,
+  // store, recolour, redraw.
+  void ColorCommand(const ColorCommandRow& row);
+  void ColorCommand(const char* item);
   void MainColorsBrightnessA_Click();
   void MainColorsBrightnessB_Click();
   void MainColorsDef_Click();   // DefaultColors
   void MainColorsDef1_Click();  // DefaultColors1
   void ScaleColorDef_Click();   // DefaultScaleColors
-  // Click shortcuts on the parameter captions and the read-outs over the picture.
+  // Click shortcut on the parameter captions; a click on a read-out over the picture runs
+  // the colour command of its colour.
   void Label1_Click(int Index);
-  void Label4_Click();
-  void Label5_Click();
-  void Label6_Click();
-  void Label7_Click();
-  void Label8_Click();
-  void Label9_Click();
-  void Label11_Click();
-  void Label12_Click();
   // Gives every control that shows a colour of the set that colour.
   void ApplyForeColors();
   // Test seam: when set, called for every tracer call of the redraw with the parameter set
@@ -274,8 +234,7 @@ class Form1 : public QMainWindow {
   void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
-  void ColorCommand(Color ColorSet::*field, const QString& title);
-  std::vector<QWidget*> ColorControls(Color ColorSet::*field) const;
+  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
   void ApplyColorDefaults(bool dark);
   void ConnectColorCommands();

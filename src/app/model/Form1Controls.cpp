@@ -14,6 +14,7 @@
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "views/ColorCommands.h"
 
 namespace kavrel {
 namespace {
@@ -83,7 +84,7 @@ void Form1::CreateControls() {
   // The parameter table.
   bottom_ = new QWidget(central);
   bottom_->setObjectName("BottomPanel");
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < kParamCount; ++i) {
     const ParamRow& r = kParamRows[i];
     Text1[i] = new QLineEdit(QString::fromLatin1(r.text), bottom_);
     Text1[i]->setObjectName(QString("Text1(%1)").arg(i));
@@ -157,8 +158,8 @@ void Form1::CreateControls() {
   }
 
   // Placing: each frame holds the parameters that belong to it.
-  auto row = [&](QGridLayout* g, int r, int i, int label) {
-    g->addWidget(Label1[label], r, 0);
+  auto row = [&](QGridLayout* g, int r, int i) {
+    g->addWidget(Label1[kParamRows[i].label], r, 0);
     g->addWidget(Text1[i], r, 1);
     g->addWidget(HScroll2[i], r, 2);
   };
@@ -178,9 +179,9 @@ void Form1::CreateControls() {
     g->addWidget(HScroll2[15], 0, 2);
     g->addWidget(Text1[0], 1, 1);
     g->addWidget(HScroll2[0], 1, 2);
-    row(g, 2, 6, 6);
-    row(g, 3, 9, 9);
-    row(g, 4, 5, 5);
+    row(g, 2, 6);
+    row(g, 3, 9);
+    row(g, 4, 5);
     auto* mem = new QGridLayout();
     mem->addWidget(Check6[1], 0, 0);
     mem->addWidget(Check6[0], 0, 1);
@@ -202,10 +203,10 @@ void Form1::CreateControls() {
   }
   {
     auto* g = grid(Frame[2]);
-    row(g, 0, 1, 1);
-    row(g, 1, 2, 2);
-    row(g, 2, 12, 3);
-    row(g, 3, 16, 14);
+    row(g, 0, 1);
+    row(g, 1, 2);
+    row(g, 2, 12);
+    row(g, 3, 16);
     auto* checks = new QHBoxLayout();
     checks->addWidget(Check12);
     checks->addWidget(Check14);
@@ -214,15 +215,15 @@ void Form1::CreateControls() {
   }
   {
     auto* g = grid(Frame[5]);
-    row(g, 0, 3, 15);
+    row(g, 0, 3);
     g->addWidget(List3, 1, 0, 1, 3);
   }
   {
     auto* g = grid(Frame[3]);
-    row(g, 0, 4, 4);
-    row(g, 1, 8, 8);
-    row(g, 2, 13, 12);
-    row(g, 3, 14, 13);
+    row(g, 0, 4);
+    row(g, 1, 8);
+    row(g, 2, 13);
+    row(g, 3, 14);
     auto* checks = new QGridLayout();
     checks->addWidget(Check8, 0, 0);
     checks->addWidget(Check2, 0, 1);
@@ -239,9 +240,9 @@ void Form1::CreateControls() {
     checks->addWidget(Check4);
     checks->addWidget(Check5);
     g->addLayout(checks, 0, 0, 1, 3);
-    row(g, 1, 7, 7);
-    row(g, 2, 10, 10);
-    row(g, 3, 11, 11);
+    row(g, 1, 7);
+    row(g, 2, 10);
+    row(g, 3, 11);
   }
   {
     auto* g = grid(Frame[4]);
@@ -296,7 +297,7 @@ void Form1::CreateMenus() {
   item(file, "FileOpen", "開く(&O)");
   item(file, "FileSave", "保存(&S)");
   file->addSeparator();
-  item(file, "FileSavePoints", "縦横波NC元データの保存(&P)");
+  item(file, "FileSavePoints", "縦横波NC元データの保存(&State.P)");
   item(file, "FileSavePointsAppend", "縦横波NC元データの追加保存(&A)");
   item(file, "FileSavePointsAppendWithSep", "縦横波NC元ﾃﾞｰﾀのｾﾊﾟﾚｰﾄN個付追加(&N)");
   file->addSeparator();
@@ -308,41 +309,18 @@ void Form1::CreateMenus() {
   item(file, "FileExit", "終了(&X)");
 
   QMenu* colors = menu("MainColors", "色輝度(&C)");
-  item(colors, "MainColorsBack", "図の背景色(&B)");
-  item(colors, "MainColorsXtal", "振動子の色(&X)");
-  item(colors, "MainColorsDelay", "ディレーの色(&D)");
-  item(colors, "MainColorsCoupling", "接触媒質の色(&P)");
-  colors->addSeparator();
-  item(colors, "MainColorsLong", "材料中縦波(&L)");
-  item(colors, "MainColorsLongC", "材料中の中心縦波(&C)");
-  item(colors, "MainColorsTrans", "材料中横波(&Ｔ)");
-  item(colors, "MainColorsTranC", "材料中の中心横波(&S)");
-  colors->addSeparator();
-  item(colors, "MainColorsPipe", "パイプの色(&T)");
-  item(colors, "MainColorsToolPos", "加工工具の位置(&O)");
-  item(colors, "MainColorsRevRay", "逆レイの指標の色(&R)");
-  item(colors, "MainColorsOther", "底面他の色(&O)");
-  colors->addSeparator();
-  item(colors, "MainColorsComment", "コメントの色(&M)");
-  item(colors, "MainColorsComment1", "最上段コメント色");
-  item(colors, "MainColorsComment2", "２段目コメント色");
-  item(colors, "MainColorsComment3", "３段目コメント色");
-  item(colors, "MainColorsComment4", "横波コメント色");
-  item(colors, "MainColorsComment5", "縦波コメント色");
-  item(colors, "MainColorsComment6", "中心間コメント色");
-  item(colors, "MainColorsCom12", "振動子両側角");
+  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
+  for (const ColorCommandRow& row : kColorCommands) {
+    QMenu* m = row.menu == ColorMenu::Colors ? colors : scale;
+    if (row.separatorBefore) m->addSeparator();
+    item(m, row.item, row.fixedCaption);
+  }
   colors->addSeparator();
   item(colors, "MainColorsBrightnessA", "輝度Ａ(&A)");
   item(colors, "MainColorsBrightnessB", "輝度B(&B)");
   colors->addSeparator();
   item(colors, "MainColorsDef1", "既定値の色１(&1)");
   item(colors, "MainColorsDef", "既定値の色(&D)");
-
-  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
-  item(scale, "ScaleColorAxis", "軸の色設定(&A)");
-  item(scale, "ScaleColorScaleL", "大目盛の色設定(&L)");
-  item(scale, "ScaleColorScaleS", "小目盛の色の設定(&S)");
-  item(scale, "ScaleColorDot", "点のスケールの色設定(&D)");
   scale->addSeparator();
   item(scale, "ScaleColorDef", "既定色(&D)");
 
@@ -354,7 +332,7 @@ void Form1::CreateMenus() {
   slope->setChecked(true);
   slope->setEnabled(false);
   item(option, "MainOptionToolDia", "工具径(&D)");
-  item(option, "MainOptionToolPos", "工具位置(&P)");
+  item(option, "MainOptionToolPos", "工具位置(&State.P)");
   item(option, "MainOptionExtend", "延長長さ(&E)");
   option->addSeparator();
   item(option, "OptionA", "Ａ記憶の復帰(&A)");

@@ -40,7 +40,7 @@ static void ClampAndHandOver(Form1& f, int i) {
 }
 
 void Form1::Text1_Change(int Index) {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (!IsNumber(Text1[Index])) return;
   if (Index == 7 || Index == 10) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
@@ -59,7 +59,7 @@ void Form1::Text1_Change(int Index) {
   if (Value(Check12) == 1) {
     // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
     // above and this link would rewrite the box against each other without end.
-    double linked = LN(Text1[9]) - P.TiltLinkOffset;
+    double linked = LN(Text1[9]) - State.P.TiltLinkOffset;
     double lo = std::min(HScroll2[16]->Min(), HScroll2[16]->Max()) / 10.0;
     double hi = std::max(HScroll2[16]->Min(), HScroll2[16]->Max()) / 10.0;
     SetText(16, QString::fromStdString(StrText(std::clamp(linked, lo, hi))));
@@ -113,7 +113,7 @@ void Form1::HScroll2Adjust() {
 }
 
 void Form1::HScroll1_Change(int) {
-  if (LoadingFlag != -1) Command1_Click();
+  if (State.LoadingFlag != -1) Command1_Click();
 }
 
 }  // namespace kavrel

@@ -21,7 +21,7 @@ void Put(QLineEdit* box, const char* text) { box->setText(QString::fromLatin1(te
 
 // Lens material: no redraw of its own, the written boxes redraw through their handlers.
 void Form1::List1_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (const LensMaterialPreset* r = SelectedRow(List1, LensMaterialPresets)) {
     SetText(2, QString::fromLatin1(r->velocity));
     Put(form6()->Text1[0], r->density);
@@ -31,7 +31,7 @@ void Form1::List1_Click() {
 }
 
 void Form1::List2_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (const TestMaterialPreset* r = SelectedRow(List2, TestMaterialPresets)) {
     SetText(4, QString::fromLatin1(r->longitudinal));
     SetText(8, QString::fromLatin1(r->transverse));
@@ -41,7 +41,7 @@ void Form1::List2_Click() {
 }
 
 void Form1::List3_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (const CouplantPreset* r = SelectedRow(List3, CouplantPresets)) {
     Form6* f6 = form6();
     switch (r->source) {
@@ -64,7 +64,7 @@ void Form1::List3_Click() {
 
 // Time base of the cursor read-outs: they are cleared until the mouse moves again.
 void Form1::List4_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Label4->setText(QString());
   Label5->setText(QString());
 }

@@ -9,8 +9,10 @@
 #include "model/UiText.h"
 #include "design/DrawSetting.h"
 #include "design/PicRevDraw.h"
+#include "design/WavefrontKind.h"
 #include "model/Form1.h"
 #include "model/Numbers.h"
+#include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "trace/Angles.h"
@@ -20,78 +22,64 @@
 namespace kavrel {
 
 void Form1::GetData() {
-  P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
-  P.XtalPosY = LN(Text1[0]);
-  P.XtalPosX = LN(Text1[15]);
-  P.XtalRadius = LN(Text1[1]);
+  State.P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
+  std::array<double, kParamCount> numbers{};
+  for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
+  ReadBoxes(numbers, State.P);
   Form6* f6 = form6();
-  P.VelocityDelay = LN(Text1[2]);
-  P.ImpedanceDelay = LN(f6->Text1[0]) * P.VelocityDelay;
-  P.VelocityCouplant = LN(Text1[3]);
-  P.ImpedanceCouplant = LN(f6->Text1[1]) * P.VelocityCouplant;
-  P.VelocityMaterial = LN(Text1[4]);
-  P.ImpedanceLong = LN(f6->Text1[2]) * P.VelocityMaterial;
-  P.RayCount = LN(Text1[5]);
-  P.XtalDiameter = std::fabs(LN(Text1[6]));
-  P.PipeRadius = LN(Text1[7]);
-  P.VelocityTrans = LN(Text1[8]);
-  P.ImpedanceTrans = LN(f6->Text1[2]) * P.VelocityTrans;
-  P.Slope = LN(Text1[9]) / 180 * kPi;
-  P.SlopeOfDelay = -LN(Text1[16]) / 180 * kPi;
-  P.PipeInnerRadius = LN(Text1[10]);
-  P.Excentric = LN(Text1[11]);
-  P.DelayThickness = LN(Text1[12]);
-  P.RefPosition = LN(Text1[13]);
-  P.RefNo = LN(Text1[14]);
-  for (int k = 0; k < 3; ++k) P.XtalType[k] = Value(Check1[k]);
-  P.ShowTrans = Value(Check2);
-  P.ShowLong = Value(Check8);
-  P.IsPipe = Value(Check3);
-  P.ShowInOut = Value(Check4);
-  P.IsConcave = Value(Check5);
-  P.RevRayMode = Value(Check10);
-  P.ModeConv = Value(Check13);
-  P.EchoInDelay = Value(Check14);
-  P.SlopeCompOn = MenuItem("MainOptionS")->isChecked() ? -1 : 0;
-  P.ExtRate = ExtRateSet;
-  P.ToolPos = ToolPosSet.toStdString();
-  P.ToolDia = ToolDiaSet;
-  if (P.RevRayMode == 1) {
-    if (LayModeSet == "Vertual Point" || LayModeSet == "Point" || LayModeSet == "Line")
-      P.ToolDia = std::fabs(LN(Text1[16]));
+  State.P.ImpedanceDelay = LN(f6->Text1[0]) * State.P.VelocityDelay;
+  State.P.ImpedanceCouplant = LN(f6->Text1[1]) * State.P.VelocityCouplant;
+  State.P.ImpedanceLong = LN(f6->Text1[2]) * State.P.VelocityMaterial;
+  State.P.ImpedanceTrans = LN(f6->Text1[2]) * State.P.VelocityTrans;
+  for (int k = 0; k < 3; ++k) State.P.XtalType[k] = Value(Check1[k]);
+  State.P.ShowTrans = Value(Check2);
+  State.P.ShowLong = Value(Check8);
+  State.P.IsPipe = Value(Check3);
+  State.P.ShowInOut = Value(Check4);
+  State.P.IsConcave = Value(Check5);
+  State.P.RevRayMode = Value(Check10);
+  State.P.ModeConv = Value(Check13);
+  State.P.EchoInDelay = Value(Check14);
+  State.P.SlopeCompOn = MenuItem("MainOptionS")->isChecked() ? -1 : 0;
+  State.P.ExtRate = State.ExtRateSet;
+  State.P.ToolPos = State.ToolPosSet;
+  State.P.ToolDia = State.ToolDiaSet;
+  if (State.P.RevRayMode == 1) {
+    if (IsSourceKind(State.LayModeSet))
+      State.P.ToolDia = std::fabs(LN(Text1[16]));
     Form4* f4 = form4();
     for (int k = 0; k < 4; ++k)
       if (f4->Text1[k]->text().isEmpty()) f4->Text1[k]->setText("1");
-    P.RMLx1 = LN(f4->Text1[0]);
-    P.RMLy1 = LN(f4->Text1[2]);
-    P.RMLx2 = LN(f4->Text1[1]);
-    P.RMLy2 = LN(f4->Text1[3]);
-    P.LayMode = LayModeSet.toStdString();
-  } else if (ToolDiaSet < 0.1) {
-    ToolDiaSet = 0.1;
-    P.ToolDia = 0.1;
+    State.P.RMLx1 = LN(f4->Text1[0]);
+    State.P.RMLy1 = LN(f4->Text1[2]);
+    State.P.RMLx2 = LN(f4->Text1[1]);
+    State.P.RMLy2 = LN(f4->Text1[3]);
+    State.P.LayMode = State.LayModeSet;
+  } else if (State.ToolDiaSet < 0.1) {
+    State.ToolDiaSet = 0.1;
+    State.P.ToolDia = 0.1;
   }
-  P.ShowToolPath = Value(Check15);
-  P.TiltLink = Value(Check12);
-  P.ExtendRays = Value(Check16);
+  State.P.ShowToolPath = Value(Check15);
+  State.P.TiltLink = Value(Check12);
+  State.P.ExtendRays = Value(Check16);
 }
 
 bool Form1::DataCheck() {
   const Color window = WindowBackground();
-  if (P.RevRayMode != 0) {
+  if (State.P.RevRayMode != 0) {
     SetBackColor(Text1[1], window);
     SetBackColor(Text1[6], window);
     return true;
   }
   constexpr Color kRadiusBad = 0x00C0C0FF, kApertureBad = 0x00C1C0FF, kOrderBad = 0x0080C0FF;
   bool ok = true;
-  if (P.XtalRadius == 0) {
+  if (State.P.XtalRadius == 0) {
     SetBackColor(Text1[1], kRadiusBad);
     ok = false;
   } else {
     SetBackColor(Text1[1], window);
   }
-  if (std::fabs(P.XtalRadius) <= P.XtalDiameter / 2) {
+  if (std::fabs(State.P.XtalRadius) <= State.P.XtalDiameter / 2) {
     SetBackColor(Text1[1], kRadiusBad);
     SetBackColor(Text1[6], kRadiusBad);
     ok = false;
@@ -163,16 +151,16 @@ void Form1::ShowReadouts(const Readouts& r) {
 
 void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   SettingInput in;
-  in.set = Colors;
+  in.set = State.Colors;
   in.brightness = brightness;
-  in.CommentText = CommentText.toStdString();
-  in.live.Check10 = Value(Check10);
-  in.live.Check8 = Value(Check8);
-  in.live.Check2 = Value(Check2);
-  in.live.Loading = LoadingFlag == -1;
-  in.Check17 = Value(Check17);
-  if (TracerHook) TracerHook(p, brightness, MakeTracerColors(Colors, brightness));
-  DrawSetting(p, in, DrawTarget(), Points, labels, Design);
+  in.CommentText = State.CommentText;
+  in.live.ReverseMode = Value(Check10);
+  in.live.Longitudinal = Value(Check8);
+  in.live.Transverse = Value(Check2);
+  in.live.Loading = State.LoadingFlag == -1;
+  in.ReferenceLines = Value(Check17);
+  if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
+  DrawSetting(p, in, DrawTarget(), State.Points, labels, State.Design);
   if (labels.MarkRadiusBoxes) {
     // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
     SetBackColor(Text1[7], RGB(255, 0, 0));
@@ -182,34 +170,34 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
 }
 
 void Form1::Command1_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   ++RedrawCount;
   kavrel::Canvas& c = DrawTarget();
-  c.Clear(Colors.ColorB);
-  DragActive = 0;
-  DragFirstMove = 0;
+  c.Clear(State.Colors.ColorB);
+  State.DragActive = 0;
+  State.DragFirstMove = 0;
   AxisInput axis;
   axis.VScroll2 = VScroll2->Value();
   axis.VScroll1 = VScroll1->Value();
   axis.HScroll1 = HScroll1[0]->Value();
   axis.Label5 = Label5->text().toStdString();
-  QString scaleText = QString::fromStdString(Axis(c, Colors, axis));
+  QString scaleText = QString::fromStdString(Axis(c, State.Colors, axis));
   if (Label5->text() != scaleText) Label5->setText(scaleText);
-  OriginShown = 0;
+  State.OriginShown = 0;
 
   Readouts labels = ReadReadouts();
   // Each memory is drawn from its own copy, so the current setting's fields stay untouched.
   // A memory is not validated like the current setting: one its tracer cannot take (a
   // forward setting with a curvature radius of 0) is left out of the picture.
   if (Value(Check6[0]) == 1) {
-    ParameterSet m = P;
+    ParameterSet m = State.P;
     GetOldA(m);
-    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : MemoryA.MemBrightness, labels);
+    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : State.MemoryA.MemBrightness, labels);
   }
   if (Value(Check7[0]) == 1) {
-    ParameterSet m = P;
+    ParameterSet m = State.P;
     GetOldB(m);
-    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : MemoryB.MemBrightness, labels);
+    if (CanTrace(m)) DrawTracers(m, Value(Check9) == 1 ? 1.0 : State.MemoryB.MemBrightness, labels);
   }
   ShowReadouts(labels);
   GetData();
@@ -218,10 +206,10 @@ void Form1::Command1_Click() {
     return;
   }
   labels = ReadReadouts();
-  DrawTracers(P, 1.0, labels);
+  DrawTracers(State.P, 1.0, labels);
   ShowReadouts(labels);
   if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
-  if (Value(Check18) == 1) VerticalLineDrew(P, Colors, c, Points);
+  if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);
   Picture1->update();
 }
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "design/Form4.h"
+#include "design/WavefrontKind.h"
 #include "model/UiText.h"
 #include "model/Form1.h"
 #include "model/Numbers.h"
@@ -20,19 +21,17 @@ bool On(const QCheckBox* c) { return Form1::Value(c) == 1; }
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* w : widgets) w->setEnabled(on);
 }
-// The two equiangular wavefront kinds (options 3 and 4 of the ray-mode window).
-bool IsEquiangular(const QString& kind) { return Form4::KindIndex(kind) >= 3; }
 }  // namespace
 
 // ---- probe types ------------------------------------------------------------------------
 
 void Form1::Check1_Click(int Index) {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (On(Check10)) {
     // Reverse-ray mode offers the two curved types only, one at a time.
     if (On(Check1[1]) && On(Check1[2])) SetValue(Index == 1 ? Check1[2] : Check1[1], 0);
   } else {
-    P.ProbeType = On(Check1[0]) ? "Lens" : On(Check1[1]) ? "Curve" : "Lens+Curve";
+    State.P.ProbeType = On(Check1[0]) ? "Lens" : On(Check1[1]) ? "Curve" : "Lens+Curve";
     Enable({Text1[16], HScroll2[16], Label1[14]}, On(Check1[2]));
     if (On(Check1[1]) && !On(Check1[0]) && !On(Check1[2])) {
       // A bare curved transducer has no lens: grey the lens captions.
@@ -48,7 +47,7 @@ void Form1::Check1_Click(int Index) {
 // ---- forward and reverse-ray mode --------------------------------------------------------
 
 void Form1::Check10_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Rray(On(Check10) ? 1 : 0);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input could run a handler mid-switch
   GetData();
@@ -58,8 +57,8 @@ void Form1::Check10_Click() {
 void Form1::Rray(int mode) {
   if (mode == 1) {
     // The height box carries the focal position; the transducer height waits meanwhile.
-    SavedXtalPos = Text1[0]->text();
-    SetText(0, IsNumber(SavedFocalPos) && LN(SavedFocalPos) < 0 ? SavedFocalPos : QString("-1"));
+    State.SavedXtalPos = Std(Text1[0]->text());
+    SetText(0, IsNumber(State.SavedFocalPos) && LN(State.SavedFocalPos) < 0 ? Q(State.SavedFocalPos) : QString("-1"));
     Label1[0]->setText(Res(1268));
     Label1[12]->setText(Res(1269));
     Label1[12]->setEnabled(true);
@@ -79,18 +78,18 @@ void Form1::Rray(int mode) {
     HScroll2[6]->SetMax(2400);
     HScroll2[6]->SetMin(-2400);
     // Box 16 holds the start angle of an equiangular wavefront, else the tool diameter.
-    const bool equiangular = IsEquiangular(LayModeSet);
+    const bool equiangular = IsEquiangularKind(State.LayModeSet);
     Label1[14]->setText(Res(equiangular ? 1275 : 1276));
     Enable({Text1[11], Label1[11]}, !equiangular);
     Form4* f4 = form4();
     f4->Show();
     // Point, line and virtual point select their option again (running its click); the
     // equiangular kinds leave the options as they are.
-    if (int kind = Form4::KindIndex(LayModeSet); kind >= 0 && kind <= 2) f4->SelectOption(kind);
+    if (IsSourceKind(State.LayModeSet)) f4->SelectOption(WavefrontKindIndex(State.LayModeSet));
   } else {
     form4()->hide();
-    if (IsNumber(Text1[0]->text())) SavedFocalPos = Text1[0]->text();
-    if (IsNumber(SavedXtalPos)) SetText(0, SavedXtalPos);
+    if (IsNumber(Text1[0]->text())) State.SavedFocalPos = Std(Text1[0]->text());
+    if (IsNumber(State.SavedXtalPos)) SetText(0, Q(State.SavedXtalPos));
     Label1[0]->setText(Res(1111));
     Label1[12]->setText(Res(1123));
     Label1[1]->setText(Res(On(Check1[1]) || On(Check1[2]) ? 1267 : 1112));
@@ -112,11 +111,11 @@ void Form1::Rray(int mode) {
 // ---- tilt link ------------------------------------------------------------------------------
 
 void Form1::Check12_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (On(Check12)) {
     Enable({HScroll2[16], Text1[16], Label1[14]}, false);
     // From now on the lens-face tilt follows the probe tilt at this distance.
-    P.TiltLinkOffset = LN(Text1[9]) - LN(Text1[16]);
+    State.P.TiltLinkOffset = LN(Text1[9]) - LN(Text1[16]);
   } else {
     Enable({HScroll2[16], Text1[16], Label1[14]}, true);
   }
@@ -125,47 +124,47 @@ void Form1::Check12_Click() {
 // ---- wave modes and display options ----------------------------------------------------------
 
 void Form1::Check13_Click() {
-  if (LoadingFlag == -1) return;
-  P.ModeConv = On(Check13) ? 1 : 0;
+  if (State.LoadingFlag == -1) return;
+  State.P.ModeConv = On(Check13) ? 1 : 0;
   Command1_Click();
 }
 
 void Form1::Check14_Click() {
-  P.EchoInDelay = On(Check14) ? 1 : 0;
+  State.P.EchoInDelay = On(Check14) ? 1 : 0;
   Command1_Click();
 }
 
 void Form1::Check15_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Command1_Click();
 }
 
 void Form1::Check16_Click() { Command1_Click(); }
 
 void Form1::Check17_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Command1_Click();
 }
 
 void Form1::Check18_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Command1_Click();
 }
 
 void Form1::Check4_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Command1_Click();
 }
 
 // At least one wave mode stays drawn: unchecking the last one checks the other.
 void Form1::Check2_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (!On(Check2) && !On(Check8)) SetValue(Check8, 1);
   Command1_Click();
 }
 
 void Form1::Check8_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   if (!On(Check2) && !On(Check8)) SetValue(Check2, 1);
   Command1_Click();
 }
@@ -173,7 +172,7 @@ void Form1::Check8_Click() {
 // ---- cylinder or plate, concave or convex ----------------------------------------------------
 
 void Form1::Check3_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Label8->setText(QString());
   const bool reverse = On(Check10);
   ShowForm4InRevRay();
@@ -200,7 +199,7 @@ void Form1::Check3_Click() {
 }
 
 void Form1::Check5_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   // The box names the other choice. Concave: the probe sits in a bore, the entry surface is
   // the inner one and the second surface lies outside it; convex the other way round.
   if (On(Check5)) {

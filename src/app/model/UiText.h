@@ -9,11 +9,17 @@
 
 namespace kavrel {
 
+// Between the state's UTF-8 texts and the controls' texts.
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline std::string Std(const QString& text) { return text.toStdString(); }
+
 // The lenient leading number of a text or of a box's text.
 inline double LN(const QString& text) { return LeadingNumber(text.toStdString()); }
+inline double LN(const std::string& text) { return LeadingNumber(text); }
 inline double LN(const QLineEdit* box) { return LN(box->text()); }
 // Whether the whole text reads as a number.
 inline bool IsNumber(const QString& text) { return IsNumeric(text.toStdString()); }
+inline bool IsNumber(const std::string& text) { return IsNumeric(text); }
 inline bool IsNumber(const QLineEdit* box) { return IsNumber(box->text()); }
 // The plain number text written into a box.
 inline QString Num(double v) { return QString::fromStdString(NumberText(v)); }

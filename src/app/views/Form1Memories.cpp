@@ -6,23 +6,23 @@
 namespace kavrel {
 
 void Form1::GetOldA(ParameterSet& target) {
-  if (Value(Check6[0]) == 1) CopySnapshot(MemoryA, target);
+  if (Value(Check6[0]) == 1) CopySnapshot(State.MemoryA, target);
 }
 
 void Form1::GetOldB(ParameterSet& target) {
-  if (Value(Check7[0]) == 1) CopySnapshot(MemoryB, target);
+  if (Value(Check7[0]) == 1) CopySnapshot(State.MemoryB, target);
 }
 
 void Form1::Check6_Click(int Index) {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   // The stored-data text shows memory A as it was before this click.
   form2datashow();
-  MemoryBoxClick(Index, MemoryA, Check6);
+  MemoryBoxClick(Index, State.MemoryA, Check6);
 }
 
 void Form1::Check7_Click(int Index) {
-  if (LoadingFlag == -1) return;
-  MemoryBoxClick(Index, MemoryB, Check7);
+  if (State.LoadingFlag == -1) return;
+  MemoryBoxClick(Index, State.MemoryB, Check7);
 }
 
 // boxes[1] is the store box, boxes[0] the show box.
@@ -33,7 +33,7 @@ void Form1::MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QChec
   }
   if (Value(boxes[1]) == 1) {
     // The working set is what the last redraw read from the controls.
-    TakeSnapshot(slot, P);
+    TakeSnapshot(slot, State.P);
     boxes[0]->setEnabled(true);
   } else {
     // The slot keeps its values; unchecking a checked show box redraws without it.
@@ -44,7 +44,7 @@ void Form1::MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QChec
 }
 
 void Form1::Check9_Click() {
-  if (LoadingFlag == -1) return;
+  if (State.LoadingFlag == -1) return;
   Command1_Click();
 }
 

@@ -48,7 +48,7 @@ void EquiRay(RevContext& ctx, const Pipe& pipe, EquiPass& pass, int j) {
   const double fx = ctx.FocalX, delta = ctx.h / NN;
   const double R = pipe.R;
   const double V = pass.trans ? p.VelocityTrans : p.VelocityMaterial, Vc = p.VelocityCouplant;
-  const bool arc = p.LayMode == kKindEquiangularArc;
+  const bool arc = IsWavefrontKind(p.LayMode, WavefrontKind::PipeEquiangular);
   const Color matColor = pass.trans ? set.ColorMatTrans : set.ColorMatLong;
 
   double psi = delta * j - ctx.CentreAngle;

@@ -6,7 +6,7 @@
 
 #include "design/RevTrace.h"
 #include "design/SurfaceReadouts.h"
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 #include "model/Numbers.h"
 #include "trace/Angles.h"
 
@@ -108,9 +108,9 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
                 DesignState& state) {
   RevContext ctx{p, in, canvas, pts, labels, state};
   ctx.toolOutside = p.ToolPos == "O";
-  ctx.kindLine = p.LayMode == kKindLine;
-  ctx.kindVirtual = p.LayMode == kKindVirtual;
-  ctx.rev = in.Check17 != 0;
+  ctx.kindLine = IsWavefrontKind(p.LayMode, WavefrontKind::Line);
+  ctx.kindVirtual = IsWavefrontKind(p.LayMode, WavefrontKind::VirtualPoint);
+  ctx.rev = in.ReferenceLines != 0;
   labels.Label6.clear();
   labels.Label7.clear();
   labels.Label8.clear();
@@ -131,7 +131,7 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
   ctx.h = ctx.ViewAngle / 2 / 180 * kPi;
 
   if (p.IsPipe != 0) {
-    bool equiangular = p.LayMode == kKindEquiangularArc || p.LayMode == kKindEquiangular;
+    bool equiangular = IsEquiangularKind(p.LayMode);
     if (!(equiangular ? EquiangularDrawable(ctx) : CylinderDrawable(ctx))) return;
     if (p.IsConcave == 0)
       PipeDraw1(p, ctx.FocalX, in.set, canvas);

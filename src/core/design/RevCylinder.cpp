@@ -193,7 +193,7 @@ void CylinderPasses(RevContext& ctx) {
   cyl.s0 = rad > 0 ? std::sqrt(rad) / 2 : 0;
   const double fx = ctx.FocalX + p.Excentric;
 
-  const bool line = p.LayMode == kKindLine, virt = p.LayMode == kKindVirtual;
+  const bool line = IsWavefrontKind(p.LayMode, WavefrontKind::Line), virt = IsWavefrontKind(p.LayMode, WavefrontKind::VirtualPoint);
   if (cyl.concave || line) ctx.FocusCross(fx);
   if (line) ctx.LineMarker(fx, cyl.concave ? ctx.Text(1288) : std::string("波面長="));
   if (virt) ctx.VirtualMarker(fx, ctx.Text(1288));

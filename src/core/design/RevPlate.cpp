@@ -145,9 +145,9 @@ void PlateFan(RevContext& ctx) {
   ctx.FocusCross(fx);
   Color delay = lBrightness(ctx.c().ColorDelay, p.XtalType[2] == 1 ? 1.0 : 0.5);
   cv.Line(cv.ScaleLeft(), ctx.DelayPos, cv.ScaleLeft() + cv.ScaleWidth(), ctx.DelayPos, delay);
-  if (p.LayMode == kKindLine) {
+  if (IsWavefrontKind(p.LayMode, WavefrontKind::Line)) {
     ctx.LineMarker(fx, ctx.Text(1288));
-  } else if (p.LayMode == kKindVirtual) {
+  } else if (IsWavefrontKind(p.LayMode, WavefrontKind::VirtualPoint)) {
     ctx.VirtualMarker(fx, ctx.Text(1288));
   }
 

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "design/PicRevDraw.h"
+#include "design/WavefrontKind.h"
 
 namespace kavrel {
 
-// Wavefront kinds as the ray-mode window sets them (compared exactly).
-inline constexpr const char* kKindPoint = "Point";
-inline constexpr const char* kKindLine = "Line";
-inline constexpr const char* kKindVirtual = "Vertual Point";
-inline constexpr const char* kKindEquiangular = "Ｅquiangular";         // full-width E (U+FF25)
-inline constexpr const char* kKindEquiangularArc = "??Ｅquiangular";    // two ASCII question marks
 
 struct Vec {
   double x = 0, y = 0;

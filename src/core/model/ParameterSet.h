@@ -6,22 +6,19 @@
 
 namespace kavrel {
 
-struct ParameterSet {
-  std::string ProbeType = "Lens+Curve";  // "Lens", "Curve" or "Lens+Curve"
+// The values of the seventeen parameter boxes as the tracers read them (the parameter table
+// names the box of each); a memory keeps the same values.
+struct BoxValues {
   double XtalPosY = 0;        // transducer height / reverse: focal position, vertical
   double XtalPosX = 0;        // transducer horizontal position / reverse: focal position, horizontal
   double XtalRadius = 0;      // curvature radius / reverse: propagation time
   double VelocityDelay = 0;
-  double ImpedanceDelay = 0;
   double VelocityCouplant = 0;
-  double ImpedanceCouplant = 0;
   double VelocityMaterial = 0;
-  double ImpedanceLong = 0;
   double RayCount = 0;
   double XtalDiameter = 0;    // reverse: full view angle in degrees
   double PipeRadius = 0;
   double VelocityTrans = 0;
-  double ImpedanceTrans = 0;
   double Slope = 0;           // probe tilt / reverse: centre angle
   double SlopeOfDelay = 0;    // lens-face tilt (sign reversed) / reverse: equiangular start angle
   double PipeInnerRadius = 0;
@@ -29,6 +26,16 @@ struct ParameterSet {
   double DelayThickness = 0;
   double RefPosition = 0;     // plate thickness / reverse: delay plane position
   double RefNo = 0;           // number of reflections
+
+  bool operator==(const BoxValues&) const = default;
+};
+
+struct ParameterSet : BoxValues {
+  std::string ProbeType = "Lens+Curve";  // "Lens", "Curve" or "Lens+Curve"
+  double ImpedanceDelay = 0;
+  double ImpedanceCouplant = 0;
+  double ImpedanceLong = 0;
+  double ImpedanceTrans = 0;
   std::array<int, 3> XtalType{};  // lens, curved transducer, curved transducer with lens
   int ShowTrans = 0;
   int ShowLong = 0;

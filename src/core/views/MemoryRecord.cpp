@@ -1,5 +1,8 @@
 #include "views/MemoryRecord.h"
 
+#include "design/WavefrontKind.h"
+#include "model/ParamTable.h"
+
 namespace kavrel {
 
 namespace {
@@ -12,23 +15,7 @@ void Put(T& to, U from) {
 // The fields a snapshot and its copy-back share, in both directions.
 template <typename From, typename To>
 void CopyShared(const From& f, To& t) {
-  t.XtalPosY = f.XtalPosY;
-  t.XtalPosX = f.XtalPosX;
-  t.XtalRadius = f.XtalRadius;
-  t.VelocityDelay = f.VelocityDelay;
-  t.VelocityCouplant = f.VelocityCouplant;
-  t.VelocityMaterial = f.VelocityMaterial;
-  t.RayCount = f.RayCount;
-  t.XtalDiameter = f.XtalDiameter;
-  t.PipeRadius = f.PipeRadius;
-  t.VelocityTrans = f.VelocityTrans;
-  t.Slope = f.Slope;
-  t.SlopeOfDelay = f.SlopeOfDelay;
-  t.PipeInnerRadius = f.PipeInnerRadius;
-  t.Excentric = f.Excentric;
-  t.DelayThickness = f.DelayThickness;
-  t.RefPosition = f.RefPosition;
-  t.RefNo = f.RefNo;
+  for (const ParamRow& row : kParamRows) t.*row.field = f.*row.field;
   for (int k = 0; k < 3; ++k) Put(t.XtalType[k], f.XtalType[k]);
   Put(t.ShowTrans, f.ShowTrans);
   Put(t.ShowLong, f.ShowLong);
@@ -63,7 +50,7 @@ void TakeSnapshot(MemoryRecord& slot, const ParameterSet& working) {
   CopyShared(working, slot);
   if (slot.RevRayMode == 1) {
     CopyWavefront(working, slot);
-    if (slot.LayMode.empty()) slot.LayMode = "NoSelect";
+    if (slot.LayMode.empty()) slot.LayMode = kNoSelect;
   }
 }
 

@@ -11,24 +11,7 @@
 
 namespace kavrel {
 
-struct MemoryRecord {
-  double XtalPosY = 0;
-  double XtalPosX = 0;
-  double XtalRadius = 0;
-  double VelocityDelay = 0;
-  double VelocityCouplant = 0;
-  double VelocityMaterial = 0;
-  double RayCount = 0;
-  double XtalDiameter = 0;
-  double PipeRadius = 0;
-  double VelocityTrans = 0;
-  double Slope = 0;
-  double SlopeOfDelay = 0;
-  double PipeInnerRadius = 0;
-  double Excentric = 0;
-  double DelayThickness = 0;
-  double RefPosition = 0;
-  double RefNo = 0;
+struct MemoryRecord : BoxValues {
   std::array<std::int16_t, 3> XtalType{};
   std::int16_t ShowTrans = 0;
   std::int16_t ShowLong = 0;

@@ -9,8 +9,8 @@
 namespace kavrel {
 
 inline void EnsureListRows(Form1& f) {
-  const std::int16_t loading = f.LoadingFlag;
-  f.LoadingFlag = -1;
+  const std::int16_t loading = f.State.LoadingFlag;
+  f.State.LoadingFlag = -1;
   auto fill = [](QListWidget* list, size_t rows) {
     if (list->count() == 0)
       for (size_t r = 0; r < rows; ++r) list->addItem(QString("row %1").arg(r));
@@ -19,7 +19,7 @@ inline void EnsureListRows(Form1& f) {
   fill(f.List2, TestMaterialPresets.size());
   fill(f.List3, CouplantPresets.size());
   fill(f.List4, TimeBaseRows.size());
-  f.LoadingFlag = loading;
+  f.State.LoadingFlag = loading;
 }
 
 }  // namespace kavrel

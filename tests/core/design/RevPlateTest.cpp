@@ -53,7 +53,7 @@ TEST(RevPlate, RayCountSetsTheSlotsWrittenAndCleared) {
 
 TEST(RevPlate, CentreRayAndEdgeRayOfAFocus) {
   Rig r;
-  r.in.Check17 = 0;
+  r.in.ReferenceLines = 0;
   r.Draw();
   // Centre ray: 20 mm of material, then the rest of the 20 us in the couplant.
   double t = 20 - 20 * 1000 / 5900.0;
@@ -229,7 +229,7 @@ TEST(RevPlate, ExtensionAndToolSide) {
 TEST(RevPlate, ReferenceLinesAtRightAnglesToTheSurface) {
   {
     Rig r;
-    r.in.Check17 = 1;
+    r.in.ReferenceLines = 1;
     r.Draw();
     std::vector<Primitive> refs;
     for (const Primitive& q : r.Lines(kXtal))
@@ -247,7 +247,7 @@ TEST(RevPlate, ReferenceLinesAtRightAnglesToTheSurface) {
   {  // A wavefront standing upright under a straight fan: the surface points share one x
      // and each reference line is level.
     Rig r;
-    r.in.Check17 = 1;
+    r.in.ReferenceLines = 1;
     r.p.LayMode = "Line";
     r.p.RMLx1 = 0, r.p.RMLy1 = -5, r.p.RMLx2 = 0, r.p.RMLy2 = -15;
     r.p.XtalDiameter = 0;
@@ -267,7 +267,7 @@ TEST(RevPlate, ReferenceLinesAtRightAnglesToTheSurface) {
 TEST(RevPlate, BothWavesLeaveTheirReadouts) {
   Rig r;
   r.p.ShowTrans = 1;
-  r.in.live.Check2 = 1;
+  r.in.live.Transverse = 1;
   r.Draw();
   EXPECT_EQ(r.labels.Label6, "Centr angle of Long.wave in Medium=000.0");
   EXPECT_EQ(r.labels.Label7, "Centr angle of Trans.wave=000.0");

@@ -39,7 +39,7 @@ struct Rig {
     in.set.ColorMatLong = kMatLong;
     in.set.ColorMatTrans = kMatTrans;
     in.set.ColorToolPos = kToolPos;
-    in.live.Check10 = 1;
+    in.live.ReverseMode = 1;
     in.text = EnglishText;
     p.RevRayMode = 1;
     p.LayMode = "Point";

@@ -113,9 +113,9 @@ TEST(RevSweep, ValidAndInvalidSettingsStaySound) {
     p.ExtendRays = g.Int(0, 1);
     p.ShowToolPath = g.Int(0, 1);
     p.ShowInOut = g.Int(0, 1);
-    r.in.Check17 = g.Int(0, 1);
-    r.in.live.Check8 = p.ShowLong;
-    r.in.live.Check2 = p.ShowTrans;
+    r.in.ReferenceLines = g.Int(0, 1);
+    r.in.live.Longitudinal = p.ShowLong;
+    r.in.live.Transverse = p.ShowTrans;
     p.ToolPos = g.Chance(0.5) ? "I" : "O";
     p.ToolDia = g.Value(-90, 90, {0});
     p.XtalPosY = g.Value(-300, 300, {0, -0.0, 1e-9, 3276.7, -3276.8});

@@ -1,0 +1,39 @@
+#pragma once
+// The program's whole state beyond what its controls show: the main window owns one of these
+// and every subsystem works on it. Nothing in the subsystem folders includes this header; it
+// only gathers their types.
+#include <cstdint>
+#include <string>
+
+#include "design/PicRevDraw.h"
+#include "model/ParameterSet.h"
+#include "trace/Colors.h"
+#include "trace/PointArrays.h"
+#include "views/MemoryRecord.h"
+
+namespace kavrel {
+
+struct MainState {
+  // -1 while the program sets controls itself: change handlers and redraws return at once.
+  std::int16_t LoadingFlag = -1;
+  std::string TitleBase;      // the base of every window title
+  ParameterSet P;             // the working parameter set
+  ColorSet Colors;
+  PointArrays Points;         // written by the tracers, read by the read-outs and the exports
+  DesignState Design;
+  MemoryRecord MemoryA, MemoryB;
+  // Setting copies of the tool and extension settings; GetData hands them to the tracers.
+  std::string ToolPosSet = "I";
+  double ToolDiaSet = 0;
+  double ExtRateSet = 2.0;
+  std::string CommentText;
+  // The wavefront kind as set in the ray-mode window; empty until that window first loads.
+  std::string LayModeSet;
+  // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray
+  // mode; each waits here while the other mode is on.
+  std::string SavedXtalPos, SavedFocalPos;
+  // Mouse measurement on the picture.
+  std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
+};
+
+}  // namespace kavrel
