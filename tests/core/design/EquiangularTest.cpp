@@ -159,7 +159,6 @@ TEST(Equiangular, TimeThatEndsOnThePipeLeavesTheToolThere) {
   r.Draw();
   EXPECT_EQ(r.pts.ShapeX[0], 0);
   EXPECT_EQ(r.pts.ShapeY[0], 0);
-  EXPECT_EQ(r.pts.ToolX[0], 0);
-  EXPECT_EQ(r.pts.ToolY[0], 0);
+  EXPECT_TRUE(ToolOnSurfacePoint(r.pts, 0));
   EXPECT_EQ(r.labels.Label9.rfind("  Tool Len=(0.: 0.)-", 0), 0u) << r.labels.Label9;
 }

@@ -297,7 +297,6 @@ TEST(RevCylinder, TimeThatEndsOnTheSurfaceLeavesTheToolThere) {
   r.Draw();
   EXPECT_EQ(r.pts.ShapeX[4], 0);
   EXPECT_EQ(r.pts.ShapeY[4], 0);
-  EXPECT_EQ(r.pts.ToolX[4], 0);
-  EXPECT_EQ(r.pts.ToolY[4], 0);
+  EXPECT_TRUE(ToolOnSurfacePoint(r.pts, 4));
   EXPECT_EQ(Length(r.Lines(kCoupling)[4]), 0);
 }

@@ -327,10 +327,8 @@ TEST(RevPlate, TimeRunningOutInTheMaterialLeavesTheToolOnTheSurfacePoint) {
     r.Draw();
     for (int k = 0; k <= 8; ++k) {
       EXPECT_LT(r.pts.ShapeY[k], -50) << c.kind << " slot " << k;
-      EXPECT_EQ(r.pts.ToolX[k], r.pts.ShapeX[k]) << c.kind << " slot " << k;
-      EXPECT_EQ(r.pts.ToolY[k], r.pts.ShapeY[k]) << c.kind << " slot " << k;
-      EXPECT_EQ(r.pts.ToolXT[k], r.pts.ShapeXT[k]) << c.kind << " slot " << k;
-      EXPECT_EQ(r.pts.ToolYT[k], r.pts.ShapeYT[k]) << c.kind << " slot " << k;
+      EXPECT_TRUE(ToolOnSurfacePoint(r.pts, k)) << c.kind << " slot " << k;
+      EXPECT_TRUE(ToolOnSurfacePoint(r.pts, k, true)) << c.kind << " slot " << k;
     }
     auto couplant = r.Lines(kCoupling);
     ASSERT_EQ(couplant.size(), 18u) << c.kind;

@@ -69,9 +69,6 @@ int CheckRunOutRays(const Rig& r) {
   for (bool trans : {false, true}) {
     if ((trans ? p.ShowTrans : p.ShowLong) != 1) continue;
     const double V = trans ? p.VelocityTrans : p.VelocityMaterial;
-    const PointArrays& a = r.pts;
-    const auto &toolX = trans ? a.ToolXT : a.ToolX, &toolY = trans ? a.ToolYT : a.ToolY;
-    const auto &shapeX = trans ? a.ShapeXT : a.ShapeX, &shapeY = trans ? a.ShapeYT : a.ShapeY;
     for (int j = -NN; j <= NN; ++j) {
       double sy = fy;  // only the source's height decides
       if (p.LayMode == "Line") {
@@ -85,8 +82,7 @@ int CheckRunOutRays(const Rig& r) {
       const double M = std::sin(th) * p.VelocityCouplant / V;
       if (!(d >= 0) || endY > 0 || !(M > -1 && M < 1) || (lensOnly && endY >= p.RefPosition)) continue;
       ++checked;
-      const int k = NN + j;
-      if (toolX[k] != shapeX[k] || toolY[k] != shapeY[k]) return -1 - k;
+      if (!ToolOnSurfacePoint(r.pts, NN + j, trans)) return -1 - (NN + j);
     }
   }
   return checked;
