@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the picture, the parameter table, the switches, the lists and the menus.
-// Handlers keep the names the program's design uses; they are spread over one file per
+// Handlers are named after the control and event they serve; they are spread over one file per
 // concern (start-up, redraw, parameter table, switches, presets, captions, memories ...).
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MainState.h"
+#include "design/RayModeHost.h"
 #include "model/ParameterSet.h"
 #include "model/Prompts.h"
 #include "model/Twips.h"
@@ -60,7 +61,7 @@ class ProgramError : public std::runtime_error {
   int number_;
 };
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private RayModeHost {
   Q_OBJECT
  public:
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
@@ -227,6 +228,17 @@ class Form1 : public QMainWindow {
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
+  // The ray-mode window's view of this window.
+  QWidget* HostWindow() override { return this; }
+  bool Loading() const override { return State.LoadingFlag == -1; }
+  std::string& WavefrontKindSet() override { return State.LayModeSet; }
+  void WavefrontValues(double& x1, double& x2, double& y1, double& y2) const override;
+  void SetEccentricityEnabled(bool on) override;
+  void SetBox16Caption(const QString& caption) override;
+  void EnableBox16() override;
+  QRect HostFrame() const override { return frameGeometry(); }
+  void Redraw() override { Command1_Click(); }
+
   void CreateControls();
   void CreateMenus();
   void ConnectHandlers();

@@ -1,4 +1,4 @@
-// Creating the main window's controls and menus with their design values, and placing them.
+// Creating the main window's controls and menus with their initial values, and placing them.
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,12 +14,11 @@
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/UiText.h"
 #include "views/ColorCommands.h"
 
 namespace kavrel {
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption, bool on) {
   auto* c = new QCheckBox(U(caption), parent);

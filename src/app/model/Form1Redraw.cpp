@@ -22,7 +22,7 @@
 namespace kavrel {
 
 void Form1::GetData() {
-  State.P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
+  State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
   std::array<double, kParamCount> numbers{};
   for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
   ReadBoxes(numbers, State.P);
