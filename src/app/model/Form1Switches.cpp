@@ -49,7 +49,7 @@ void Form1::Check1_Click(int Index) {
 void Form1::Check10_Click() {
   if (State.LoadingFlag == -1) return;
   Rray(On(Check10) ? 1 : 0);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input could run a handler mid-switch
   GetData();
   Command1_Click();
 }
