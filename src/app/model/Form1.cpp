@@ -19,6 +19,7 @@
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "model/WindowState.h"
+#include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
 
@@ -221,7 +222,7 @@ void Form1::Form_Load() {
   }
   State.DragActive = 0;
   State.TitleBase = LoadResString(1219);
-  if (!State.TitleBase.empty()) State.TitleBase = "Kavrel ";
+  if (!State.TitleBase.empty()) State.TitleBase = builtin::kTitleBase;
 }
 
 void Form1::showEvent(QShowEvent* e) {
