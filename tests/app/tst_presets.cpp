@@ -7,7 +7,7 @@
 #include "AppFixture.h"
 #include "ListRows.h"
 #include "model/Presets.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 using namespace kavrel;
 

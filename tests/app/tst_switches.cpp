@@ -9,13 +9,12 @@
 #include "ListRows.h"
 #include "design/Form4.h"
 #include "model/Numbers.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 using namespace kavrel;
 
 namespace {
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-QString U(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 class SwitchesTest : public QObject {
