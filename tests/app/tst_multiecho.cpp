@@ -15,7 +15,7 @@ using namespace kavrel;
 class MultiEchoTest : public QObject {
   Q_OBJECT
  private slots:
-  void createdHiddenWithDesignValues();
+  void createdHiddenWithInitialValues();
   void controlsAtTheirPlaces();
   void drawsTheEchoesOfWaterOverSteel();
   void ownControlsRedraw();
@@ -56,7 +56,7 @@ struct Fixture : AppFixture {
 
 }  // namespace
 
-void MultiEchoTest::createdHiddenWithDesignValues() {
+void MultiEchoTest::createdHiddenWithInitialValues() {
   Fixture a;
   Form6& w = a.w();  // the first redraw read the densities and so made the window
   QVERIFY(!w.isVisible());
@@ -265,7 +265,7 @@ void MultiEchoTest::closeBoxDiscardsTheWindow() {
   QVERIFY(!item->isChecked());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!old);
-  // The next redraw reads the design densities of a new, hidden window.
+  // The next redraw reads the initial densities of a new, hidden window.
   a.f().Command1_Click();
   Form6& w = a.w();
   QVERIFY(!w.isVisible());

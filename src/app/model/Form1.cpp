@@ -102,7 +102,7 @@ Form5* Form1::form5() {
   return form5_;
 }
 Form6* Form1::form6() {
-  // A window closed by its close box is gone; the next use makes a new one with the design values.
+  // A window closed by its close box is gone; the next use makes a new one with the initial values.
   if (!form6_ || form6_->Discarded()) form6_ = new Form6(optionMenu_.get());
   return form6_;
 }

@@ -5,12 +5,11 @@
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "model/UiText.h"
+#include "model/WindowState.h"
 
 namespace kavrel {
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // Where each control sits, in twips: left, top, width, height.
 struct Place {
@@ -39,10 +38,10 @@ const DensityBox kDensities[3] = {
 };
 
 // Time bars: width (the window is 2^(value/20) us wide) and offset (it starts at value/10 us).
-struct BarDesign {
+struct BarStart {
   int min, max, value;
 };
-constexpr BarDesign kTimeBars[2] = {{2, 200, 100}, {-5, 1000, 1}};
+constexpr BarStart kTimeBars[2] = {{2, 200, 100}, {-5, 1000, 1}};
 
 ScrollBar* MakeBar(Qt::Orientation o, QWidget* parent, const QString& name, int min, int max, int value) {
   auto* bar = new ScrollBar(o, parent);
@@ -103,18 +102,15 @@ Form6::Form6(EchoHost* host, QWidget* parent) : QWidget(parent, Qt::Window), hos
   }
   resize(t.ToPx(kWidth), t.ToPx(kHeight));
 
-  // Handlers after the design values, so that building the window raises none of them.
+  // Handlers after the initial values, so that building the window raises none of them.
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   for (int i = 0; i < 2; ++i) connect(HScroll1[i], &ScrollBar::Change, this, [this, i] { HScroll1_Change(i); });
   connect(VScroll1, &ScrollBar::Change, this, [this] { VScroll1_Change(); });
   connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
 }
 
-Twips Form6::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
+Twips Form6::twips() const { return TwipsOf(this); }
+bool Form6::IsNormalState() const { return kavrel::IsNormalState(this); }
 
 void Form6::SetScale() { SetEchoScale(Picture1->Canvas(), HScroll1[0]->Value(), HScroll1[1]->Value()); }
 

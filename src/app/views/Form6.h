@@ -34,7 +34,7 @@ class EchoHost : public QObject {
 class Form6 : public QWidget {
   Q_OBJECT
  public:
-  // Builds the window hidden, with its design values.
+  // Builds the window hidden, with its initial values.
   explicit Form6(EchoHost* host, QWidget* parent = nullptr);
 
   // ---- controls ----------------------------------------------------------------------
@@ -56,7 +56,7 @@ class Form6 : public QWidget {
   void AScope();
 
   // Neither minimised nor maximised (shown or hidden alike).
-  bool IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
+  bool IsNormalState() const;
   // True once the close box has discarded the window; the main window then makes a new one.
   bool Discarded() const { return discarded_; }
   Twips twips() const;

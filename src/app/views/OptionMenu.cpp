@@ -23,7 +23,7 @@ void OptionMenu::OptionMultiEcho_Click() {
   }
   // The diagram leaves a tilted probe out; the window opens all the same.
   if (std::fabs(LN(f_.Text1[9])) >= 10)
-    f_.prompts().Message(&f_, QString::fromUtf8("角度が大きいので計算表示しません。"), QString(), MessageButtons::Ok);
+    f_.prompts().Message(&f_, U("角度が大きいので計算表示しません。"), QString(), MessageButtons::Ok);
   item->setChecked(true);
   Form6* w = f_.form6();
   w->show();
