@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -38,6 +39,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   CreateControls();
   CreateMenus();
   ConnectHandlers();
+  export_ = std::make_unique<Export>(*this);
   // Normal layout at creation.
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);

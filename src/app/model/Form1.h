@@ -32,6 +32,7 @@ class QPushButton;
 
 namespace kavrel {
 
+class Export;
 class Form1;
 class Form2;
 class Form4;
@@ -222,6 +223,9 @@ class Form1 : public QMainWindow {
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
+  // ---- NC point and shape files, tool dialogs -------------------------------------------
+  Export& exporter() { return *export_; }
+
   // ---- settings files (only what the main window needs so far) -------------------------
   void ComLineLoad();
   void DefSave();
@@ -258,7 +262,8 @@ class Form1 : public QMainWindow {
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
-  void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  // False when the tracer had to leave the setting out.
+  bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
   void ColorCommand(Color ColorSet::*field, const QString& title);
@@ -278,6 +283,7 @@ class Form1 : public QMainWindow {
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
   bool quitting_ = false;
+  std::unique_ptr<Export> export_;
 };
 
 // The start procedure: loads the windows and places the main window. Returns the main

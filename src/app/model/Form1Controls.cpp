@@ -296,7 +296,7 @@ void Form1::CreateMenus() {
   item(file, "FileOpen", "開く(&O)");
   item(file, "FileSave", "保存(&S)");
   file->addSeparator();
-  item(file, "FileSavePoints", "縦横波NC元データの保存(&State.P)");
+  item(file, "FileSavePoints", "縦横波NC元データの保存(&P)");
   item(file, "FileSavePointsAppend", "縦横波NC元データの追加保存(&A)");
   item(file, "FileSavePointsAppendWithSep", "縦横波NC元ﾃﾞｰﾀのｾﾊﾟﾚｰﾄN個付追加(&N)");
   file->addSeparator();
@@ -354,7 +354,7 @@ void Form1::CreateMenus() {
   slope->setChecked(true);
   slope->setEnabled(false);
   item(option, "MainOptionToolDia", "工具径(&D)");
-  item(option, "MainOptionToolPos", "工具位置(&State.P)");
+  item(option, "MainOptionToolPos", "工具位置(&P)");
   item(option, "MainOptionExtend", "延長長さ(&E)");
   option->addSeparator();
   item(option, "OptionA", "Ａ記憶の復帰(&A)");
