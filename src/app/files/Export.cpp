@@ -31,7 +31,7 @@ DateTimeParts Parts(const QDateTime& t) {
 
 }  // namespace
 
-Export::Export(Form1& f) : QObject(&f), f_(f) {
+Export::Export(Form1& f) : f_(f) {
   const std::pair<const char*, void (Export::*)()> commands[] = {
       {"MainOptionToolDia", &Export::MainOptionToolDia_Click},
       {"MainOptionToolPos", &Export::MainOptionToolPos_Click},

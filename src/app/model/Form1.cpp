@@ -39,11 +39,11 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   CreateControls();
   CreateMenus();
   ConnectHandlers();
-  export_ = std::make_unique<Export>(*this);
   // Normal layout at creation.
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
+  export_ = std::make_unique<Export>(*this);
 }
 
 Form1::~Form1() {

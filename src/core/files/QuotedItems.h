@@ -36,7 +36,9 @@ struct QuotedItem {
 // item of a record counts, an empty one too; a line with nothing on it holds no item.
 class QuotedReader {
  public:
+  // The reader keeps a view of the bytes: they must outlive it.
   explicit QuotedReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit QuotedReader(std::string&&) = delete;
   // The next item, or nothing at the end of the data.
   std::optional<QuotedItem> Next();
   // Whether no item is left.

@@ -59,7 +59,8 @@ TEST(ShapeFile, SwitchedOffWaveKindsAreZeroedInTheArraysAndTheFile) {
   for (const Case& c : cases) {
     PointArrays p = Surface();
     ZeroSwitchedOffPairs(p, 13, c.transOn, c.longOn);
-    QuotedReader in(ShapeFileText(Setting(), p, 13));
+    const std::string bytes = ShapeFileText(Setting(), p, 13);
+    QuotedReader in(bytes);
     for (int k = 0; k < 9; ++k) in.Next();  // the header items
     for (int i = 0; i < 13; ++i) {
       EXPECT_EQ(in.Next()->text, " " + std::to_string(i + 1));
