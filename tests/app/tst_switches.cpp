@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "ListRows.h"
 #include "design/Form4.h"
 #include "model/Numbers.h"
 #include "views/AuxWindows.h"
@@ -15,7 +14,6 @@ using namespace kavrel;
 
 namespace {
 QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-QString U(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 class SwitchesTest : public QObject {
@@ -167,7 +165,6 @@ void SwitchesTest::equiangularWavefrontCaptions() {
 void SwitchesTest::probeTypesInForwardMode() {
   AppFixture a;
   Form1& f = a.f();
-  EnsureListRows(f);
   const auto lensCaptions = {static_cast<QWidget*>(f.Frame[2]), static_cast<QWidget*>(f.Label1[2]),
                              static_cast<QWidget*>(f.Label1[3])};
   // A bare curved transducer has no lens: the lens captions are greyed.
@@ -324,7 +321,6 @@ void SwitchesTest::displaySwitchesRedrawOnce() {
 void SwitchesTest::loadingMutesTheSwitches() {
   AppFixture a;
   Form1& f = a.f();
-  EnsureListRows(f);
   a.Type(9, "15");
   const int redraws = f.RedrawCount;
   const QString caption0 = f.Label1[0]->text(), frame6 = f.Frame[6]->title(), check5 = f.Check5->text();

@@ -9,6 +9,8 @@
 
 namespace kavrel {
 
+// A built-in UTF-8 text.
+inline QString U(const char* text) { return QString::fromUtf8(text); }
 // Between the state's UTF-8 texts and the controls' texts.
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string Std(const QString& text) { return text.toStdString(); }
