@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -48,6 +49,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetPictureTwips(10230 - 950, 11940 - 3900);
   PlaceViewBars();
   optionMenu_ = std::make_unique<OptionMenu>(*this);
+  export_ = std::make_unique<Export>(*this);
 }
 
 Form1::~Form1() {
