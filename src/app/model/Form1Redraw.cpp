@@ -17,12 +17,12 @@
 #include "model/ScrollBar.h"
 #include "trace/Angles.h"
 #include "trace/Axis.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 namespace kavrel {
 
 void Form1::GetData() {
-  State.P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
+  State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
   std::array<double, kParamCount> numbers{};
   for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
   ReadBoxes(numbers, State.P);
@@ -149,16 +149,16 @@ void Form1::ShowReadouts(const Readouts& r) {
   if (ForeColor(Label8) != r.Label8Fore) SetForeColor(Label8, r.Label8Fore);
 }
 
-void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
+bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   SettingInput in;
   in.set = State.Colors;
   in.brightness = brightness;
   in.CommentText = State.CommentText;
-  in.live.Check10 = Value(Check10);
-  in.live.Check8 = Value(Check8);
-  in.live.Check2 = Value(Check2);
+  in.live.ReverseMode = Value(Check10);
+  in.live.Longitudinal = Value(Check8);
+  in.live.Transverse = Value(Check2);
   in.live.Loading = State.LoadingFlag == -1;
-  in.Check17 = Value(Check17);
+  in.ReferenceLines = Value(Check17);
   if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
   DrawSetting(p, in, DrawTarget(), State.Points, labels, State.Design);
   if (labels.MarkRadiusBoxes) {
@@ -166,12 +166,15 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
     SetBackColor(Text1[7], RGB(255, 0, 0));
     SetBackColor(Text1[10], RGB(255, 0, 0));
     labels.MarkRadiusBoxes = false;
+    return false;
   }
+  return true;
 }
 
 void Form1::Command1_Click() {
   if (State.LoadingFlag == -1) return;
   ++RedrawCount;
+  State.PointsHoldCurrent = false;
   kavrel::Canvas& c = DrawTarget();
   c.Clear(State.Colors.ColorB);
   AxisInput axis;
@@ -205,7 +208,7 @@ void Form1::Command1_Click() {
     return;
   }
   labels = ReadReadouts();
-  DrawTracers(State.P, 1.0, labels);
+  State.PointsHoldCurrent = DrawTracers(State.P, 1.0, labels);
   ShowReadouts(labels);
   if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
   if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);

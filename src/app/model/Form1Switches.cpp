@@ -31,7 +31,7 @@ void Form1::Check1_Click(int Index) {
     // Reverse-ray mode offers the two curved types only, one at a time.
     if (On(Check1[1]) && On(Check1[2])) SetValue(Index == 1 ? Check1[2] : Check1[1], 0);
   } else {
-    State.P.ProbeType = On(Check1[0]) ? "Lens" : On(Check1[1]) ? "Curve" : "Lens+Curve";
+    State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
     if (ProbeTypeLayout()) List1->setCurrentRow(2);
   }
   Command1_Click();
@@ -51,7 +51,7 @@ bool Form1::ProbeTypeLayout() {
 void Form1::Check10_Click() {
   if (State.LoadingFlag == -1) return;
   Rray(On(Check10) ? 1 : 0);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input could run a handler mid-switch
   GetData();
   Command1_Click();
 }

@@ -3,7 +3,8 @@
 #include <QCloseEvent>
 
 #include "model/Prompts.h"
-#include "model/Twips.h"
+#include "model/UiText.h"
+#include "model/WindowState.h"
 
 namespace kavrel {
 
@@ -16,14 +17,13 @@ Form2::Form2(Prompts& prompts, std::function<void()> queryUnload, QWidget* paren
       prompts_(prompts),
       queryUnload_(std::move(queryUnload)) {
   setObjectName("Form2");
-  Command1 = new QPushButton(QString::fromUtf8("クリップボード　に　コピー"), this);
+  Command1 = new QPushButton(U("クリップボード　に　コピー"), this);
   Command1->setObjectName("Command1");
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName("Text1");
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+  const Twips t = TwipsOf(this);
   Command1->setGeometry(t.ToPx(600), 0, t.ToPx(2295), t.ToPx(375));
   Text1->setGeometry(0, t.ToPx(480), t.ToPx(4215), t.ToPx(9255));
   setFixedSize(t.ToPx(4260), t.ToPx(9765));
@@ -32,8 +32,7 @@ Form2::Form2(Prompts& prompts, std::function<void()> queryUnload, QWidget* paren
 
 void Form2::Show() {
   if (!placed_) {
-    Twips t;
-    t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    const Twips t = TwipsOf(this);
     move(t.ToPx(7350), t.ToPx(7605));
     placed_ = true;
   }
