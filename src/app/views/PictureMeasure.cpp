@@ -68,8 +68,8 @@ void PictureMeasure::Show(const MeasureTexts& t) {
   put(f_.Label4, t.Label4);
   put(f_.Label5, t.Label5);
   put(f_.Label9, t.Label9);
-  // The marks went onto the picture's canvas; let the picture show them.
-  f_.Picture1->update();
+  // Marks drawn on the picture's canvas show at its next paint.
+  if (t.Drew) f_.Picture1->update();
 }
 
 }  // namespace kavrel

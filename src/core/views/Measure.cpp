@@ -47,6 +47,7 @@ MeasureTexts Measurement::MouseDown(int buttons, float x, float y, Canvas& canva
     Cross(canvas, OriginX, OriginY, h, crossColor);
     canvas.SetDrawMode(DrawMode::Copy);
     OriginShown = -1;
+    out.Drew = true;
   }
   if (buttons & kLeftButton) {
     DragX1 = x;
@@ -72,6 +73,7 @@ MeasureTexts Measurement::MouseMove(int buttons, float x, float y, double veloci
     DragX2 = x;
     DragY2 = y;
     canvas.SetDrawMode(DrawMode::Copy);
+    out.Drew = true;
     return out;
   }
   const double X = x, Y = y;

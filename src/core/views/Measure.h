@@ -24,9 +24,11 @@ inline constexpr double kFallbackVelocity = 5920;
 double TimeBaseVelocity(int list4Row, bool transverseShown, double lens, double couplant, double longitudinal,
                         double transverse);
 
-// The read-out texts an event changes; a label without a text keeps its own.
+// The read-out texts an event changes (a label without a text keeps its own), and whether
+// it drew on the canvas.
 struct MeasureTexts {
   std::optional<std::string> Label4, Label5, Label9;
+  bool Drew = false;
 };
 
 struct Measurement {

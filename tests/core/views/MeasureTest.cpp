@@ -38,7 +38,9 @@ TEST(Measure, OriginAndPointerReadOuts) {
   MeasureTexts t = r.Down(kRightButton, 10, -5);
   EXPECT_EQ(t.Label5, " X0=010.000  Y=0-005.000");
   EXPECT_FALSE(t.Label4);
+  EXPECT_TRUE(t.Drew);
   t = r.Move(0, 12.5f, -20);
+  EXPECT_FALSE(t.Drew);
   EXPECT_EQ(t.Label5, " X0=010.000 Y=0-005.000dX=002.50dY=015.00dR=015.21|\xCE\xB8|=009.46dt(uS)=002.6@05920m/S");
   EXPECT_EQ(t.Label4, "X=(012.50 Y=-020.00 R=023.58 A=032.01 dt(uS)=003.98@05920m/S");
 }
@@ -103,10 +105,12 @@ TEST(Measure, CrossMovesWithExclusiveOrPen) {
 
 TEST(Measure, DragDrawsRubberBandAndKeepsReadOuts) {
   Rig r;
-  EXPECT_FALSE(r.Down(kLeftButton, 0, 0).Label9);
+  MeasureTexts t = r.Down(kLeftButton, 0, 0);
+  EXPECT_FALSE(t.Label9 || t.Drew);
   EXPECT_TRUE(r.Lines().empty());
-  MeasureTexts t = r.Move(kLeftButton, 1, 1);
+  t = r.Move(kLeftButton, 1, 1);
   EXPECT_FALSE(t.Label4 || t.Label5 || t.Label9);  // read-outs stand still during a drag
+  EXPECT_TRUE(t.Drew);
   t = r.Move(kLeftButton, 2, 3);
   auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 3u);
