@@ -58,6 +58,7 @@ class MeasureTest : public QObject {
 void MeasureTest::originAndPointerReadOuts() {
   AppFixture a;
   Form1& f = a.f();
+  QCOMPARE(f.Picture1->cursor().shape(), Qt::CrossCursor);
   TenthMillimetrePixels(f);
   RightClick(f, At(10, -5));
   QCOMPARE(f.Label5->text(), QString(" X0=010.000  Y=0-005.000"));

@@ -19,6 +19,7 @@ int Mask(Qt::MouseButtons buttons) {
 
 PictureMeasure::PictureMeasure(Form1& f) : f_(f) {
   PictureBox* p = f.Picture1;
+  p->setCursor(Qt::CrossCursor);
   auto at = [this](QPointF pos, auto&& handler) {
     float x = 0, y = 0;
     ToScale(pos.x(), pos.y(), x, y);
