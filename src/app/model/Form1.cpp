@@ -20,6 +20,8 @@
 #include "model/ScrollBar.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
+#include "views/Form5.h"
+#include "views/HelpCommands.h"
 
 namespace kavrel {
 
@@ -42,6 +44,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
+  help_ = std::make_unique<HelpCommands>(*this);
 }
 
 Form1::~Form1() {
@@ -81,9 +84,13 @@ Form4* Form1::form4() {
 }
 bool Form1::HasForm4() const { return form4_ && !form4_->Discarded(); }
 Form5* Form1::form5() {
-  if (!form5_) form5_ = new Form5();
+  if (!form5_ || form5_->Discarded()) {
+    form5_ = new Form5();
+    form5_->Form_Load();
+  }
   return form5_;
 }
+bool Form1::HasForm5() const { return form5_ && !form5_->Discarded(); }
 Form6* Form1::form6() {
   if (!form6_) form6_ = new Form6();
   return form6_;

@@ -37,6 +37,7 @@ class Form2;
 class Form4;
 class Form5;
 class Form6;
+class HelpCommands;
 class PictureBox;
 class RasterCanvas;
 class ScrollBar;
@@ -94,7 +95,8 @@ class Form1 : public QMainWindow {
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
   Form4* form4();      // created and loaded on first access, and again after its close box
-  Form5* form5();
+  Form5* form5();      // created and loaded on first access, and again after its close box
+  bool HasForm5() const;
   Form6* form6();      // loaded, hidden, on first access
   bool HasForm4() const;
 
@@ -226,6 +228,9 @@ class Form1 : public QMainWindow {
   void ComLineLoad();
   void DefSave();
 
+  // ---- help menu -------------------------------------------------------------------
+  HelpCommands& help() { return *help_; }
+
   Prompts& prompts() { return *prompts_; }
   const QString& ProgramFolder() const { return programFolder_; }
   const QStringList& CommandLine() const { return commandLine_; }
@@ -278,6 +283,7 @@ class Form1 : public QMainWindow {
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
   bool quitting_ = false;
+  std::unique_ptr<HelpCommands> help_;
 };
 
 // The start procedure: loads the windows and places the main window. Returns the main

@@ -13,8 +13,6 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(Command1);
 }
 
-Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName("Form5"); }
-
 Form6::Form6(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form6");
   auto* layout = new QFormLayout(this);

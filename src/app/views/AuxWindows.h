@@ -16,13 +16,6 @@ class Form2 : public QWidget {
   QPushButton* Command1 = nullptr;
 };
 
-// File-naming help window.
-class Form5 : public QWidget {
-  Q_OBJECT
- public:
-  explicit Form5(QWidget* parent = nullptr);
-};
-
 // Multi-echo window: its density boxes feed the impedances.
 class Form6 : public QWidget {
   Q_OBJECT

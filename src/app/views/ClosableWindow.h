@@ -1,0 +1,28 @@
+#pragma once
+// A small window beside the main window: modeless, without minimise and maximise buttons,
+// and gone once its close box is used, so that its next use makes and loads a new one.
+#include <QWidget>
+
+#include "model/Twips.h"
+
+namespace kavrel {
+
+class ClosableWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ClosableWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+  // Shows the window modeless; a visible window comes to the front.
+  void Show();
+  // True once the close box has discarded the window.
+  bool Discarded() const { return discarded_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  Twips twips() const;
+
+ private:
+  bool discarded_ = false;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,104 @@
+#include "views/HelpCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "model/Form1.h"
+#include "model/UiText.h"
+#include "views/Form5.h"
+#include "views/Form7.h"
+#include "views/Glossary.h"
+#include "views/HelpTexts.h"
+#include "views/TermsWindow.h"
+
+namespace kavrel {
+
+namespace {
+
+// A menu caption as a window title: "VAD用語(&N)" gives "VAD用語".
+QString WithoutMnemonic(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  return caption.remove('&');
+}
+
+}  // namespace
+
+HelpCommands::HelpCommands(Form1& f) : f_(f) {
+  connect(f.MenuItem("HelpHelp"), &QAction::triggered, this, [this] { HelpHelp_Click(); });
+  connect(f.MenuItem("HelpVelocity"), &QAction::triggered, this, [this] { HelpVelocity_Click(); });
+  connect(f.MenuItem("HelpVAD"), &QAction::triggered, this, [this] { HelpVAD_Click(); });
+  connect(f.MenuItem("HelpFileName"), &QAction::triggered, this, [this] { HelpFileName_Click(); });
+  connect(f.MenuItem("HelpVersion"), &QAction::triggered, this, [this] { HelpVersion_Click(); });
+}
+
+QString HelpCommands::ProgramFile(const char* name) const {
+  return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name));
+}
+
+void HelpCommands::ReportUnreadable(int text, const QString& path) {
+  f_.prompts().Message(&f_, Res(text) + '\n' + QDir::toNativeSeparators(path), Res(1233), MessageButtons::Ok,
+                       MessageIcon::Warning);
+}
+
+bool HelpCommands::OpenPage(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    ReportUnreadable(1242, path);  // no file
+    return false;
+  }
+  if (f_.prompts().OpenWithSystem(path)) return true;
+  f_.prompts().Message(&f_,
+                       QString::fromUtf8("ブラウザで開けませんでした。 / The page could not be opened in a browser.\n") +
+                           QDir::toNativeSeparators(path),
+                       Res(1233), MessageButtons::Ok, MessageIcon::Warning);
+  return false;
+}
+
+void HelpCommands::HelpHelp_Click() { OpenPage(ProgramFile(LoadResString(1387).c_str())); }
+
+void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); }
+
+void HelpCommands::HelpVAD_Click() {
+  const QString path = ProgramFile(kTermsFile);
+  QFile file(path);
+  if (!file.exists()) return ReportUnreadable(1242, path);
+  if (!file.open(QIODevice::ReadOnly)) return ReportUnreadable(1245, path);  // device error
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxGlossaryBytes) + 1);
+  std::vector<GlossaryEntry> entries = ParseGlossary(std::string_view(bytes.constData(), bytes.size()));
+  if (bytes.size() > static_cast<qsizetype>(kMaxGlossaryBytes) || entries.empty())
+    return ReportUnreadable(1237, path);  // not a terms file
+  if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(f_.MenuItem("HelpVAD")->text()), &f_);
+  terms_->SetEntries(std::move(entries));
+  terms_->show();
+  terms_->raise();
+}
+
+void HelpCommands::HelpFileName_Click() { ShowForm5(); }
+
+void HelpCommands::HelpVersion_Click() {
+  f_.prompts().Message(&f_, Q(JoinLines(AboutLines())), QString::fromUtf8(kAboutTitle), MessageButtons::Ok);
+}
+
+void HelpCommands::ShowForm5() { f_.form5()->Show(); }
+
+void HelpCommands::UnloadForm5() {
+  if (f_.HasForm5()) f_.form5()->Unload();
+}
+
+void HelpCommands::ShowForm7() {
+  if (!form7_ || form7_->Discarded()) {
+    form7_ = new Form7(&f_);
+    form7_->Form_Load();
+  }
+  form7_->Show();
+  const QString path = ProgramFile(kOvalPicture);
+  if (!QFileInfo(path).isFile()) return ReportUnreadable(1242, path);
+  if (!form7_->LoadPicture(path)) ReportUnreadable(1237, path);
+}
+
+Form7* HelpCommands::form7() const { return form7_ && !form7_->Discarded() ? form7_.data() : nullptr; }
+TermsWindow* HelpCommands::termsWindow() const { return terms_; }
+
+}  // namespace kavrel
