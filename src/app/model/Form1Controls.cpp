@@ -1,4 +1,4 @@
-// Creating the main window's controls and menus with their design values, and placing them.
+// Creating the main window's controls and menus with their initial values, and placing them.
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,11 +14,12 @@
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/UiText.h"
+#include "resources/BuiltinTexts.h"
+#include "views/ColorCommands.h"
 
 namespace kavrel {
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption, bool on) {
   auto* c = new QCheckBox(U(caption), parent);
@@ -45,7 +46,7 @@ void Form1::CreateControls() {
 
   Picture1 = new PictureBox(central);
   Picture1->setObjectName("Picture1");
-  Picture1->setToolTip(U("マウスを動かすと位置や伝搬時間を表示します。右クリックで原点、左で距離。"));
+  Picture1->setToolTip(U(builtin::kPictureTip));
 
   HScroll1[0] = new ScrollBar(Qt::Horizontal, central);
   HScroll1[0]->setObjectName("HScroll1(0)");
@@ -100,14 +101,14 @@ void Form1::CreateControls() {
   static const char* labelTexts[16] = {"振動子位置", "レンズ曲率R", "レンズ音速", "レンズ厚", "材料音速",
                                        "ﾚｲ数",       "振動子径Φ",  "材料半径",   "横波",     "探触子傾",
                                        "内外半径",   "偏芯",       "反射面深",   "反射数",   "ﾚﾝｽﾞ面傾",
-                                       "音速"};
+                                       builtin::kCouplantVelocityCaption};
   for (int k = 0; k < 16; ++k) {
     Label1[k] = new QLabel(U(labelTexts[k]), bottom_);
     Label1[k]->setObjectName(QString("Label1(%1)").arg(k));
   }
-  Label1[9]->setToolTip(U("振動子の傾き設定"));
-  Label1[12]->setToolTip(U("反射面位置の設定"));
-  Label1[14]->setToolTip(U("反射面位置の設定"));
+  Label1[9]->setToolTip(U(builtin::kProbeTiltTip));
+  Label1[12]->setToolTip(U(builtin::kReflectorTip));
+  Label1[14]->setToolTip(U(builtin::kReflectorTip));
   for (int k : {7, 10, 11}) Label1[k]->setEnabled(false);
 
   static const char* frameTexts[7] = {"", "型式", "レンズ", "材料", "時間計算", "媒質", "円筒面"};
@@ -120,10 +121,10 @@ void Form1::CreateControls() {
   Check1[1] = MakeCheck(Frame[1], "Check1(1)", "球面振動子型", false);
   Check1[2] = MakeCheck(Frame[1], "Check1(2)", "球面+レンズ型", false);
   Check10 = MakeCheck(Frame[1], "Check10", "逆レイ", false);
-  Check17 = MakeCheck(Frame[1], "Check17", "Rev.", false);
-  Check17->setToolTip(U("逆レイ時に振動方向を示す参考線を表示する"));
-  Check18 = MakeCheck(Frame[1], "Check18", "垂直線", false);
-  Check18->setToolTip(U("逆レイの結果から振動子面垂直線を引きます"));
+  Check17 = MakeCheck(Frame[1], "Check17", builtin::kReferenceLinesCaption, false);
+  Check17->setToolTip(U(builtin::kReferenceLinesTip));
+  Check18 = MakeCheck(Frame[1], "Check18", builtin::kNormalsCaption, false);
+  Check18->setToolTip(U(builtin::kNormalsTip));
   Check12 = MakeCheck(Frame[2], "Check12", "傾 ﾘﾝｸﾞ", false);
   Check14 = MakeCheck(Frame[2], "Check14", "媒質等内", false);
   Check8 = MakeCheck(Frame[3], "Check8", "縦波", true);
@@ -296,53 +297,30 @@ void Form1::CreateMenus() {
   item(file, "FileOpen", "開く(&O)");
   item(file, "FileSave", "保存(&S)");
   file->addSeparator();
-  item(file, "FileSavePoints", "縦横波NC元データの保存(&State.P)");
-  item(file, "FileSavePointsAppend", "縦横波NC元データの追加保存(&A)");
-  item(file, "FileSavePointsAppendWithSep", "縦横波NC元ﾃﾞｰﾀのｾﾊﾟﾚｰﾄN個付追加(&N)");
+  item(file, "FileSavePoints", "縦横波NC元データの保存(&P)");
+  item(file, "FileSavePointsAppend", builtin::kMenuSavePointsAppend);
+  item(file, "FileSavePointsAppendWithSep", builtin::kMenuSavePointsAppendWithSep);
   file->addSeparator();
-  item(file, "FileCrystalShapeOpen", "NC元ﾃﾞｰﾀを開く(&C)");
-  item(file, "FileRevSave", "逆ﾚｲ振動子形状ﾃﾞｰﾀ保存(&R)");
+  item(file, "FileCrystalShapeOpen", builtin::kMenuCrystalShapeOpen);
+  item(file, "FileRevSave", builtin::kMenuRevSave);
   file->addSeparator();
   item(file, "FileDef", "既定値(&D)");
-  item(file, "FileNameDisp", "ファイル名の表示(&N)");
+  item(file, "FileNameDisp", builtin::kMenuNameDisp);
   item(file, "FileExit", "終了(&X)");
 
   QMenu* colors = menu("MainColors", "色輝度(&C)");
-  item(colors, "MainColorsBack", "図の背景色(&B)");
-  item(colors, "MainColorsXtal", "振動子の色(&X)");
-  item(colors, "MainColorsDelay", "ディレーの色(&D)");
-  item(colors, "MainColorsCoupling", "接触媒質の色(&State.P)");
-  colors->addSeparator();
-  item(colors, "MainColorsLong", "材料中縦波(&L)");
-  item(colors, "MainColorsLongC", "材料中の中心縦波(&C)");
-  item(colors, "MainColorsTrans", "材料中横波(&Ｔ)");
-  item(colors, "MainColorsTranC", "材料中の中心横波(&S)");
-  colors->addSeparator();
-  item(colors, "MainColorsPipe", "パイプの色(&T)");
-  item(colors, "MainColorsToolPos", "加工工具の位置(&O)");
-  item(colors, "MainColorsRevRay", "逆レイの指標の色(&R)");
-  item(colors, "MainColorsOther", "底面他の色(&O)");
-  colors->addSeparator();
-  item(colors, "MainColorsComment", "コメントの色(&M)");
-  item(colors, "MainColorsComment1", "最上段コメント色");
-  item(colors, "MainColorsComment2", "２段目コメント色");
-  item(colors, "MainColorsComment3", "３段目コメント色");
-  item(colors, "MainColorsComment4", "横波コメント色");
-  item(colors, "MainColorsComment5", "縦波コメント色");
-  item(colors, "MainColorsComment6", "中心間コメント色");
-  item(colors, "MainColorsCom12", "振動子両側角");
+  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
+  for (const ColorCommandRow& row : kColorCommands) {
+    QMenu* m = row.menu == ColorMenu::Colors ? colors : scale;
+    if (row.separatorBefore) m->addSeparator();
+    item(m, row.item, row.fixedCaption);
+  }
   colors->addSeparator();
   item(colors, "MainColorsBrightnessA", "輝度Ａ(&A)");
   item(colors, "MainColorsBrightnessB", "輝度B(&B)");
   colors->addSeparator();
-  item(colors, "MainColorsDef1", "既定値の色１(&1)");
+  item(colors, "MainColorsDef1", builtin::kMenuColorsDef1);
   item(colors, "MainColorsDef", "既定値の色(&D)");
-
-  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
-  item(scale, "ScaleColorAxis", "軸の色設定(&A)");
-  item(scale, "ScaleColorScaleL", "大目盛の色設定(&L)");
-  item(scale, "ScaleColorScaleS", "小目盛の色の設定(&S)");
-  item(scale, "ScaleColorDot", "点のスケールの色設定(&D)");
   scale->addSeparator();
   item(scale, "ScaleColorDef", "既定色(&D)");
 
@@ -354,7 +332,7 @@ void Form1::CreateMenus() {
   slope->setChecked(true);
   slope->setEnabled(false);
   item(option, "MainOptionToolDia", "工具径(&D)");
-  item(option, "MainOptionToolPos", "工具位置(&State.P)");
+  item(option, "MainOptionToolPos", "工具位置(&P)");
   item(option, "MainOptionExtend", "延長長さ(&E)");
   option->addSeparator();
   item(option, "OptionA", "Ａ記憶の復帰(&A)");
@@ -362,13 +340,13 @@ void Form1::CreateMenus() {
   option->addSeparator();
   item(option, "OptionMultiEcho", "多重エコー(&M)");
   option->addSeparator();
-  item(option, "MainSmallWin", "Small Windows(&W)")->setCheckable(true);
+  item(option, "MainSmallWin", builtin::kMenuSmallWin)->setCheckable(true);
 
   QMenu* help = menu("MainHelp", "ヘルプ(&H)");
   item(help, "HelpHelp", "ヘルプ(&H)");
-  item(help, "HelpVelocity", "音速情報(&V)");
+  item(help, "HelpVelocity", builtin::kMenuHelpVelocity);
   item(help, "HelpVAD", "VAD用語(&N)");
-  item(help, "HelpFileName", "ファイル名の付け方(&N)");
+  item(help, "HelpFileName", builtin::kMenuHelpFileName);
   help->addSeparator();
   item(help, "HelpVersion", "バージョン情報(&V)");
   QMenu* maker = menu("MainQel", "Kavrel");
