@@ -52,7 +52,6 @@ class HelpTest : public QObject {
   void aboutBoxListsRevisions();
   void ovalPictureFollowsTheMainWindow();
   void missingOvalPictureKeepsTheBuiltInOne();
-  void saveScreenshots();
 };
 
 void HelpTest::pagesOpenInTheBrowser_data() {
@@ -281,20 +280,6 @@ void HelpTest::missingOvalPictureKeepsTheBuiltInOne() {
   QCOMPARE(a.prompts.Count("message"), 2);
   QCOMPARE(a.prompts.asked.last().text, "Data Miss-match!\n" + file.fileName());
   QCOMPARE(w->Picture->pixmap().size(), QSize(450, 186));
-}
-
-void HelpTest::saveScreenshots() {
-  const QString dir = qEnvironmentVariable("KAVREL_SCREENSHOT_DIR");
-  if (dir.isEmpty()) QSKIP("set KAVREL_SCREENSHOT_DIR to a folder to keep pictures of the help windows");
-  AppFixture a;
-  InstallHelpFiles(a);
-  Trigger(a.f(), "HelpFileName");
-  QCoreApplication::processEvents();
-  a.f().form5()->grab().save(QDir(dir).filePath("Form5.png"));
-  a.f().help().ShowForm7();
-  a.f().help().form7()->grab().save(QDir(dir).filePath("Form7.png"));
-  Trigger(a.f(), "HelpVAD");
-  a.f().help().termsWindow()->grab().save(QDir(dir).filePath("Terms.png"));
 }
 
 QTEST_MAIN(HelpTest)

@@ -22,10 +22,4 @@ void ClosableWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-Twips ClosableWindow::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
-
 }  // namespace kavrel

@@ -3,7 +3,7 @@
 // and gone once its close box is used, so that its next use makes and loads a new one.
 #include <QWidget>
 
-#include "model/Twips.h"
+#include "model/WindowState.h"
 
 namespace kavrel {
 
@@ -19,7 +19,7 @@ class ClosableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  Twips twips() const;
+  Twips twips() const { return TwipsOf(this); }
 
  private:
   bool discarded_ = false;
