@@ -38,22 +38,18 @@ QString HelpCommands::ProgramFile(const char* name) const {
   return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name));
 }
 
-void HelpCommands::ReportUnreadable(int text, const QString& path) {
+void HelpCommands::ReportFile(int text, const QString& path) {
   f_.prompts().Message(&f_, Res(text) + '\n' + QDir::toNativeSeparators(path), Res(1233), MessageButtons::Ok,
                        MessageIcon::Warning);
 }
 
-bool HelpCommands::OpenPage(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    ReportUnreadable(1242, path);  // no file
-    return false;
-  }
-  if (f_.prompts().OpenWithSystem(path)) return true;
+void HelpCommands::OpenPage(const QString& path) {
+  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);  // no file
+  if (f_.prompts().OpenWithSystem(path)) return;
   f_.prompts().Message(&f_,
                        QString::fromUtf8("ブラウザで開けませんでした。 / The page could not be opened in a browser.\n") +
                            QDir::toNativeSeparators(path),
                        Res(1233), MessageButtons::Ok, MessageIcon::Warning);
-  return false;
 }
 
 void HelpCommands::HelpHelp_Click() { OpenPage(ProgramFile(LoadResString(1387).c_str())); }
@@ -63,12 +59,12 @@ void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); 
 void HelpCommands::HelpVAD_Click() {
   const QString path = ProgramFile(kTermsFile);
   QFile file(path);
-  if (!file.exists()) return ReportUnreadable(1242, path);
-  if (!file.open(QIODevice::ReadOnly)) return ReportUnreadable(1245, path);  // device error
+  if (!file.exists()) return ReportFile(1242, path);
+  if (!file.open(QIODevice::ReadOnly)) return ReportFile(1245, path);  // device error
   const QByteArray bytes = file.read(static_cast<qint64>(kMaxGlossaryBytes) + 1);
+  if (bytes.size() > static_cast<qsizetype>(kMaxGlossaryBytes)) return ReportFile(1237, path);  // too large
   std::vector<GlossaryEntry> entries = ParseGlossary(std::string_view(bytes.constData(), bytes.size()));
-  if (bytes.size() > static_cast<qsizetype>(kMaxGlossaryBytes) || entries.empty())
-    return ReportUnreadable(1237, path);  // not a terms file
+  if (entries.empty()) return ReportFile(1237, path);  // not a terms file
   if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(f_.MenuItem("HelpVAD")->text()), &f_);
   terms_->SetEntries(std::move(entries));
   terms_->show();
@@ -94,8 +90,8 @@ void HelpCommands::ShowForm7() {
   }
   form7_->Show();
   const QString path = ProgramFile(kOvalPicture);
-  if (!QFileInfo(path).isFile()) return ReportUnreadable(1242, path);
-  if (!form7_->LoadPicture(path)) ReportUnreadable(1237, path);
+  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);
+  if (!form7_->LoadPicture(path)) ReportFile(1237, path);
 }
 
 Form7* HelpCommands::form7() const { return form7_ && !form7_->Discarded() ? form7_.data() : nullptr; }

@@ -37,9 +37,10 @@ class HelpCommands : public QObject {
 
  private:
   QString ProgramFile(const char* name) const;
-  // Opens a page in the system's browser; false when it was reported missing or failed.
-  bool OpenPage(const QString& path);
-  void ReportUnreadable(int text, const QString& path);
+  // Opens a page in the system's browser, or reports why it cannot.
+  void OpenPage(const QString& path);
+  // A message of the string table about the file, with its path.
+  void ReportFile(int text, const QString& path);
 
   Form1& f_;
   QPointer<Form7> form7_;
