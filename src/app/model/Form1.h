@@ -40,6 +40,7 @@ class Form4;
 class Form5;
 class Form6;
 class HelpCommands;
+class OptionMenu;
 class PictureBox;
 class RasterCanvas;
 class ScrollBar;
@@ -93,13 +94,16 @@ class Form1 : public QMainWindow, private RayModeHost {
   // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
   std::map<QString, QAction*> Menu;
   QAction* MenuItem(const QString& name) const;
+  // Connects a checkable item to a handler that reads and sets the check mark itself: the
+  // mark the menu toggled on the way is taken back before the handler runs.
+  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
 
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
   Form4* form4();      // created and loaded on first access, and again after its close box
   Form5* form5();      // created and loaded on first access, and again after its close box
   bool HasForm5() const;
-  Form6* form6();      // loaded, hidden, on first access
+  Form6* form6();      // loaded, hidden, on first access, and again after its close box
   bool HasForm4() const;
 
   // ---- start-up and exit -------------------------------------------------------------
@@ -198,6 +202,9 @@ class Form1 : public QMainWindow, private RayModeHost {
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
+  // ---- option menu ----------------------------------------------------------------------
+  OptionMenu& optionMenu() { return *optionMenu_; }
+
   // ---- settings files (only what the main window needs so far) -------------------------
   void ComLineLoad();
   void DefSave();
@@ -248,6 +255,7 @@ class Form1 : public QMainWindow, private RayModeHost {
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
+  void PlaceViewBars();
   void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
@@ -266,6 +274,7 @@ class Form1 : public QMainWindow, private RayModeHost {
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
+  std::unique_ptr<OptionMenu> optionMenu_;
   bool quitting_ = false;
   std::unique_ptr<HelpCommands> help_;
 };

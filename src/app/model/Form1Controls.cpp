@@ -63,6 +63,7 @@ void Form1::CreateControls() {
   VScroll1->SetRange(2000, -2000);
   VScroll1->SetLargeChange(10);
   VScroll1->SetValue(1000);
+  VScroll1->resize(VScroll1->width(), twips().ToPx(3615));  // the normal layout's height
   Label2 = new QLabel(U("位置"), central);
   Label2->setObjectName("Label2");
   Label3 = new QLabel(U("倍率"), central);
@@ -78,6 +79,8 @@ void Form1::CreateControls() {
   Label7 = MakeOverlay(Picture1, "Label7", "Label7");
   Label8 = MakeOverlay(Picture1, "Label8", "Label8");
   Label11 = MakeOverlay(Picture1, "Label11", "comment:");
+  Label11->setTextFormat(Qt::PlainText);  // a comment shows as typed
+  Label11->setFont(QFont(U("ＭＳ Ｐゴシック"), 12));
   Label12 = MakeOverlay(Picture1, "Label12", "Label12");
   Label10 = MakeOverlay(Picture1, "Label10", "");
 
@@ -325,6 +328,7 @@ void Form1::CreateMenus() {
   item(scale, "ScaleColorDef", "既定色(&D)");
 
   QMenu* option = menu("MainOption", "オプション(&O)");
+  item(option, "MainSmallWin", builtin::kMenuSmallWin)->setCheckable(true);
   item(option, "MainForm4Show", "逆レイ設定(&R)");
   item(option, "MainComment", "コメント(&M)");
   QAction* slope = item(option, "MainOptionS", "振動子傾き補正(&I)");
@@ -338,9 +342,7 @@ void Form1::CreateMenus() {
   item(option, "OptionA", "Ａ記憶の復帰(&A)");
   item(option, "OptionB", "Ｂ記憶の復帰(&B)");
   option->addSeparator();
-  item(option, "OptionMultiEcho", "多重エコー(&M)");
-  option->addSeparator();
-  item(option, "MainSmallWin", builtin::kMenuSmallWin)->setCheckable(true);
+  item(option, "OptionMultiEcho", "多重エコー(&M)")->setCheckable(true);
 
   QMenu* help = menu("MainHelp", "ヘルプ(&H)");
   item(help, "HelpHelp", "ヘルプ(&H)");
@@ -359,18 +361,20 @@ QAction* Form1::MenuItem(const QString& name) const {
 }
 
 void Form1::LayoutControls() {
-  // The picture and the bars are placed from the window measures (twips); the table below
-  // the picture keeps its own layout.
+  // The picture and the bars are placed from the window measures (twips): the column of the
+  // zoom and view-position bars stays where the resize handling put it, and the
+  // view-position bar keeps the height of the layout in force. The table below the picture
+  // keeps its own layout.
   const Twips t = twips();
   QWidget* client = centralWidget();
   int barPx = std::max(12, t.ToPx(255));
   int picW = Picture1->width(), picH = Picture1->height();
   HScroll1[0]->setGeometry(0, 0, picW, barPx);
   Picture1->move(0, barPx);
-  int x = picW + t.ToPx(2);
+  int x = VScroll2->x();
   int colW = std::max(barPx, client->width() - x);
   Label3->setGeometry(x, 0, colW, barPx);
-  int vs1H = t.ToPx(MenuItem("MainSmallWin")->isChecked() ? 1500 : 3615);
+  int vs1H = VScroll1->height();
   int zoomH = std::max(barPx, picH - vs1H - 2 * barPx);
   VScroll2->setGeometry(x, barPx, barPx, zoomH);
   Label2->setGeometry(x, barPx + zoomH, colW, barPx);
@@ -379,19 +383,30 @@ void Form1::LayoutControls() {
   int top = barPx + picH + 1;
   bottom_->setGeometry(0, top, client->width(), std::max(0, client->height() - top));
 
-  // Read-outs over the picture: three rows of cursor and length texts, the angles below.
+  // Read-outs over the picture: the comment line at the top, three rows of cursor and
+  // length texts under it, the angles at the bottom.
+  Label11->setGeometry(t.ToPx(120), 0, t.ToPx(7455), t.ToPx(255));
   int lh = fontMetrics().height() + 1;
   int w = std::max(10, picW - 8);
-  Label4->setGeometry(4, 2, w, lh);
-  Label5->setGeometry(4, 2 + lh, w, lh);
-  Label9->setGeometry(4, 2 + 2 * lh, w, lh);
-  Label11->setGeometry(4, 2 + 3 * lh, w, lh);
+  int below = Label11->height();
+  Label4->setGeometry(4, below, w, lh);
+  Label5->setGeometry(4, below + lh, w, lh);
+  Label9->setGeometry(4, below + 2 * lh, w, lh);
   Label6->setGeometry(4, picH - 4 * lh - 2, w, lh);
   Label7->setGeometry(4, picH - 3 * lh - 2, w, lh);
   Label8->setGeometry(4, picH - 2 * lh - 2, w, lh);
   Label12->setGeometry(4, picH - lh - 2, w, lh);
-  Label10->setGeometry(std::max(0, picW - 200), 2, 196, lh);
+  // The maker's name ends where the picture is seen, also while it reaches under the bars.
+  Label10->setGeometry(std::max(0, std::min(picW, x) - 200), 2, 196, lh);
   Label10->setAlignment(Qt::AlignRight);
+}
+
+// The zoom and view-position bars stand beside the picture.
+void Form1::PlaceViewBars() {
+  const int x = Picture1->width() + twips().ToPx(2);
+  VScroll2->move(x, VScroll2->y());
+  VScroll1->move(x, VScroll1->y());
+  LayoutControls();
 }
 
 }  // namespace kavrel

@@ -17,7 +17,7 @@
 #include "model/ScrollBar.h"
 #include "trace/Angles.h"
 #include "trace/Axis.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 namespace kavrel {
 
