@@ -52,6 +52,7 @@ class HelpTest : public QObject {
   void aboutBoxListsRevisions();
   void ovalPictureFollowsTheMainWindow();
   void missingOvalPictureKeepsTheBuiltInOne();
+  void exportAndToolDialogShowTheHelpWindows();
 };
 
 void HelpTest::pagesOpenInTheBrowser_data() {
@@ -200,13 +201,13 @@ void HelpTest::fileNamingHelpIsLoadedAtStartAndShown() {
   w->close();
   Settle();
   QVERIFY(!f.HasForm5());
-  f.help().UnloadForm5();  // nothing open: makes none
+  f.help().CloseFileNamingHelp();  // nothing open: makes none
   QVERIFY(!f.HasForm5());
   Trigger(f, "HelpFileName");
   QVERIFY(f.HasForm5());
   QVERIFY(f.form5()->isVisible());
   QCOMPARE(f.form5()->Label1->text(), text);
-  f.help().UnloadForm5();
+  f.help().CloseFileNamingHelp();
   Settle();
   QVERIFY(!f.HasForm5());
 }
@@ -237,7 +238,7 @@ void HelpTest::ovalPictureFollowsTheMainWindow() {
   QVERIFY(!help.form7());
 
   f.move(40, 60);
-  help.ShowForm7();
+  help.ShowOvalCutter();
   Form7* w = help.form7();
   QVERIFY(w && w->isVisible());
   QCOMPARE(w->windowTitle(), QString("Oval"));
@@ -248,7 +249,7 @@ void HelpTest::ovalPictureFollowsTheMainWindow() {
   // While it stays open it stays where it is.
   const QPoint first = w->pos();
   f.move(200, 150);
-  help.ShowForm7();
+  help.ShowOvalCutter();
   QCOMPARE(help.form7(), w);
   QCOMPARE(w->pos(), first);
 
@@ -257,14 +258,14 @@ void HelpTest::ovalPictureFollowsTheMainWindow() {
   Settle();
   QVERIFY(!help.form7());
   f.move(120, 90);
-  help.ShowForm7();
+  help.ShowOvalCutter();
   QVERIFY(help.form7());
   QCOMPARE(help.form7()->pos(), f.pos() + QPoint(step, step));
 }
 
 void HelpTest::missingOvalPictureKeepsTheBuiltInOne() {
   AppFixture a(Language::EnglishUS);  // no picture in the program folder
-  a.f().help().ShowForm7();
+  a.f().help().ShowOvalCutter();
   Form7* w = a.f().help().form7();
   QVERIFY(w && w->isVisible());
   QCOMPARE(w->Picture->pixmap().size(), QSize(450, 186));
@@ -276,10 +277,36 @@ void HelpTest::missingOvalPictureKeepsTheBuiltInOne() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("not a picture");
   file.close();
-  a.f().help().ShowForm7();
+  a.f().help().ShowOvalCutter();
   QCOMPARE(a.prompts.Count("message"), 2);
   QCOMPARE(a.prompts.asked.last().text, "Data Miss-match!\n" + file.fileName());
   QCOMPARE(w->Picture->pixmap().size(), QSize(450, 186));
+}
+
+void HelpTest::exportAndToolDialogShowTheHelpWindows() {
+  AppFixture a(Language::EnglishUS);
+  InstallHelpFiles(a);
+  Form1& f = a.f();
+  // The oval cutter named in the tool-diameter dialog.
+  a.prompts.inputs = {QString("Dazed")};
+  Trigger(f, "MainOptionToolDia");
+  QVERIFY(f.help().form7() && f.help().form7()->isVisible());
+  QCOMPARE(a.prompts.Count("message"), 0);
+  QCOMPARE(f.State.ToolDiaSet, 18.0);
+
+  // An append whose file dialog is cancelled leaves the file-naming help open; one that
+  // fails closes it.
+  QVERIFY(!f.form5()->isVisible());
+  a.prompts.inputs = {QString("comment")};
+  Trigger(f, "FileSavePointsAppend");
+  QVERIFY(f.form5()->isVisible());
+  a.prompts.inputs = {QString("comment")};
+  a.prompts.files = {FileChoice{InFolder(a, "missing.csv"), 0}};
+  a.prompts.messages = {MessageAnswer::No, MessageAnswer::Ok};  // keep X; the error box
+  Trigger(f, "FileSavePointsAppend");
+  QCOMPARE(a.prompts.asked.last().title, QString("Caution:Shape Seve"));
+  Settle();
+  QVERIFY(!f.HasForm5());
 }
 
 QTEST_MAIN(HelpTest)

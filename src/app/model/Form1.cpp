@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -50,7 +51,10 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetPictureTwips(10230 - 950, 11940 - 3900);
   PlaceViewBars();
   optionMenu_ = std::make_unique<OptionMenu>(*this);
+  export_ = std::make_unique<Export>(*this);
   help_ = std::make_unique<HelpCommands>(*this);
+  // The export shows the help windows; the settings save joins it with the settings files.
+  export_->SetHost(help_.get());
 }
 
 Form1::~Form1() {

@@ -34,6 +34,7 @@ class QPushButton;
 namespace kavrel {
 
 struct ColorCommandRow;
+class Export;
 class Form1;
 class Form2;
 class Form4;
@@ -204,6 +205,8 @@ class Form1 : public QMainWindow, private RayModeHost {
 
   // ---- option menu ----------------------------------------------------------------------
   OptionMenu& optionMenu() { return *optionMenu_; }
+  // ---- NC point and shape files, tool dialogs -------------------------------------------
+  Export& exporter() { return *export_; }
 
   // ---- settings files (only what the main window needs so far) -------------------------
   void ComLineLoad();
@@ -256,7 +259,8 @@ class Form1 : public QMainWindow, private RayModeHost {
   void ConnectHandlers();
   void LayoutControls();
   void PlaceViewBars();
-  void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  // False when the tracer had to leave the setting out.
+  bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
   std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
@@ -277,6 +281,7 @@ class Form1 : public QMainWindow, private RayModeHost {
   std::unique_ptr<OptionMenu> optionMenu_;
   bool quitting_ = false;
   std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
 };
 
 // The start procedure: loads the windows and places the main window. Returns the main

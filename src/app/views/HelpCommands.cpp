@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "files/ToolSettings.h"
 #include "model/Form1.h"
 #include "model/UiText.h"
 #include "views/Form5.h"
@@ -34,8 +35,8 @@ HelpCommands::HelpCommands(Form1& f) : f_(f) {
   connect(f.MenuItem("HelpVersion"), &QAction::triggered, this, [this] { HelpVersion_Click(); });
 }
 
-QString HelpCommands::ProgramFile(const char* name) const {
-  return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name));
+QString HelpCommands::ProgramFile(std::string_view name) const {
+  return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void HelpCommands::ReportFile(int text, const QString& path) {
@@ -52,7 +53,7 @@ void HelpCommands::OpenPage(const QString& path) {
                        Res(1233), MessageButtons::Ok, MessageIcon::Warning);
 }
 
-void HelpCommands::HelpHelp_Click() { OpenPage(ProgramFile(LoadResString(1387).c_str())); }
+void HelpCommands::HelpHelp_Click() { OpenPage(ProgramFile(LoadResString(1387))); }
 
 void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); }
 
@@ -71,25 +72,25 @@ void HelpCommands::HelpVAD_Click() {
   terms_->raise();
 }
 
-void HelpCommands::HelpFileName_Click() { ShowForm5(); }
+void HelpCommands::HelpFileName_Click() { ShowFileNamingHelp(); }
 
 void HelpCommands::HelpVersion_Click() {
   f_.prompts().Message(&f_, Q(JoinLines(AboutLines())), QString::fromUtf8(kAboutTitle), MessageButtons::Ok);
 }
 
-void HelpCommands::ShowForm5() { f_.form5()->Show(); }
+void HelpCommands::ShowFileNamingHelp() { f_.form5()->Show(); }
 
-void HelpCommands::UnloadForm5() {
+void HelpCommands::CloseFileNamingHelp() {
   if (f_.HasForm5()) f_.form5()->Unload();
 }
 
-void HelpCommands::ShowForm7() {
+void HelpCommands::ShowOvalCutter() {
   if (!form7_ || form7_->Discarded()) {
     form7_ = new Form7(&f_);
     form7_->Form_Load();
   }
   form7_->Show();
-  const QString path = ProgramFile(kOvalPicture);
+  const QString path = ProgramFile(kOvalCutterPicture);
   if (!QFileInfo(path).isFile()) return ReportFile(1242, path);
   if (!form7_->LoadPicture(path)) ReportFile(1237, path);
 }

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <string_view>
+
+#include "files/ExportHost.h"
 
 namespace kavrel {
 
@@ -12,7 +15,9 @@ class Form1;
 class Form7;
 class TermsWindow;
 
-class HelpCommands : public QObject {
+// Also the NC point and tool commands' way to the file-naming help and the oval-cutter
+// picture; it has no settings save of its own.
+class HelpCommands : public QObject, public NoExportHost {
   Q_OBJECT
  public:
   explicit HelpCommands(Form1& f);
@@ -24,19 +29,19 @@ class HelpCommands : public QObject {
   void HelpVersion_Click();
 
   // For the NC point export: shows the file-naming help modeless, and unloads it when open.
-  void ShowForm5();
-  void UnloadForm5();
+  void ShowFileNamingHelp() override;
+  void CloseFileNamingHelp() override;
   // For the tool-diameter dialog: shows the oval-cutter window (made and placed beside the
   // main window when it is not open; left where it is when it is) and loads its picture from
   // the program folder. A missing or unreadable picture is reported, and the window keeps
   // the picture it has.
-  void ShowForm7();
+  void ShowOvalCutter() override;
   // The open windows, or null.
   Form7* form7() const;
   TermsWindow* termsWindow() const;
 
  private:
-  QString ProgramFile(const char* name) const;
+  QString ProgramFile(std::string_view name) const;
   // Opens a page in the system's browser, or reports why it cannot.
   void OpenPage(const QString& path);
   // A message of the string table about the file, with its path.

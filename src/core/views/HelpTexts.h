@@ -17,10 +17,9 @@ inline constexpr const char* kAboutTitle = "Version/Revision Information";
 // labels and message boxes.
 std::string JoinLines(std::span<const char* const> lines);
 
-// The files beside the program that the help menu and the oval-cutter window use. The help
-// page itself is named by the string table (text 1387), one page per language.
+// The files beside the program that the help menu uses. The help page itself is named by the
+// string table (text 1387), one page per language.
 inline constexpr const char* kVelocityPage = "Velocity.htm";
 inline constexpr const char* kTermsFile = "nditerms.hlp";
-inline constexpr const char* kOvalPicture = "Dazedoval.jpg";
 
 }  // namespace kavrel
