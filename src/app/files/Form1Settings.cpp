@@ -2,6 +2,7 @@
 // starts from its built-in control values and the default colours, and saves nothing.
 #include "model/Form1.h"
 #include "model/ScrollBar.h"
+#include "views/ColorMenus.h"
 
 namespace kavrel {
 
@@ -11,8 +12,8 @@ void Form1::ComLineLoad() {
   HScroll1[0]->SetValue(0);
   VScroll1->SetValue(0);
   VScroll2->SetValue(220);
-  MainColorsDef_Click();
-  ScaleColorDef_Click();
+  colorMenus().MainColorsDef_Click();
+  colorMenus().ScaleColorDef_Click();
   State.LoadingFlag = 0;
   Command1_Click();
 }
