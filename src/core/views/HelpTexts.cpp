@@ -11,7 +11,7 @@ constexpr const char* kFileNamingHelp[] = {
 };
 
 constexpr const char* kAbout[] = {
-    "Kavrel Focused Probe Design   (C) Kavrel Project. All rights reserved.",
+    "Kavrel Focused Probe Design   (C) Sorvenix Co.,Ltd. All rights reserved.",
     "Location: not published",
     "TEL: not published   FAX: not published",
     "Web: not published",
