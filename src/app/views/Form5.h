@@ -3,7 +3,7 @@
 // it, and so does the NC point export while it saves.
 #include <QLabel>
 
-#include "views/ClosableWindow.h"
+#include "model/ClosableWindow.h"
 
 namespace kavrel {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "views/ClosableWindow.h"
+#include "model/ClosableWindow.h"
 
 namespace kavrel {
 

@@ -1,11 +1,12 @@
-#include "views/ClosableWindow.h"
+#include "model/ClosableWindow.h"
 
 #include <QCloseEvent>
 
 namespace kavrel {
 
-ClosableWindow::ClosableWindow(const QString& name, const QString& caption, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+ClosableWindow::ClosableWindow(const QString& name, const QString& caption, QWidget* parent,
+                               Qt::WindowFlags flags)
+    : QWidget(parent, flags) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
