@@ -127,7 +127,9 @@ void ParamsTest::heightRangeFollowsTheValue() {
 
 void ParamsTest::entryRadiusNeverReachesZero() {
   AppFixture a;
-  // While the bar still has its minimum of 1 the box is raised to the bar's 0.1 ...
+  // While the bar still has its minimum of 1 (as the window builds it) the box is raised to
+  // the bar's 0.1 ...
+  a.f().HScroll2[7]->SetMin(1);
   a.Type(7, "0");
   QCOMPARE(a.Text(7), QString("0.1"));
   QCOMPARE(a.Bar(7), 1);
@@ -140,6 +142,7 @@ void ParamsTest::entryRadiusNeverReachesZero() {
 
 void ParamsTest::wallThicknessCaption() {
   AppFixture a;
+  a.Type(7, "100");
   a.Type(10, "37.5");
   QCOMPARE(a.f().Label1[11]->text(), "t=62.5" + Res(1386));
   a.Type(7, "20");

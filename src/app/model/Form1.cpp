@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/SettingsFiles.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -42,6 +43,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
+  settings_ = std::make_unique<SettingsFiles>(*this, options.files);
 }
 
 Form1::~Form1() {
@@ -177,7 +179,6 @@ void Form1::ConnectHandlers() {
   connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
   connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
-  connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
   ConnectColorCommands();
 }
 

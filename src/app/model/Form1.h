@@ -40,6 +40,8 @@ class Form6;
 class PictureBox;
 class RasterCanvas;
 class ScrollBar;
+class SettingsFiles;
+class FileStore;
 
 struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
@@ -47,6 +49,7 @@ struct Form1Options {
   QStringList commandLine;      // arguments after the program name
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
+  FileStore* files = nullptr;   // defaults to the disk
 };
 
 // An error with the number the start-up report shows.
@@ -149,6 +152,8 @@ class Form1 : public QMainWindow {
   void Check17_Click();
   void Check18_Click();
   void Rray(int mode);
+  // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
+  void ForwardLayout();
 
   // ---- ray-mode window ------------------------------------------------------------------
   // A press on the window outside its controls.
@@ -218,13 +223,15 @@ class Form1 : public QMainWindow {
   void Label12_Click();
   // Gives every control that shows a colour of the set that colour.
   void ApplyForeColors();
+  std::vector<QWidget*> ColorControls(Color ColorSet::*field) const;
   // Test seam: when set, called for every tracer call of the redraw with the parameter set
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
-  // ---- settings files (only what the main window needs so far) -------------------------
+  // ---- settings files --------------------------------------------------------------------
   void ComLineLoad();
   void DefSave();
+  SettingsFiles& settings() { return *settings_; }
 
   Prompts& prompts() { return *prompts_; }
   const QString& ProgramFolder() const { return programFolder_; }
@@ -262,7 +269,6 @@ class Form1 : public QMainWindow {
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
   void ColorCommand(Color ColorSet::*field, const QString& title);
-  std::vector<QWidget*> ColorControls(Color ColorSet::*field) const;
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
   void ApplyColorDefaults(bool dark);
   void ConnectColorCommands();
@@ -277,6 +283,7 @@ class Form1 : public QMainWindow {
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
+  std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
 };
 
