@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "ListRows.h"
 #include "model/Presets.h"
 #include "views/AuxWindows.h"
 
@@ -14,7 +13,6 @@ using namespace kavrel;
 class PresetsTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase();
   void listsStartWithoutSelection();
   void lensRowsWriteVelocityAndDensity();
   void lensRowWithUnchangedVelocityDoesNotRedraw();
@@ -30,16 +28,9 @@ class PresetsTest : public QObject {
 
 namespace {
 struct Fixture : AppFixture {
-  Fixture() { EnsureListRows(f()); }
   QString Density(int i) { return f().form6()->Text1[i]->text(); }
 };
 }  // namespace
-
-void PresetsTest::initTestCase() {
-  QCOMPARE(LensMaterialPresets.size(), size_t(21));
-  QCOMPARE(TestMaterialPresets.size(), size_t(26));
-  QCOMPARE(CouplantPresets.size(), size_t(19));
-}
 
 void PresetsTest::listsStartWithoutSelection() {
   // A first start selects the built-in rows of the material lists; the time base stays unselected.

@@ -18,7 +18,6 @@ using namespace kavrel;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // A setting with something other than the built-in value in every kind of record.
 void MakeSetting(AppFixture& a, bool reverse) {

@@ -11,19 +11,18 @@
 #include <QWidget>
 #include <array>
 
+#include "design/RayModeHost.h"
 #include "model/ScrollBar.h"
 #include "model/Twips.h"
 
 namespace kavrel {
 
-class Form1;
-
 class Form4 : public QWidget {
   Q_OBJECT
  public:
-  // Builds the controls with their design values. The main window runs Form_Load once it
+  // Builds the controls with their initial values. The main window runs Form_Load once it
   // holds the new window, so that a redraw during loading finds this window, not a new one.
-  explicit Form4(Form1* main, QWidget* parent = nullptr);
+  explicit Form4(RayModeHost* host, QWidget* parent = nullptr);
 
   // ---- controls ----------------------------------------------------------------------
   QGroupBox* Frame1 = nullptr;  // the five kinds
@@ -62,7 +61,10 @@ class Form4 : public QWidget {
   void Redraw();
   Twips twips() const;
 
-  QPointer<Form1> main_;
+  // The host, while its window lives.
+  RayModeHost* Host() const { return hostWindow_ ? host_ : nullptr; }
+  RayModeHost* host_;
+  QPointer<QWidget> hostWindow_;
   bool discarded_ = false;
 };
 

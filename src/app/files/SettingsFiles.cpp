@@ -24,6 +24,7 @@
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "model/UiText.h"
+#include "views/ColorCommands.h"
 
 namespace kavrel {
 
@@ -64,6 +65,13 @@ void SetOption(Form4* f4, int k, bool on) {
     b->setChecked(false);
     b->setAutoExclusive(true);
   }
+}
+
+// Gives the controls that show a colour of the set that colour.
+void ShowColour(Form1& f, Color ColorSet::*field) {
+  for (const ColorCommandRow& row : kColorCommands)
+    if (row.field == field)
+      for (QWidget* w : f.ColorControls(row)) f.SetForeColor(w, f.State.Colors.*field);
 }
 
 }  // namespace
@@ -170,7 +178,7 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
     case Source::Colour:
       f_.State.Colors.*row->colour = s.Colors.*row->colour;
       if (row->foreColour)
-        for (QWidget* w : f_.ColorControls(row->colour)) f_.SetForeColor(w, f_.State.Colors.*row->colour);
+        ShowColour(f_, row->colour);
       break;
     default: break;
   }
@@ -204,7 +212,7 @@ void SettingsFiles::DataLoad() {
   Apply(s);
   for (const RecordRow& row : RecordMap())
     if (row.foreColour && row.record <= 239)
-      for (QWidget* w : f_.ColorControls(row.colour)) f_.SetForeColor(w, st.Colors.*row.colour);
+      ShowColour(f_, row.colour);
   if (first.missing)
     f_.prompts().Message(&f_, Q(MissingRecordText(first.missing)), Res(kTitleReader), MessageButtons::Ok);
 

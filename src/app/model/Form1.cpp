@@ -19,6 +19,7 @@
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/WindowState.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
 
@@ -51,11 +52,7 @@ Form1::~Form1() {
     if (w) w->deleteLater();
 }
 
-Twips Form1::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
+Twips Form1::twips() const { return TwipsOf(this); }
 
 int Form1::TwipsWidth() const { return static_cast<int>(std::lround(twips().FromPx(width()))); }
 int Form1::TwipsHeight() const { return static_cast<int>(std::lround(twips().FromPx(height()))); }
@@ -66,6 +63,22 @@ void Form1::SetPictureTwips(int w, int h) {
   Twips t = twips();
   Picture1->resize(std::max(1, t.ToPx(w)), std::max(1, t.ToPx(h)));
   LayoutControls();
+}
+
+void Form1::WavefrontValues(double& x1, double& x2, double& y1, double& y2) const {
+  x1 = State.P.RMLx1;
+  x2 = State.P.RMLx2;
+  y1 = State.P.RMLy1;
+  y2 = State.P.RMLy2;
+}
+void Form1::SetEccentricityEnabled(bool on) {
+  Text1[11]->setEnabled(on);
+  Label1[11]->setEnabled(on);
+}
+void Form1::SetBox16Caption(const QString& caption) { Label1[14]->setText(caption); }
+void Form1::EnableBox16() {
+  Label1[14]->setEnabled(true);
+  Text1[16]->setEnabled(true);
 }
 
 Form2* Form1::form2() {
@@ -228,7 +241,7 @@ void Form1::changeEvent(QEvent* e) {
 }
 
 void Form1::Form_Resize() {
-  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+  if (IsNormalState(this)) {
     bool small = MenuItem("MainSmallWin")->isChecked();
     int picH = static_cast<int>(std::lround(twips().FromPx(Picture1->height())));
     if (small) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the picture, the parameter table, the switches, the lists and the menus.
-// Handlers keep the names the program's design uses; they are spread over one file per
+// Handlers are named after the control and event they serve; they are spread over one file per
 // concern (start-up, redraw, parameter table, switches, presets, captions, memories ...).
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MainState.h"
+#include "design/RayModeHost.h"
 #include "model/ParameterSet.h"
 #include "model/Prompts.h"
 #include "model/Twips.h"
@@ -32,6 +33,7 @@ class QPushButton;
 
 namespace kavrel {
 
+struct ColorCommandRow;
 class Form1;
 class Form2;
 class Form4;
@@ -62,7 +64,7 @@ class ProgramError : public std::runtime_error {
   int number_;
 };
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private RayModeHost {
   Q_OBJECT
  public:
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
@@ -181,49 +183,22 @@ class Form1 : public QMainWindow {
   void Check9_Click();
   // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
   void form2datashow();
-  // One command per colour of the set: ask with the chooser, store, recolour, redraw.
-  void MainColorsBack_Click();
-  void MainColorsXtal_Click();
-  void MainColorsDelay_Click();
-  void MainColorsCoupling_Click();
-  void MainColorsLong_Click();
-  void MainColorsLongC_Click();
-  void MainColorsTrans_Click();
-  void MainColorsTranC_Click();
-  void MainColorsPipe_Click();
-  void MainColorsToolPos_Click();
-  void MainColorsRevRay_Click();
-  void MainColorsOther_Click();
-  void MainColorsComment_Click();
-  void MainColorsComment1_Click();
-  void MainColorsComment2_Click();
-  void MainColorsComment3_Click();
-  void MainColorsComment4_Click();
-  void MainColorsComment5_Click();
-  void MainColorsComment6_Click();
-  void MainColorsCom12_Click();
-  void ScaleColorAxis_Click();
-  void ScaleColorScaleL_Click();
-  void ScaleColorScaleS_Click();
-  void ScaleColorDot_Click();
+  // One command per colour of the set (the colour-command table): ask with the chooser,
+  // store, recolour, redraw.
+  void ColorCommand(const ColorCommandRow& row);
+  void ColorCommand(const char* item);
   void MainColorsBrightnessA_Click();
   void MainColorsBrightnessB_Click();
   void MainColorsDef_Click();   // DefaultColors
   void MainColorsDef1_Click();  // DefaultColors1
   void ScaleColorDef_Click();   // DefaultScaleColors
-  // Click shortcuts on the parameter captions and the read-outs over the picture.
+  // Click shortcut on the parameter captions; a click on a read-out over the picture runs
+  // the colour command of its colour.
   void Label1_Click(int Index);
-  void Label4_Click();
-  void Label5_Click();
-  void Label6_Click();
-  void Label7_Click();
-  void Label8_Click();
-  void Label9_Click();
-  void Label11_Click();
-  void Label12_Click();
   // Gives every control that shows a colour of the set that colour.
   void ApplyForeColors();
-  std::vector<QWidget*> ColorControls(Color ColorSet::*field) const;
+  // The controls whose fore colour follows a colour command's colour.
+  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
   // Test seam: when set, called for every tracer call of the redraw with the parameter set
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
@@ -261,6 +236,17 @@ class Form1 : public QMainWindow {
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
+  // The ray-mode window's view of this window.
+  QWidget* HostWindow() override { return this; }
+  bool Loading() const override { return State.LoadingFlag == -1; }
+  std::string& WavefrontKindSet() override { return State.LayModeSet; }
+  void WavefrontValues(double& x1, double& x2, double& y1, double& y2) const override;
+  void SetEccentricityEnabled(bool on) override;
+  void SetBox16Caption(const QString& caption) override;
+  void EnableBox16() override;
+  QRect HostFrame() const override { return frameGeometry(); }
+  void Redraw() override { Command1_Click(); }
+
   void CreateControls();
   void CreateMenus();
   void ConnectHandlers();
@@ -268,7 +254,6 @@ class Form1 : public QMainWindow {
   void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
-  void ColorCommand(Color ColorSet::*field, const QString& title);
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
   void ApplyColorDefaults(bool dark);
   void ConnectColorCommands();

@@ -1,4 +1,4 @@
-// Creating the main window's controls and menus with their design values, and placing them.
+// Creating the main window's controls and menus with their initial values, and placing them.
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,11 +14,11 @@
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/UiText.h"
+#include "views/ColorCommands.h"
 
 namespace kavrel {
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption, bool on) {
   auto* c = new QCheckBox(U(caption), parent);
@@ -308,41 +308,18 @@ void Form1::CreateMenus() {
   item(file, "FileExit", "終了(&X)");
 
   QMenu* colors = menu("MainColors", "色輝度(&C)");
-  item(colors, "MainColorsBack", "図の背景色(&B)");
-  item(colors, "MainColorsXtal", "振動子の色(&X)");
-  item(colors, "MainColorsDelay", "ディレーの色(&D)");
-  item(colors, "MainColorsCoupling", "接触媒質の色(&State.P)");
-  colors->addSeparator();
-  item(colors, "MainColorsLong", "材料中縦波(&L)");
-  item(colors, "MainColorsLongC", "材料中の中心縦波(&C)");
-  item(colors, "MainColorsTrans", "材料中横波(&Ｔ)");
-  item(colors, "MainColorsTranC", "材料中の中心横波(&S)");
-  colors->addSeparator();
-  item(colors, "MainColorsPipe", "パイプの色(&T)");
-  item(colors, "MainColorsToolPos", "加工工具の位置(&O)");
-  item(colors, "MainColorsRevRay", "逆レイの指標の色(&R)");
-  item(colors, "MainColorsOther", "底面他の色(&O)");
-  colors->addSeparator();
-  item(colors, "MainColorsComment", "コメントの色(&M)");
-  item(colors, "MainColorsComment1", "最上段コメント色");
-  item(colors, "MainColorsComment2", "２段目コメント色");
-  item(colors, "MainColorsComment3", "３段目コメント色");
-  item(colors, "MainColorsComment4", "横波コメント色");
-  item(colors, "MainColorsComment5", "縦波コメント色");
-  item(colors, "MainColorsComment6", "中心間コメント色");
-  item(colors, "MainColorsCom12", "振動子両側角");
+  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
+  for (const ColorCommandRow& row : kColorCommands) {
+    QMenu* m = row.menu == ColorMenu::Colors ? colors : scale;
+    if (row.separatorBefore) m->addSeparator();
+    item(m, row.item, row.fixedCaption);
+  }
   colors->addSeparator();
   item(colors, "MainColorsBrightnessA", "輝度Ａ(&A)");
   item(colors, "MainColorsBrightnessB", "輝度B(&B)");
   colors->addSeparator();
   item(colors, "MainColorsDef1", "既定値の色１(&1)");
   item(colors, "MainColorsDef", "既定値の色(&D)");
-
-  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
-  item(scale, "ScaleColorAxis", "軸の色設定(&A)");
-  item(scale, "ScaleColorScaleL", "大目盛の色設定(&L)");
-  item(scale, "ScaleColorScaleS", "小目盛の色の設定(&S)");
-  item(scale, "ScaleColorDot", "点のスケールの色設定(&D)");
   scale->addSeparator();
   item(scale, "ScaleColorDef", "既定色(&D)");
 

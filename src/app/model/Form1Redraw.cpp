@@ -22,7 +22,7 @@
 namespace kavrel {
 
 void Form1::GetData() {
-  State.P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
+  State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
   std::array<double, kParamCount> numbers{};
   for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
   ReadBoxes(numbers, State.P);
@@ -154,11 +154,11 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   in.set = State.Colors;
   in.brightness = brightness;
   in.CommentText = State.CommentText;
-  in.live.Check10 = Value(Check10);
-  in.live.Check8 = Value(Check8);
-  in.live.Check2 = Value(Check2);
+  in.live.ReverseMode = Value(Check10);
+  in.live.Longitudinal = Value(Check8);
+  in.live.Transverse = Value(Check2);
   in.live.Loading = State.LoadingFlag == -1;
-  in.Check17 = Value(Check17);
+  in.ReferenceLines = Value(Check17);
   if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
   DrawSetting(p, in, DrawTarget(), State.Points, labels, State.Design);
   if (labels.MarkRadiusBoxes) {

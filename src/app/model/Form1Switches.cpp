@@ -31,7 +31,7 @@ void Form1::Check1_Click(int Index) {
     // Reverse-ray mode offers the two curved types only, one at a time.
     if (On(Check1[1]) && On(Check1[2])) SetValue(Index == 1 ? Check1[2] : Check1[1], 0);
   } else {
-    State.P.ProbeType = On(Check1[0]) ? "Lens" : On(Check1[1]) ? "Curve" : "Lens+Curve";
+    State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
     Enable({Text1[16], HScroll2[16], Label1[14]}, On(Check1[2]));
     if (On(Check1[1]) && !On(Check1[0]) && !On(Check1[2])) {
       // A bare curved transducer has no lens: grey the lens captions.
@@ -49,7 +49,7 @@ void Form1::Check1_Click(int Index) {
 void Form1::Check10_Click() {
   if (State.LoadingFlag == -1) return;
   Rray(On(Check10) ? 1 : 0);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input could run a handler mid-switch
   GetData();
   Command1_Click();
 }

@@ -26,19 +26,15 @@ TEST(Numbers, PointIsTheSeparatorWhateverTheLocale) {
   std::string saved = old ? old : "C";
   // Qt sets the C locale from the environment at start-up, so a decimal-comma locale is what
   // the numbers meet on a German desktop.
-  bool found = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"})
-    if (std::setlocale(LC_NUMERIC, name)) {
-      found = true;
-      break;
-    }
-  if (found) {
-    EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
-    EXPECT_TRUE(IsNumeric("2.5"));
-    EXPECT_FALSE(IsNumeric("2,5"));
-    EXPECT_EQ(NumberText(3.5), "3.5");
-    EXPECT_EQ(FormatNumber(3.25, "0.00"), "3.25");
-  }
+  // scripts/setup.sh generates de_DE.UTF-8.
+  ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) << "no de_DE.UTF-8 locale: run scripts/setup.sh";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
+  EXPECT_TRUE(IsNumeric("2.5"));
+  EXPECT_FALSE(IsNumeric("2,5"));
+  EXPECT_EQ(NumberText(3.5), "3.5");
+  EXPECT_EQ(FormatNumber(3.25, "0.00"), "3.25");
+  EXPECT_EQ(StrText(0.25), " 0.25");
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -1,4 +1,4 @@
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ TEST(CalcXtalLength, OnePartPerWaveShown) {
   };
   for (const Case& c : cases) {
     LiveSwitches live;
-    live.Check10 = c.check10;
-    live.Check8 = c.check8;
-    live.Check2 = c.check2;
+    live.ReverseMode = c.check10;
+    live.Longitudinal = c.check8;
+    live.Transverse = c.check2;
     EXPECT_EQ(CalcXtalLength(p, pts, live), c.label) << c.check10 << c.check8 << c.check2;
   }
 }

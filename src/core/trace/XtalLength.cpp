@@ -1,4 +1,4 @@
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ int LastSlot(double rayCount) {
   return static_cast<int>(std::min(2 * nn, static_cast<double>(kPointSlots - 1)));
 }
 
-std::string Part(const PointArrays::Slots& toolX, const PointArrays::Slots& toolY, const PointArrays::Slots& shapeX,
+std::string LengthPart(const PointArrays::Slots& toolX, const PointArrays::Slots& toolY, const PointArrays::Slots& shapeX,
                  const PointArrays::Slots& shapeY, int last) {
   double len = 0;
   for (int k = 0; k < last; ++k) len += std::hypot(shapeX[k + 1] - shapeX[k], shapeY[k + 1] - shapeY[k]);
@@ -33,9 +33,9 @@ std::string Part(const PointArrays::Slots& toolX, const PointArrays::Slots& tool
 std::string CalcXtalLength(const ParameterSet& p, const PointArrays& pts, const LiveSwitches& live) {
   const int last = LastSlot(p.RayCount);
   std::string label;
-  if (live.Check10 == 0) label += Part(pts.ToolX, pts.ToolY, pts.ShapeX, pts.ShapeY, last);
-  if (live.Check10 == 1 && live.Check8 == 1) label += Part(pts.ToolX, pts.ToolY, pts.ShapeX, pts.ShapeY, last);
-  if (live.Check10 == 1 && live.Check2 == 1) label += Part(pts.ToolXT, pts.ToolYT, pts.ShapeXT, pts.ShapeYT, last);
+  if (live.ReverseMode == 0) label += LengthPart(pts.ToolX, pts.ToolY, pts.ShapeX, pts.ShapeY, last);
+  if (live.ReverseMode == 1 && live.Longitudinal == 1) label += LengthPart(pts.ToolX, pts.ToolY, pts.ShapeX, pts.ShapeY, last);
+  if (live.ReverseMode == 1 && live.Transverse == 1) label += LengthPart(pts.ToolXT, pts.ToolYT, pts.ShapeXT, pts.ShapeYT, last);
   return label;
 }
 
