@@ -20,6 +20,9 @@ struct MainState {
   ParameterSet P;             // the working parameter set
   ColorSet Colors;
   PointArrays Points;         // written by the tracers, read by the read-outs and the exports
+  // Whether the last redraw traced the current setting into Points (not when it failed
+  // validation: the arrays then hold whatever was traced before, a memory's points say).
+  bool PointsHoldCurrent = false;
   DesignState Design;
   MemoryRecord MemoryA, MemoryB;
   // Setting copies of the tool and extension settings; GetData hands them to the tracers.

@@ -6,7 +6,7 @@
 
 #include "AppFixture.h"
 #include "model/Presets.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 using namespace kavrel;
 

@@ -8,7 +8,7 @@
 #include "AppFixture.h"
 #include "design/Form4.h"
 #include "model/Numbers.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 using namespace kavrel;
 

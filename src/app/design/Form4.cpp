@@ -8,6 +8,7 @@
 #include "design/WavefrontKind.h"
 #include "model/Numbers.h"
 #include "model/WindowState.h"
+#include "resources/BuiltinTexts.h"
 
 namespace kavrel {
 
@@ -47,7 +48,7 @@ Form4::Form4(RayModeHost* host, QWidget* parent)
       hostWindow_(host ? host->HostWindow() : nullptr) {
   setObjectName("Form4");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(U("Ray Mode 波面設定"));
+  setWindowTitle(U(builtin::kRayModeTitle));
 
   Frame1 = new QGroupBox(U("Type"), this);
   Frame1->setObjectName("Frame1");

@@ -16,12 +16,16 @@
 
 #include "design/Form4.h"
 #include "files/SettingsFiles.h"
+#include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
 #include "model/WindowState.h"
+#include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
+#include "views/Form6.h"
+#include "views/OptionMenu.h"
 
 namespace kavrel {
 
@@ -44,6 +48,9 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
+  PlaceViewBars();
+  optionMenu_ = std::make_unique<OptionMenu>(*this);
+  export_ = std::make_unique<Export>(*this);
   settings_ = std::make_unique<SettingsFiles>(*this, options.files);
 }
 
@@ -100,7 +107,8 @@ Form5* Form1::form5() {
   return form5_;
 }
 Form6* Form1::form6() {
-  if (!form6_) form6_ = new Form6();
+  // A window closed by its close box is gone; the next use makes a new one with the initial values.
+  if (!form6_ || form6_->Discarded()) form6_ = new Form6(optionMenu_.get());
   return form6_;
 }
 
@@ -189,10 +197,18 @@ void Form1::ConnectHandlers() {
   connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(); });
   connect(List4, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
+  ConnectMarkedItem("MainSmallWin", [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
   connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
   ConnectColorCommands();
+}
+
+void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler) {
+  QAction* item = MenuItem(name);
+  connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
+    item->setChecked(!checked);
+    handler();
+  });
 }
 
 void Form1::SetText(int index, const QString& text) {
@@ -222,7 +238,7 @@ void Form1::Form_Load() {
   }
   State.DragActive = 0;
   State.TitleBase = LoadResString(1219);
-  if (!State.TitleBase.empty()) State.TitleBase = "Kavrel ";
+  if (!State.TitleBase.empty()) State.TitleBase = builtin::kTitleBase;
 }
 
 void Form1::showEvent(QShowEvent* e) {
@@ -254,6 +270,7 @@ void Form1::Form_Resize() {
     if (TwipsWidth() > 30000) SetTwipsWidth(30000);
     if (TwipsWidth() < 10335) SetTwipsWidth(10335);
     SetPictureTwips(TwipsWidth() - 950, picH);
+    PlaceViewBars();
     Command1_Click();
   }
   // Keep the window on the screen.
@@ -272,17 +289,19 @@ void Form1::Form_Resize() {
 
 void Form1::MainSmallWin_Click() {
   QAction* item = MenuItem("MainSmallWin");
-  item->setChecked(!item->isChecked());
-  if (item->isChecked()) {
-    SetPictureTwips(9780, 4635);
-    SetTwipsHeight(8580);
-    SetTwipsWidth(10230);
-  } else {
-    SetPictureTwips(9780, 7995);
-    SetTwipsHeight(11940);
-    SetTwipsWidth(10230);
-  }
+  const bool small = !item->isChecked();
+  item->setChecked(small);
+  // Each size change runs the resize handling at once: it holds the small height, brings the
+  // width to its minimum and puts the bars beside the picture. The picture and the
+  // view-position bar then take the layout's own sizes until the next resize.
+  SetTwipsHeight(small ? 8580 : 11940);
+  SetTwipsWidth(10230);
+  SetPictureTwips(9780, small ? 4635 : 7995);
+  VScroll1->resize(VScroll1->width(), twips().ToPx(small ? 1500 : 3615));
   LayoutControls();
+  // A picture of a new size starts blank: draw it again, so that it shows the setting and
+  // the mouse read-outs map its pixels as drawn.
+  Command1_Click();
 }
 
 // ---- exit ---------------------------------------------------------------------------

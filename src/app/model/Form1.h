@@ -34,11 +34,13 @@ class QPushButton;
 namespace kavrel {
 
 struct ColorCommandRow;
+class Export;
 class Form1;
 class Form2;
 class Form4;
 class Form5;
 class Form6;
+class OptionMenu;
 class PictureBox;
 class RasterCanvas;
 class ScrollBar;
@@ -95,12 +97,15 @@ class Form1 : public QMainWindow, private RayModeHost {
   // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
   std::map<QString, QAction*> Menu;
   QAction* MenuItem(const QString& name) const;
+  // Connects a checkable item to a handler that reads and sets the check mark itself: the
+  // mark the menu toggled on the way is taken back before the handler runs.
+  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
 
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
   Form4* form4();      // created and loaded on first access, and again after its close box
   Form5* form5();
-  Form6* form6();      // loaded, hidden, on first access
+  Form6* form6();      // loaded, hidden, on first access, and again after its close box
   bool HasForm4() const;
 
   // ---- start-up and exit -------------------------------------------------------------
@@ -203,6 +208,11 @@ class Form1 : public QMainWindow, private RayModeHost {
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
+  // ---- option menu ----------------------------------------------------------------------
+  OptionMenu& optionMenu() { return *optionMenu_; }
+  // ---- NC point and shape files, tool dialogs -------------------------------------------
+  Export& exporter() { return *export_; }
+
   // ---- settings files --------------------------------------------------------------------
   void ComLineLoad();
   void DefSave();
@@ -251,7 +261,9 @@ class Form1 : public QMainWindow, private RayModeHost {
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
-  void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  void PlaceViewBars();
+  // False when the tracer had to leave the setting out.
+  bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
@@ -269,7 +281,9 @@ class Form1 : public QMainWindow, private RayModeHost {
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
   std::unique_ptr<SettingsFiles> settings_;
+  std::unique_ptr<OptionMenu> optionMenu_;
   bool quitting_ = false;
+  std::unique_ptr<Export> export_;
 };
 
 // The start procedure: loads the windows and places the main window. Returns the main

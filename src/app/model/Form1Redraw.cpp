@@ -17,7 +17,7 @@
 #include "model/ScrollBar.h"
 #include "trace/Angles.h"
 #include "trace/Axis.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 namespace kavrel {
 
@@ -149,7 +149,7 @@ void Form1::ShowReadouts(const Readouts& r) {
   if (ForeColor(Label8) != r.Label8Fore) SetForeColor(Label8, r.Label8Fore);
 }
 
-void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
+bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   SettingInput in;
   in.set = State.Colors;
   in.brightness = brightness;
@@ -166,12 +166,15 @@ void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
     SetBackColor(Text1[7], RGB(255, 0, 0));
     SetBackColor(Text1[10], RGB(255, 0, 0));
     labels.MarkRadiusBoxes = false;
+    return false;
   }
+  return true;
 }
 
 void Form1::Command1_Click() {
   if (State.LoadingFlag == -1) return;
   ++RedrawCount;
+  State.PointsHoldCurrent = false;
   kavrel::Canvas& c = DrawTarget();
   c.Clear(State.Colors.ColorB);
   State.DragActive = 0;
@@ -206,7 +209,7 @@ void Form1::Command1_Click() {
     return;
   }
   labels = ReadReadouts();
-  DrawTracers(State.P, 1.0, labels);
+  State.PointsHoldCurrent = DrawTracers(State.P, 1.0, labels);
   ShowReadouts(labels);
   if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
   if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);

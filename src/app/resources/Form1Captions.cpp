@@ -10,6 +10,7 @@
 #include "model/UiText.h"
 #include "model/Form1.h"
 #include "model/Presets.h"
+#include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
 #include "views/ColorCommands.h"
@@ -74,7 +75,7 @@ void Form1::InitForm() {
   for (int k = 2; k <= 16; ++k) Text1[k]->setToolTip(Res(1142 + k));
   // The height and radius boxes get the tooltips that describe them.
   Text1[0]->setToolTip(Res(1143));
-  Text1[1]->setToolTip(QString::fromUtf8("レンズ又は振動子の曲率、逆レイの場合伝播時間"));
+  Text1[1]->setToolTip(U(builtin::kRadiusBoxTip));
 
   for (const auto& row : CouplantPresets) List3->addItem(Res(row.text));
   for (const auto& row : LensMaterialPresets) List1->addItem(Res(row.text));

@@ -1,10 +1,8 @@
 #pragma once
 // The auxiliary windows the main window loads at start-up. Each grows with its own work;
 // what is here is what the main window already relies on.
-#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <array>
 
 namespace kavrel {
 
@@ -21,17 +19,6 @@ class Form5 : public QWidget {
   Q_OBJECT
  public:
   explicit Form5(QWidget* parent = nullptr);
-};
-
-// Multi-echo window: its density boxes feed the impedances.
-class Form6 : public QWidget {
-  Q_OBJECT
- public:
-  explicit Form6(QWidget* parent = nullptr);
-  std::array<QLineEdit*, 3> Text1{};
-  QPushButton* Command1 = nullptr;
-  // Neither minimised nor maximised (shown or hidden alike).
-  bool IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
 };
 
 }  // namespace kavrel

@@ -1,0 +1,60 @@
+#pragma once
+// The NC point file, the shape file and the two tool dialogs that set the cutter they are
+// machined with. Owned by the main window; connects its own menu items.
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/ExportFiles.h"
+#include "files/ExportHost.h"
+#include "files/NcPointFile.h"
+
+namespace kavrel {
+
+class Form1;
+
+class Export : public QObject {
+ public:
+  explicit Export(Form1& f);
+
+  // Where the help windows and the settings save are reached; nullptr for none.
+  void SetHost(ExportHost* host);
+  // Where files are read and written; nullptr for the disk.
+  void SetFiles(ExportFiles* files);
+
+  // ---- Option menu ----------------------------------------------------------------------
+  void MainOptionToolDia_Click();
+  void MainOptionToolPos_Click();
+
+  // ---- File menu -------------------------------------------------------------------------
+  void FileSavePoints_Click();
+  void FileSavePointsAppend_Click();
+  void FileSavePointsAppendWithSep_Click();
+  void FileRevSave_Click();
+  // "NORMAL" writes a new file; a kind starting "APPEND" appends, with separator rows when
+  // it goes on with "SEP".
+  void PointsSave(const std::string& SaveType);
+
+ private:
+  // Asks for the comment, then saves; a cancelled comment box ends the command.
+  void CommentThenSave(const std::string& SaveType);
+  // Refuses, with a message, when the point arrays do not hold the current setting.
+  bool PointsAreCurrent();
+  // The file chosen in a save dialog with the NC filters, or nothing when cancelled.
+  std::optional<QString> ChooseFile(int titleText, bool confirmReplace);
+  bool AskNegateX();
+  // The separator count, then the separator text, each asked until the answer is usable.
+  NcSeparators AskSeparators(const std::vector<NcPoint>& points);
+  NcSetting CurrentSetting(const QString& path);
+  void ReportError(int number);
+
+  Form1& f_;
+  NoExportHost noHost_;
+  ExportHost* host_ = &noHost_;
+  DiskExportFiles disk_;
+  ExportFiles* files_ = &disk_;
+};
+
+}  // namespace kavrel
