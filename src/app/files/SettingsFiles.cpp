@@ -25,6 +25,7 @@
 #include "model/ScrollBar.h"
 #include "model/UiText.h"
 #include "views/ColorCommands.h"
+#include "views/ColorMenus.h"
 
 namespace kavrel {
 
@@ -71,7 +72,7 @@ void SetOption(Form4* f4, int k, bool on) {
 void ShowColour(Form1& f, Color ColorSet::*field) {
   for (const ColorCommandRow& row : kColorCommands)
     if (row.field == field)
-      for (QWidget* w : f.ColorControls(row)) f.SetForeColor(w, f.State.Colors.*field);
+      for (QWidget* w : f.colorMenus().ColorControls(row)) f.SetForeColor(w, f.State.Colors.*field);
 }
 
 }  // namespace
@@ -277,7 +278,7 @@ void SettingsFiles::FileDef_Click() {
     bar->SetValue(v);
   }
   f_.MenuItem("MainOptionS")->setChecked(false);
-  f_.ApplyForeColors();
+  f_.colorMenus().ApplyForeColors();
   SetTitle(Res(1309));
   st.LoadingFlag = 0;
   MatchLayoutToSwitch();

@@ -24,6 +24,7 @@
 #include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
 #include "views/AuxWindows.h"
+#include "views/ColorMenus.h"
 #include "views/Form6.h"
 #include "views/OptionMenu.h"
 
@@ -49,6 +50,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
   PlaceViewBars();
+  colorMenus_ = std::make_unique<ColorMenus>(*this);
   optionMenu_ = std::make_unique<OptionMenu>(*this);
   export_ = std::make_unique<Export>(*this);
   settings_ = std::make_unique<SettingsFiles>(*this, options.files);
@@ -200,7 +202,6 @@ void Form1::ConnectHandlers() {
   ConnectMarkedItem("MainSmallWin", [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
   connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
-  ConnectColorCommands();
 }
 
 void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler) {

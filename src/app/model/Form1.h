@@ -33,7 +33,7 @@ class QPushButton;
 
 namespace kavrel {
 
-struct ColorCommandRow;
+class ColorMenus;
 class Export;
 class Form1;
 class Form2;
@@ -188,29 +188,13 @@ class Form1 : public QMainWindow, private RayModeHost {
   void Check9_Click();
   // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
   void form2datashow();
-  // One command per colour of the set (the colour-command table): ask with the chooser,
-  // store, recolour, redraw.
-  void ColorCommand(const ColorCommandRow& row);
-  void ColorCommand(const char* item);
-  void MainColorsBrightnessA_Click();
-  void MainColorsBrightnessB_Click();
-  void MainColorsDef_Click();   // DefaultColors
-  void MainColorsDef1_Click();  // DefaultColors1
-  void ScaleColorDef_Click();   // DefaultScaleColors
-  // Click shortcut on the parameter captions; a click on a read-out over the picture runs
-  // the colour command of its colour.
-  void Label1_Click(int Index);
-  // Gives every control that shows a colour of the set that colour.
-  void ApplyForeColors();
-  // The controls whose fore colour follows a colour command's colour.
-  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
   // Test seam: when set, called for every tracer call of the redraw with the parameter set
   // handed over (its RevRayMode picks the tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
-  // ---- option menu ----------------------------------------------------------------------
+  // ---- colours, option menu, NC files -----------------------------------------------------
+  ColorMenus& colorMenus() { return *colorMenus_; }
   OptionMenu& optionMenu() { return *optionMenu_; }
-  // ---- NC point and shape files, tool dialogs -------------------------------------------
   Export& exporter() { return *export_; }
 
   // ---- settings files --------------------------------------------------------------------
@@ -266,9 +250,6 @@ class Form1 : public QMainWindow, private RayModeHost {
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
-  void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
-  void ApplyColorDefaults(bool dark);
-  void ConnectColorCommands();
 
   std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_ = nullptr;
@@ -280,8 +261,9 @@ class Form1 : public QMainWindow, private RayModeHost {
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
-  std::unique_ptr<SettingsFiles> settings_;
+  std::unique_ptr<ColorMenus> colorMenus_;
   std::unique_ptr<OptionMenu> optionMenu_;
+  std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
   std::unique_ptr<Export> export_;
 };

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
+#include "views/ColorMenus.h"
+
 #include "model/Form1.h"
 #include "model/UiText.h"
 #include "model/Numbers.h"
@@ -16,81 +18,81 @@ namespace kavrel {
 
 // ---- which controls show which colour ---------------------------------------------------
 
-std::vector<QWidget*> Form1::ColorControls(const ColorCommandRow& row) const {
+std::vector<QWidget*> ColorMenus::ColorControls(const ColorCommandRow& row) const {
   std::vector<QWidget*> out;
   for (const char* name : row.controls)
     if (name)
-      if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name))) out.push_back(w);
+      if (QWidget* w = f_.findChild<QWidget*>(QString::fromLatin1(name))) out.push_back(w);
   return out;
 }
 
-void Form1::ApplyForeColors() {
+void ColorMenus::ApplyForeColors() {
   for (const ColorCommandRow& row : kColorCommands)
-    for (QWidget* w : ColorControls(row)) SetForeColor(w, State.Colors.*row.field);
+    for (QWidget* w : ColorControls(row)) f_.SetForeColor(w, f_.State.Colors.*row.field);
 }
 
 // ---- colour commands ------------------------------------------------------------------
 
 // The chooser starts at the field's colour; Cancel leaves field, controls and picture as
 // they are.
-void Form1::ColorCommand(const ColorCommandRow& row) {
+void ColorMenus::ColorCommand(const ColorCommandRow& row) {
   const QString title = row.title ? Res(row.title) : QString::fromUtf8(row.fixedTitle);
-  std::optional<QColor> chosen = prompts().ChooseColor(this, ToQColor(State.Colors.*row.field), title);
+  std::optional<QColor> chosen = f_.prompts().ChooseColor(&f_, ToQColor(f_.State.Colors.*row.field), title);
   if (!chosen) return;
-  State.Colors.*row.field = FromQColor(*chosen);
-  for (QWidget* w : ColorControls(row)) SetForeColor(w, State.Colors.*row.field);
-  Command1_Click();
+  f_.State.Colors.*row.field = FromQColor(*chosen);
+  for (QWidget* w : ColorControls(row)) f_.SetForeColor(w, f_.State.Colors.*row.field);
+  f_.Command1_Click();
 }
 
-void Form1::ColorCommand(const char* item) {
+void ColorMenus::ColorCommand(const char* item) {
   if (const ColorCommandRow* row = ColorCommandOf(item)) ColorCommand(*row);
 }
 
 // ---- default sets -----------------------------------------------------------------------
 
-void Form1::ApplyColorDefaults(bool dark) {
-  ApplyDefaultColors(State.Colors, dark);
-  State.MemoryA.MemBrightness = kDefaultBrightnessA;
-  State.MemoryB.MemBrightness = kDefaultBrightnessB;
+void ColorMenus::ApplyColorDefaults(bool dark) {
+  ApplyDefaultColors(f_.State.Colors, dark);
+  f_.State.MemoryA.MemBrightness = kDefaultBrightnessA;
+  f_.State.MemoryB.MemBrightness = kDefaultBrightnessB;
   ApplyForeColors();
-  Command1_Click();
+  f_.Command1_Click();
 }
 
-void Form1::MainColorsDef_Click() { ApplyColorDefaults(false); }
-void Form1::MainColorsDef1_Click() { ApplyColorDefaults(true); }
+void ColorMenus::MainColorsDef_Click() { ApplyColorDefaults(false); }
+void ColorMenus::MainColorsDef1_Click() { ApplyColorDefaults(true); }
 
-void Form1::ScaleColorDef_Click() {
-  ApplyDefaultScaleColors(State.Colors);
-  Command1_Click();
+void ColorMenus::ScaleColorDef_Click() {
+  ApplyDefaultScaleColors(f_.State.Colors);
+  f_.Command1_Click();
 }
 
 // ---- brightness of the memories -----------------------------------------------------------
 
 // Asks until the answer is empty (nothing changes) or reads as a factor from 0 to 2.
-void Form1::AskBrightness(MemoryRecord& slot, int firstText, int titleText) {
+void ColorMenus::AskBrightness(MemoryRecord& slot, int firstText, int titleText) {
   const QString prompt = Res(firstText) + "\n" + Res(firstText + 1) + "\n" + Res(firstText + 2);
   const QString title = Res(titleText);
   const QString defaultText = QString::fromStdString(StrText(slot.MemBrightness));
   QString ask = prompt;
   for (;;) {
-    std::optional<QString> answer = prompts().Input(this, ask, title, defaultText);
+    std::optional<QString> answer = f_.prompts().Input(&f_, ask, title, defaultText);
     if (!answer || answer->isEmpty()) return;
     double b = LeadingNumber(answer->toStdString());
     if (b >= 0 && b <= 2) {
       slot.MemBrightness = b;
-      Command1_Click();
+      f_.Command1_Click();
       return;
     }
     ask = Res(1341) + "\n" + prompt;
   }
 }
 
-void Form1::MainColorsBrightnessA_Click() { AskBrightness(State.MemoryA, 1337, 1340); }
-void Form1::MainColorsBrightnessB_Click() { AskBrightness(State.MemoryB, 1342, 1345); }
+void ColorMenus::MainColorsBrightnessA_Click() { AskBrightness(f_.State.MemoryA, 1337, 1340); }
+void ColorMenus::MainColorsBrightnessB_Click() { AskBrightness(f_.State.MemoryB, 1342, 1345); }
 
 // ---- click shortcuts ----------------------------------------------------------------------
 
-void Form1::Label1_Click(int Index) {
+void ColorMenus::Label1_Click(int Index) {
   switch (Index) {
     case 0: ColorCommand("MainColorsXtal"); break;
     case 2:
@@ -106,32 +108,32 @@ void Form1::Label1_Click(int Index) {
     case 15: ColorCommand("MainColorsCoupling"); break;
     default: break;
   }
-  Command1_Click();
+  f_.Command1_Click();
 }
 
 // ---- wiring ---------------------------------------------------------------------------------
 
-void Form1::ConnectColorCommands() {
+ColorMenus::ColorMenus(Form1& f) : QObject(&f), f_(f) {
   for (const ColorCommandRow& row : kColorCommands)
-    connect(MenuItem(row.item), &QAction::triggered, this, [this, &row] { ColorCommand(row); });
+    connect(f_.MenuItem(row.item), &QAction::triggered, this, [this, &row] { ColorCommand(row); });
   static const struct {
     const char* item;
-    void (Form1::*handler)();
+    void (ColorMenus::*handler)();
   } kItems[] = {
-      {"MainColorsBrightnessA", &Form1::MainColorsBrightnessA_Click},
-      {"MainColorsBrightnessB", &Form1::MainColorsBrightnessB_Click},
-      {"MainColorsDef1", &Form1::MainColorsDef1_Click},
-      {"MainColorsDef", &Form1::MainColorsDef_Click},
-      {"ScaleColorDef", &Form1::ScaleColorDef_Click},
+      {"MainColorsBrightnessA", &ColorMenus::MainColorsBrightnessA_Click},
+      {"MainColorsBrightnessB", &ColorMenus::MainColorsBrightnessB_Click},
+      {"MainColorsDef1", &ColorMenus::MainColorsDef1_Click},
+      {"MainColorsDef", &ColorMenus::MainColorsDef_Click},
+      {"ScaleColorDef", &ColorMenus::ScaleColorDef_Click},
   };
   for (const auto& m : kItems) {
     auto handler = m.handler;
-    connect(MenuItem(m.item), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(f_.MenuItem(m.item), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   }
 
-  for (int i = 0; i < static_cast<int>(Label1.size()); ++i) OnLabelClick(Label1[i], [this, i] { Label1_Click(i); });
+  for (int i = 0; i < static_cast<int>(f_.Label1.size()); ++i) OnLabelClick(f_.Label1[i], [this, i] { Label1_Click(i); });
   // A click on a read-out over the picture chooses the colour it is shown in.
-  for (QLabel* label : {Label4, Label5, Label6, Label7, Label8, Label9, Label11, Label12})
+  for (QLabel* label : {f_.Label4, f_.Label5, f_.Label6, f_.Label7, f_.Label8, f_.Label9, f_.Label11, f_.Label12})
     for (const ColorCommandRow& row : kColorCommands)
       for (const char* name : row.controls)
         if (name && label->objectName() == QLatin1String(name))
