@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/SettingsFiles.h"
 #include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
@@ -54,6 +55,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   colorMenus_ = std::make_unique<ColorMenus>(*this);
   optionMenu_ = std::make_unique<OptionMenu>(*this);
   export_ = std::make_unique<Export>(*this);
+  settings_ = std::make_unique<SettingsFiles>(*this, options.files);
   help_ = std::make_unique<HelpCommands>(*this);
   // The export shows the help windows; the settings save joins it with the settings files.
   export_->SetHost(help_.get());
@@ -209,7 +211,6 @@ void Form1::ConnectHandlers() {
   ConnectMarkedItem("MainSmallWin", [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
   connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
-  connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
 }
 
 void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler) {

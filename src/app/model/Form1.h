@@ -45,6 +45,8 @@ class OptionMenu;
 class PictureBox;
 class RasterCanvas;
 class ScrollBar;
+class SettingsFiles;
+class FileStore;
 
 struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
@@ -52,6 +54,7 @@ struct Form1Options {
   QStringList commandLine;      // arguments after the program name
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
+  FileStore* files = nullptr;   // defaults to the disk
 };
 
 // An error with the number the start-up report shows.
@@ -158,6 +161,8 @@ class Form1 : public QMainWindow, private RayModeHost {
   void Check17_Click();
   void Check18_Click();
   void Rray(int mode);
+  // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
+  void ForwardLayout();
 
   // ---- ray-mode window ------------------------------------------------------------------
   // A press on the window outside its controls.
@@ -194,9 +199,10 @@ class Form1 : public QMainWindow, private RayModeHost {
   OptionMenu& optionMenu() { return *optionMenu_; }
   Export& exporter() { return *export_; }
 
-  // ---- settings files (only what the main window needs so far) -------------------------
+  // ---- settings files --------------------------------------------------------------------
   void ComLineLoad();
   void DefSave();
+  SettingsFiles& settings() { return *settings_; }
 
   // ---- help menu -------------------------------------------------------------------
   HelpCommands& help() { return *help_; }
@@ -262,6 +268,7 @@ class Form1 : public QMainWindow, private RayModeHost {
   kavrel::Canvas* drawTarget_ = nullptr;
   std::unique_ptr<ColorMenus> colorMenus_;
   std::unique_ptr<OptionMenu> optionMenu_;
+  std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first

@@ -56,6 +56,7 @@ void Form1::Check10_Click() {
 
 void Form1::Rray(int mode) {
   if (mode == 1) {
+    State.RevRayLayout = 1;
     // The height box carries the focal position; the transducer height waits meanwhile.
     State.SavedXtalPos = Std(Text1[0]->text());
     SetText(0, IsNumber(State.SavedFocalPos) && LN(State.SavedFocalPos) < 0 ? Q(State.SavedFocalPos) : QString("-1"));
@@ -90,22 +91,27 @@ void Form1::Rray(int mode) {
     form4()->hide();
     if (IsNumber(Text1[0]->text())) State.SavedFocalPos = Std(Text1[0]->text());
     if (IsNumber(State.SavedXtalPos)) SetText(0, Q(State.SavedXtalPos));
-    Label1[0]->setText(Res(1111));
-    Label1[12]->setText(Res(1123));
-    Label1[1]->setText(Res(On(Check1[1]) || On(Check1[2]) ? 1267 : 1112));
-    Label1[6]->setText(Res(1117));
-    Label1[9]->setText(Res(1120));
-    Enable({Text1[14], HScroll2[14], Check3, Check1[0]}, true);
-    Check1[1]->setText(Res(1057));
-    Check1[2]->setText(Res(1059));
-    Enable({Check13, Label1[13]}, true);
-    // Diameters of 0.1 to 180 mm.
-    HScroll2[6]->SetMax(1800);
-    HScroll2[6]->SetMin(1);
-    Enable({Check12, Check15}, true);
-    Label1[14]->setText(Res(1125));
-    if (On(Check3)) Enable({Text1[11], HScroll2[11]}, true);
+    ForwardLayout();
   }
+}
+
+void Form1::ForwardLayout() {
+  State.RevRayLayout = 0;
+  Label1[0]->setText(Res(1111));
+  Label1[12]->setText(Res(1123));
+  Label1[1]->setText(Res(On(Check1[1]) || On(Check1[2]) ? 1267 : 1112));
+  Label1[6]->setText(Res(1117));
+  Label1[9]->setText(Res(1120));
+  Enable({Text1[14], HScroll2[14], Check3, Check1[0]}, true);
+  Check1[1]->setText(Res(1057));
+  Check1[2]->setText(Res(1059));
+  Enable({Check13, Label1[13]}, true);
+  // Diameters of 0.1 to 180 mm.
+  HScroll2[6]->SetMax(1800);
+  HScroll2[6]->SetMin(1);
+  Enable({Check12, Check15}, true);
+  Label1[14]->setText(Res(1125));
+  if (On(Check3)) Enable({Text1[11], HScroll2[11]}, true);
 }
 
 // ---- tilt link ------------------------------------------------------------------------------
