@@ -36,6 +36,10 @@ struct MainState {
   // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray
   // mode; each waits here while the other mode is on.
   std::string SavedXtalPos, SavedFocalPos;
+  // 1 while the window shows the reverse-ray captions and enables.
+  std::int16_t RevRayLayout = 0;
+  // The path of the current settings file: shown in the title, offered by the save dialog.
+  std::string SettingsFileName;
   // Mouse measurement on the picture: the origin, the drag and their flags.
   Measurement Measure;
 };

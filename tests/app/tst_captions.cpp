@@ -8,7 +8,6 @@
 #include "model/UiText.h"
 #include "design/Form4.h"
 #include "files/DialogFilters.h"
-#include "views/AuxWindows.h"
 #include "views/Form2.h"
 
 using namespace kavrel;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "AppFixture.h"
+#include "model/ParamTable.h"
 #include "files/Export.h"
 #include "files/NcPointFile.h"
 #include "files/QuotedItems.h"
@@ -54,7 +55,13 @@ void WriteFile(const QString& path, const std::string& bytes) {
 }
 
 struct Rig {
-  explicit Rig(Language lang = Language::Japanese) : a(lang) { a.f().exporter().SetHost(&host); }
+  explicit Rig(Language lang = Language::Japanese) : a(lang) {
+    a.f().exporter().SetHost(&host);
+    // The boxes and the transverse-wave switch as the window is built (a first start gives
+    // the built-in values).
+    for (int i = 0; i < kParamCount; ++i) a.Type(i, QString::fromLatin1(kParamRows[i].text));
+    a.f().Check2->setChecked(false);
+  }
   Form1& f() { return a.f(); }
   ScriptedPrompts& p() { return a.prompts; }
   QString Path(const QString& name) const { return a.folder.filePath(name); }

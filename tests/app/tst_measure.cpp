@@ -59,6 +59,7 @@ void MeasureTest::originAndPointerReadOuts() {
   AppFixture a;
   Form1& f = a.f();
   QCOMPARE(f.Picture1->cursor().shape(), Qt::CrossCursor);
+  Form1::SetValue(f.Check2, 0);  // times at the longitudinal velocity, 5920 m/s
   TenthMillimetrePixels(f);
   RightClick(f, At(10, -5));
   QCOMPARE(f.Label5->text(), QString(" X0=010.000  Y=0-005.000"));
@@ -111,6 +112,7 @@ void MeasureTest::timeBaseVelocity() {
   AppFixture a;
   Form1& f = a.f();
   TenthMillimetrePixels(f);
+  Form1::SetValue(f.Check2, 0);
   auto velocity = [&f] {
     Move(f, At(3, -4));
     return f.Label4->text().section('@', 1);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "views/Form6.h"
 
@@ -35,6 +36,10 @@ struct Fixture : AppFixture {
   // The curved transducer alone; the built-in values are water over a 10 mm steel plate
   // with the transducer 10 mm above it.
   void Curve() {
+    // The boxes and the transverse-wave switch as the window is built (a first start gives
+    // the built-in values).
+    for (int i = 0; i < kParamCount; ++i) f().Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
+    f().Check2->setChecked(false);
     f().Check1[0]->setChecked(false);
     f().Check1[1]->setChecked(true);
   }

@@ -126,7 +126,9 @@ void ParamsTest::heightRangeFollowsTheValue() {
 
 void ParamsTest::entryRadiusNeverReachesZero() {
   AppFixture a;
-  // While the bar still has its minimum of 1 the box is raised to the bar's 0.1 ...
+  // While the bar still has its minimum of 1 (as the window builds it) the box is raised to
+  // the bar's 0.1 ...
+  a.f().HScroll2[7]->SetMin(1);
   a.Type(7, "0");
   QCOMPARE(a.Text(7), QString("0.1"));
   QCOMPARE(a.Bar(7), 1);
@@ -139,6 +141,7 @@ void ParamsTest::entryRadiusNeverReachesZero() {
 
 void ParamsTest::wallThicknessCaption() {
   AppFixture a;
+  a.Type(7, "100");
   a.Type(10, "37.5");
   QCOMPARE(a.f().Label1[11]->text(), U("t=62.5 偏芯"));
   a.Type(7, "20");

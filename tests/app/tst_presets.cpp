@@ -33,8 +33,12 @@ struct Fixture : AppFixture {
 }  // namespace
 
 void PresetsTest::listsStartWithoutSelection() {
+  // A first start selects the built-in rows of the material lists; the time base stays unselected.
   Fixture a;
-  for (QListWidget* l : {a.f().List1, a.f().List2, a.f().List3, a.f().List4}) QCOMPARE(l->currentRow(), -1);
+  QCOMPARE(a.f().List1->currentRow(), 0);
+  QCOMPARE(a.f().List2->currentRow(), 0);
+  QCOMPARE(a.f().List3->currentRow(), 1);
+  QCOMPARE(a.f().List4->currentRow(), -1);
 }
 
 void PresetsTest::lensRowsWriteVelocityAndDensity() {
@@ -84,6 +88,7 @@ void PresetsTest::testMaterialRows() {
   QFETCH(QString, transverse);
   QFETCH(QString, density);
   Fixture a;
+  a.f().List2->setCurrentRow(-1);
   a.f().List2->setCurrentRow(row);
   QCOMPARE(a.Text(4), longitudinal);
   QCOMPARE(a.Text(8), transverse);

@@ -2,6 +2,9 @@
 // pauses, the controls each stage writes, the one redraw at the end, the captions that follow
 // the restored switches, and the commands that wait while a restore runs.
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -24,6 +27,12 @@ constexpr int kPause = 400;  // 0.3 s on the 100 ms timer: four ticks
 void Store(QCheckBox* storeBox) {
   if (storeBox->isChecked()) storeBox->click();
   storeBox->click();
+}
+
+// Puts a snapshot into memory A as a settings file would, with its store box checked.
+void PutA(Form1& f, const MemoryRecord& m) {
+  Form1::SetValue(f.Check6[1], 1);  // takes a snapshot of its own first
+  f.State.MemoryA = m;
 }
 
 // Lets the three pauses pass.
@@ -139,7 +148,7 @@ void RestoreTest::threeStagesAndOneRedraw() {
 void RestoreTest::emptyStoreBoxDoesNothing() {
   AppFixture a;
   Form1& f = a.f();
-  f.Check6[1]->click();  // unchecked: memory A holds no snapshot
+  Form1::SetValue(f.Check6[1], 0);  // memory A holds no snapshot
   const QString comment = f.Label11->text();
   const int redraws = f.RedrawCount;
   f.MenuItem("OptionA")->trigger();
@@ -207,7 +216,7 @@ void RestoreTest::forwardMemoryIntoReverseWindow() {
 void RestoreTest::reverseMemoryWithoutAKind() {
   AppFixture a;
   Form1& f = a.f();
-  f.State.MemoryA = ReverseSlot("NoSelect");
+  PutA(f, ReverseSlot("NoSelect"));
   f.MenuItem("OptionA")->trigger();
   a.prompts.Elapse(2 * kPause);
   Form4* w = f.form4();
@@ -248,7 +257,7 @@ void RestoreTest::reverseMemoryOfEachKind() {
   m.IsPipe = 1;
   m.SlopeOfDelay = -15.0 / 180 * kPi;
   m.RMLx2 = -0.5;  // a virtual point or an equiangular wavefront takes no negative radius
-  f.State.MemoryA = m;
+  PutA(f, m);
   f.MenuItem("OptionA")->trigger();
   RunToEnd(a);
   Form4* w = f.form4();
@@ -267,7 +276,7 @@ void RestoreTest::viewAngleKeepsItsRange() {
   Form1& f = a.f();
   MemoryRecord m = ReverseSlot("Point");
   m.XtalDiameter = 220;
-  f.State.MemoryA = m;
+  PutA(f, m);
   f.MenuItem("OptionA")->trigger();
   RunToEnd(a);
   QCOMPARE(a.Text(6), QString(" 220"));
@@ -284,6 +293,7 @@ void RestoreTest::captionsFollowTheRestoredSwitches() {
   Form1::SetValue(f.Check1[2], 1);
   f.Check12->click();
   QVERIFY(!f.Text1[16]->isEnabled());
+  f.Command1_Click();  // the tilt link reaches the working set with a redraw
   Store(f.Check6[1]);
   QCOMPARE(f.State.MemoryA.TiltLink, std::int16_t(1));
   // Back to a plate, concave, a bare curved transducer.
@@ -318,11 +328,24 @@ void RestoreTest::commandsWaitForTheRestore() {
   QAction* fileRevSave = f.MenuItem("FileRevSave");
   fileRevSave->setEnabled(false);  // a command that is off stays off afterwards
 
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(a.folder.filePath("missing.def"))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&f, &enter);
+  QVERIFY(enter.isAccepted());
+
   f.MenuItem("OptionA")->trigger();
   for (const char* name : {"OptionA", "OptionB", "FileOpen", "FileSave", "FileDef", "FileExit"})
     QVERIFY2(!f.MenuItem(name)->isEnabled(), name);
   f.MenuItem("OptionB")->trigger();  // held: no second restore
   QCOMPARE(a.prompts.Count("beep"), 1);
+  // A file dropped meanwhile is refused (a missing one would be reported), whether its drag
+  // began before the restore or during it.
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&f, &drop);
+  QDragEnterEvent again(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&f, &again);
+  QVERIFY(!again.isAccepted());
   f.close();  // waits for the restore
   QVERIFY(f.isVisible());
   QCOMPARE(a.prompts.Count("message"), 0);
@@ -342,7 +365,7 @@ void RestoreTest::rayModeWindowClosedDuringAPause() {
   AppFixture a;
   Form1& f = a.f();
   Form1::SetValue(f.Check10, 1);
-  f.State.MemoryA = ReverseSlot("Line");
+  PutA(f, ReverseSlot("Line"));
   f.MenuItem("OptionA")->trigger();
   a.prompts.Elapse(kPause);
   f.form4()->close();  // discards the window while stage 2 waits

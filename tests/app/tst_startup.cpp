@@ -6,7 +6,6 @@
 
 #include "AppFixture.h"
 #include "model/PictureBox.h"
-#include "views/AuxWindows.h"
 
 using namespace kavrel;
 

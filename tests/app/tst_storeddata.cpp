@@ -46,7 +46,7 @@ void StoredDataTest::switchOpensWithAFreshText() {
   QVERIFY(Has(text, "\r\nVelocity Trans=0\r\nSlope(deg)=0.00\r\n"));
   QVERIFY(Has(text, "Xtal Type :\r\nCONVEX=0\r\n---------------------\r\nB:\r\n"));
   QVERIFY(Has(text, "\r\nVelocity Trans=\r\nSlope(deg)=.00\r\n"));
-  QVERIFY(Has(text, "\r\nOrg:\r\nXtal Pos Y =10.00\r\nXtal Pos X =0.00\r\nXtal Radius=50.00\r\n"));
+  QVERIFY(Has(text, "\r\nOrg:\r\nXtal Pos Y =10.00\r\nXtal Pos X =0.00\r\nXtal Radius=25.00\r\n"));
   QVERIFY(text.endsWith("Xtal Type :+Lens\r\nCONVEX=1\r\n"));
 }
 

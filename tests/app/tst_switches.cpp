@@ -308,6 +308,7 @@ void SwitchesTest::tiltLink() {
 void SwitchesTest::oneWaveModeStaysDrawn() {
   AppFixture a;
   Form1& f = a.f();
+  Form1::SetValue(f.Check2, 0);
   int before = f.RedrawCount;
   Form1::SetValue(f.Check8, 0);  // the only drawn mode: the other one comes on
   QCOMPARE(Form1::Value(f.Check2), 1);
@@ -358,6 +359,8 @@ void SwitchesTest::cylinderOrPlate() {
 void SwitchesTest::concaveOrConvexKeepsRadiiInOrder() {
   AppFixture a;
   Form1& f = a.f();
+  a.Type(7, "100");
+  a.Type(10, "50");
   Form1::SetValue(f.Check3, 1);
   Form1::SetValue(f.Check5, 0);  // convex: entry radius 100 outside the second radius 50
   QCOMPARE(a.Text(10), QString("50"));
@@ -399,6 +402,8 @@ void SwitchesTest::loadingMutesTheSwitches() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(9, "15");
+  Form1::SetValue(f.Check2, 0);
+  const int lensRow = f.List1->currentRow();
   const int redraws = f.RedrawCount;
   const QString caption0 = f.Label1[0]->text(), frame6 = f.Frame[6]->title(), check5 = f.Check5->text();
   const Color lensCaption = f.ForeColor(f.Label1[2]);
@@ -409,7 +414,7 @@ void SwitchesTest::loadingMutesTheSwitches() {
   QVERIFY(f.Check1[0]->isEnabled());
   Form1::SetValue(f.Check1[1], 1);
   Form1::SetValue(f.Check1[0], 0);
-  QCOMPARE(f.List1->currentRow(), -1);
+  QCOMPARE(f.List1->currentRow(), lensRow);
   QCOMPARE(f.ForeColor(f.Label1[2]), lensCaption);
   Form1::SetValue(f.Check8, 0);
   QCOMPARE(Form1::Value(f.Check2), 0);

@@ -43,12 +43,9 @@ const KindLook kLooks[5] = {
 }  // namespace
 
 Form4::Form4(RayModeHost* host, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ClosableWindow("Form4", U(builtin::kRayModeTitle), parent),
       host_(host),
       hostWindow_(host ? host->HostWindow() : nullptr) {
-  setObjectName("Form4");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(U(builtin::kRayModeTitle));
 
   Frame1 = new QGroupBox(U("Type"), this);
   Frame1->setObjectName("Frame1");
@@ -129,8 +126,6 @@ Form4::Form4(RayModeHost* host, QWidget* parent)
   Form_Resize();
 }
 
-Twips Form4::twips() const { return TwipsOf(this); }
-
 void Form4::SetText(int index, const QString& text) {
   if (Text1[index]->text() != text) Text1[index]->setText(text);
 }
@@ -179,8 +174,7 @@ void Form4::Form_QueryUnload() {
 
 void Form4::closeEvent(QCloseEvent* e) {
   Form_QueryUnload();
-  discarded_ = true;  // the window goes (it deletes itself on close); the next use makes a new one
-  e->accept();
+  ClosableWindow::closeEvent(e);
 }
 
 void Form4::Form_Resize() {
@@ -193,17 +187,11 @@ void Form4::Form_Resize() {
 }
 
 void Form4::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  ClosableWindow::resizeEvent(e);
   Form_Resize();
 }
 
 bool Form4::IsNormalState() const { return kavrel::IsNormalState(this); }
-
-void Form4::Show() {
-  show();
-  raise();
-  activateWindow();
-}
 
 void Form4::SelectOption(int index) {
   if (index >= 0 && index < 5) Option1[index]->setChecked(true);

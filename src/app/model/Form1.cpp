@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/SettingsFiles.h"
 #include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
@@ -22,10 +23,11 @@
 #include "model/WindowState.h"
 #include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
-#include "views/AuxWindows.h"
 #include "views/ColorMenus.h"
 #include "views/Form2.h"
+#include "views/Form5.h"
 #include "views/Form6.h"
+#include "views/HelpCommands.h"
 #include "views/MemoryRestore.h"
 #include "views/OptionMenu.h"
 #include "views/PictureMeasure.h"
@@ -56,6 +58,10 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   colorMenus_ = std::make_unique<ColorMenus>(*this);
   optionMenu_ = std::make_unique<OptionMenu>(*this);
   export_ = std::make_unique<Export>(*this);
+  settings_ = std::make_unique<SettingsFiles>(*this, options.files);
+  help_ = std::make_unique<HelpCommands>(*this);
+  // The export shows the help windows; the settings save joins it with the settings files.
+  export_->SetHost(help_.get());
   memoryRestore_ = std::make_unique<MemoryRestore>(*this);
   pictureMeasure_ = std::make_unique<PictureMeasure>(*this);
   viewControls_ = std::make_unique<ViewControls>(*this);
@@ -112,9 +118,13 @@ Form4* Form1::form4() {
 }
 bool Form1::HasForm4() const { return form4_ && !form4_->Discarded(); }
 Form5* Form1::form5() {
-  if (!form5_) form5_ = new Form5();
+  if (!form5_ || form5_->Discarded()) {
+    form5_ = new Form5();
+    form5_->Form_Load();
+  }
   return form5_;
 }
+bool Form1::HasForm5() const { return form5_ && !form5_->Discarded(); }
 Form6* Form1::form6() {
   // A window closed by its close box is gone; the next use makes a new one with the initial values.
   if (!form6_ || form6_->Discarded()) form6_ = new Form6(optionMenu_.get());
@@ -208,7 +218,6 @@ void Form1::ConnectHandlers() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   ConnectMarkedItem("MainSmallWin", [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
-  connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
 }
 
 void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler) {

@@ -40,12 +40,15 @@ class Form2;
 class Form4;
 class Form5;
 class Form6;
+class HelpCommands;
 class MemoryRestore;
 class OptionMenu;
 class PictureBox;
 class PictureMeasure;
 class RasterCanvas;
 class ScrollBar;
+class SettingsFiles;
+class FileStore;
 class ViewControls;
 
 struct Form1Options {
@@ -54,6 +57,7 @@ struct Form1Options {
   QStringList commandLine;      // arguments after the program name
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
+  FileStore* files = nullptr;   // defaults to the disk
 };
 
 // An error with the number the start-up report shows.
@@ -104,7 +108,8 @@ class Form1 : public QMainWindow, private RayModeHost {
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
   Form4* form4();      // created and loaded on first access, and again after its close box
-  Form5* form5();
+  Form5* form5();      // created and loaded on first access, and again after its close box
+  bool HasForm5() const;
   Form6* form6();      // loaded, hidden, on first access, and again after its close box
   bool HasForm4() const;
 
@@ -163,6 +168,8 @@ class Form1 : public QMainWindow, private RayModeHost {
   void SyncModeCaptions();
   // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
   void SetViewAngleRange(bool reverse);
+  // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
+  void ForwardLayout();
 
   // ---- ray-mode window ------------------------------------------------------------------
   // A press on the window outside its controls.
@@ -204,9 +211,13 @@ class Form1 : public QMainWindow, private RayModeHost {
   PictureMeasure& pictureMeasure() { return *pictureMeasure_; }
   ViewControls& viewControls() { return *viewControls_; }
 
-  // ---- settings files (only what the main window needs so far) -------------------------
+  // ---- settings files --------------------------------------------------------------------
   void ComLineLoad();
   void DefSave();
+  SettingsFiles& settings() { return *settings_; }
+
+  // ---- help menu -------------------------------------------------------------------
+  HelpCommands& help() { return *help_; }
 
   Prompts& prompts() { return *prompts_; }
   const QString& ProgramFolder() const { return programFolder_; }
@@ -274,8 +285,10 @@ class Form1 : public QMainWindow, private RayModeHost {
   kavrel::Canvas* drawTarget_ = nullptr;
   std::unique_ptr<ColorMenus> colorMenus_;
   std::unique_ptr<OptionMenu> optionMenu_;
+  std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
-  std::unique_ptr<Export> export_;
+  std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
   std::unique_ptr<MemoryRestore> memoryRestore_;
   std::unique_ptr<PictureMeasure> pictureMeasure_;
   std::unique_ptr<ViewControls> viewControls_;

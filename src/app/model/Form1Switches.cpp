@@ -74,12 +74,17 @@ void Form1::Rray(int mode) {
     form4()->hide();
     if (IsNumber(Text1[0]->text())) State.SavedFocalPos = Std(Text1[0]->text());
     if (IsNumber(State.SavedXtalPos)) SetText(0, Q(State.SavedXtalPos));
-    ModeLayout(false);
-    SetViewAngleRange(false);
+    ForwardLayout();
   }
 }
 
+void Form1::ForwardLayout() {
+  ModeLayout(false);
+  SetViewAngleRange(false);
+}
+
 void Form1::ModeLayout(bool reverse) {
+  State.RevRayLayout = reverse ? 1 : 0;
   if (reverse) {
     Label1[0]->setText(Res(1268));
     Label1[12]->setText(Res(1269));

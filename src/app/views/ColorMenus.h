@@ -30,9 +30,10 @@ class ColorMenus : public QObject {
   void Label1_Click(int Index);
   // Gives every control that shows a colour of the set that colour.
   void ApplyForeColors();
+  // The controls whose fore colour follows a colour command's colour.
+  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
 
  private:
-  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
   void ApplyColorDefaults(bool dark);
 

@@ -55,10 +55,7 @@ ScrollBar* MakeBar(Qt::Orientation o, QWidget* parent, const QString& name, int 
 
 }  // namespace
 
-Form6::Form6(EchoHost* host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
-  setObjectName("Form6");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("Multi Echo");
+Form6::Form6(EchoHost* host, QWidget* parent) : ClosableWindow("Form6", "Multi Echo", parent, Qt::Window), host_(host) {
   const Twips t = twips();
   auto place = [&t](QWidget* w, const Place& p) {
     w->setGeometry(t.ToPx(p.left), t.ToPx(p.top), t.ToPx(p.width), t.ToPx(p.height));
@@ -109,7 +106,6 @@ Form6::Form6(EchoHost* host, QWidget* parent) : QWidget(parent, Qt::Window), hos
   connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
 }
 
-Twips Form6::twips() const { return TwipsOf(this); }
 bool Form6::IsNormalState() const { return kavrel::IsNormalState(this); }
 
 void Form6::SetScale() { SetEchoScale(Picture1->Canvas(), HScroll1[0]->Value(), HScroll1[1]->Value()); }
@@ -142,8 +138,7 @@ void Form6::Form_QueryUnload() {
 
 void Form6::closeEvent(QCloseEvent* e) {
   Form_QueryUnload();
-  discarded_ = true;  // the window goes (it deletes itself on close); the next use makes a new one
-  e->accept();
+  ClosableWindow::closeEvent(e);
 }
 
 }  // namespace kavrel

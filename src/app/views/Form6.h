@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+#include "model/ClosableWindow.h"
 #include "model/Twips.h"
 #include "views/EchoSequence.h"
 
@@ -31,7 +32,7 @@ class EchoHost : public QObject {
   virtual void Form6Closed() = 0;
 };
 
-class Form6 : public QWidget {
+class Form6 : public ClosableWindow {
   Q_OBJECT
  public:
   // Builds the window hidden, with its initial values.
@@ -57,9 +58,6 @@ class Form6 : public QWidget {
 
   // Neither minimised nor maximised (shown or hidden alike).
   bool IsNormalState() const;
-  // True once the close box has discarded the window; the main window then makes a new one.
-  bool Discarded() const { return discarded_; }
-  Twips twips() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -68,7 +66,6 @@ class Form6 : public QWidget {
   void SetScale();
 
   QPointer<EchoHost> host_;
-  bool discarded_ = false;
 };
 
 }  // namespace kavrel
