@@ -37,9 +37,9 @@ struct RecordingHost : ExportHost {
 };
 
 // The disk, with writes that fail with a given number.
-struct FailingWrites : DiskExportFiles {
-  int number = 61;
-  int Write(const QString&, const std::string&) override { return number; }
+struct FailingWrites : DiskFileStore {
+  FileFailure failure = FileFailure::DiskFull;
+  FileFailure WriteAll(const std::string&, std::string_view) override { return failure; }
 };
 
 std::string ReadFile(const QString& path) {
@@ -393,7 +393,7 @@ void ExportTest::shapeFileInReverseRayMode() {
   QCOMPARE(pts.ShapeXT[13], 7.0);
 
   FailingWrites failing;
-  failing.number = 57;
+  failing.failure = FileFailure::DeviceIo;
   f.exporter().SetFiles(&failing);
   r.p().files = {FileChoice{r.Path("shape.csv"), 0}};
   r.Run("FileRevSave");

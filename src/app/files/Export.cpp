@@ -10,6 +10,7 @@
 
 #include "design/WavefrontKind.h"
 #include "files/DialogFilters.h"
+#include "files/FileErrors.h"
 #include "files/NcErrors.h"
 #include "files/ShapeFile.h"
 #include "files/ToolSettings.h"
@@ -45,7 +46,22 @@ Export::Export(Form1& f) : f_(f) {
 }
 
 void Export::SetHost(ExportHost* host) { host_ = host ? host : &noHost_; }
-void Export::SetFiles(ExportFiles* files) { files_ = files ? files : &disk_; }
+void Export::SetFiles(FileStore* files) { files_ = files; }
+
+// Far beyond any NC point file of 1001 rows.
+constexpr std::size_t kMaxReadBytes = 16 * 1024 * 1024;
+
+int Export::Read(const QString& path, std::string& bytes) {
+  FileStore& store = files_ ? *files_ : f_.Files();
+  return FileErrorCode(store.ReadAll(Std(path), kMaxReadBytes, bytes));
+}
+
+int Export::Write(const QString& path, const std::string& bytes) {
+  FileStore& store = files_ ? *files_ : f_.Files();
+  // A file its owner made read-only stays as it is.
+  if (store.IsReadOnly(Std(path))) return FileErrorCode(FileFailure::NoPermission);
+  return FileErrorCode(store.WriteAll(Std(path), bytes));
+}
 
 // ---- tool dialogs -------------------------------------------------------------------------
 
@@ -147,7 +163,7 @@ NcSetting Export::CurrentSetting(const QString& path) {
 }
 
 void Export::ReportError(int number) {
-  f_.prompts().Message(&f_, Q(NcFileErrorText(number)), Res(kTitleError), MessageButtons::Ok);
+  f_.prompts().Message(&f_, Q(FileErrorReportText(number)), Res(kTitleError), MessageButtons::Ok);
   host_->CloseFileNamingHelp();
 }
 
@@ -184,7 +200,7 @@ void Export::PointsSave(const std::string& SaveType) {
   } else {
     // Everything is read and asked before anything is written.
     std::string old;
-    if (int e = files_->Read(*path, old)) return ReportError(e);
+    if (int e = Read(*path, old)) return ReportError(e);
     const NcReadResult read = ReadNcPointFile(old);
     if (read.error) return ReportError(read.error);
     if (!read.formatMatches) {
@@ -195,7 +211,7 @@ void Export::PointsSave(const std::string& SaveType) {
     const NcSeparators sep = separators ? AskSeparators(*points) : NcSeparators{};
     bytes = NcPointFileAppendText(CurrentSetting(*path), read.file, sep, *points);
   }
-  if (int e = files_->Write(*path, bytes)) return ReportError(e);
+  if (int e = Write(*path, bytes)) return ReportError(e);
   host_->CloseFileNamingHelp();
 }
 
@@ -209,7 +225,7 @@ void Export::FileRevSave_Click() {
   const std::optional<int> n = ShapeRowCount(f_.State.P.RayCount);
   if (!n) return ReportError(kNcErrorIndex);
   ZeroSwitchedOffPairs(f_.State.Points, *n, Form1::Value(f_.Check2) == 1, Form1::Value(f_.Check8) == 1);
-  if (int e = files_->Write(*path, ShapeFileText(CurrentSetting(*path), f_.State.Points, *n))) ReportError(e);
+  if (int e = Write(*path, ShapeFileText(CurrentSetting(*path), f_.State.Points, *n))) ReportError(e);
 }
 
 }  // namespace kavrel

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/ExportFiles.h"
+#include "files/FileStore.h"
 #include "files/ExportHost.h"
 #include "files/NcPointFile.h"
 
@@ -21,8 +21,8 @@ class Export : public QObject {
 
   // Where the help windows and the settings save are reached; nullptr for none.
   void SetHost(ExportHost* host);
-  // Where files are read and written; nullptr for the disk.
-  void SetFiles(ExportFiles* files);
+  // Where files are read and written; nullptr for the main window's store.
+  void SetFiles(FileStore* files);
 
   // ---- Option menu ----------------------------------------------------------------------
   void MainOptionToolDia_Click();
@@ -49,12 +49,15 @@ class Export : public QObject {
   NcSeparators AskSeparators(const std::vector<NcPoint>& points);
   NcSetting CurrentSetting(const QString& path);
   void ReportError(int number);
+  // The whole file, or the error number.
+  int Read(const QString& path, std::string& bytes);
+  // Replaces the file atomically, or gives the error number; a read-only file is refused.
+  int Write(const QString& path, const std::string& bytes);
 
   Form1& f_;
   NoExportHost noHost_;
   ExportHost* host_ = &noHost_;
-  DiskExportFiles disk_;
-  ExportFiles* files_ = &disk_;
+  FileStore* files_ = nullptr;
 };
 
 }  // namespace kavrel

@@ -78,8 +78,8 @@ void ShowColour(Form1& f, Color ColorSet::*field) {
 
 }  // namespace
 
-SettingsFiles::SettingsFiles(Form1& f, FileStore* store)
-    : f_(f), disk_(store ? nullptr : std::make_unique<DiskFileStore>()), store_(store ? *store : *disk_) {
+SettingsFiles::SettingsFiles(Form1& f, FileStore& store)
+    : f_(f), store_(store) {
   connect(f.MenuItem("FileOpen"), &QAction::triggered, this, [this] { FileOpen_Click(); });
   connect(f.MenuItem("FileSave"), &QAction::triggered, this, [this] { FileSave_Click(); });
   connect(f.MenuItem("FileDef"), &QAction::triggered, this, [this] { FileDef_Click(); });

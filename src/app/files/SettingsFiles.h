@@ -21,7 +21,7 @@ class SettingsFiles : public QObject {
   Q_OBJECT
  public:
   // `store` defaults to the disk.
-  SettingsFiles(Form1& f, FileStore* store = nullptr);
+  SettingsFiles(Form1& f, FileStore& store);
   ~SettingsFiles() override;
 
   // The settings record array, as the last save filled it or the last file read brought it.
@@ -73,7 +73,6 @@ class SettingsFiles : public QObject {
   void MatchLayoutToSwitch();
 
   Form1& f_;
-  std::unique_ptr<DiskFileStore> disk_;
   FileStore& store_;
   QString dialogFileName_;  // the file dialog keeps the name it last held
 };

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/FileStore.h"
 #include "files/SettingsFiles.h"
 #include "files/Export.h"
 #include "model/Numbers.h"
@@ -43,6 +44,12 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
     ownPrompts_ = std::make_unique<QtPrompts>();
     prompts_ = ownPrompts_.get();
   }
+  if (options.files) {
+    files_ = options.files;
+  } else {
+    ownFiles_ = std::make_unique<DiskFileStore>();
+    files_ = ownFiles_.get();
+  }
   programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
   commandLine_ = options.commandLine;
   State.MemoryA.MemBrightness = kDefaultBrightnessA;
@@ -58,10 +65,9 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   colorMenus_ = std::make_unique<ColorMenus>(*this);
   optionMenu_ = std::make_unique<OptionMenu>(*this);
   export_ = std::make_unique<Export>(*this);
-  settings_ = std::make_unique<SettingsFiles>(*this, options.files);
+  settings_ = std::make_unique<SettingsFiles>(*this, *files_);
   help_ = std::make_unique<HelpCommands>(*this);
-  // The export shows the help windows; the settings save joins it with the settings files.
-  export_->SetHost(help_.get());
+  export_->SetHost(this);
   memoryRestore_ = std::make_unique<MemoryRestore>(*this);
   pictureMeasure_ = std::make_unique<PictureMeasure>(*this);
   viewControls_ = std::make_unique<ViewControls>(*this);
@@ -100,6 +106,11 @@ void Form1::EnableBox16() {
   Label1[14]->setEnabled(true);
   Text1[16]->setEnabled(true);
 }
+
+void Form1::ShowFileNamingHelp() { help_->ShowFileNamingHelp(); }
+void Form1::CloseFileNamingHelp() { help_->CloseFileNamingHelp(); }
+void Form1::ShowOvalCutter() { help_->ShowOvalCutter(); }
+void Form1::SaveSettingsFile() { settings_->FileSave_Click(); }
 
 Form2* Form1::form2() {
   if (!form2_) form2_ = new Form2(prompts(), [self = QPointer<Form1>(this)] {

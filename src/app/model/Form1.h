@@ -15,6 +15,7 @@
 
 #include "MainState.h"
 #include "design/RayModeHost.h"
+#include "files/ExportHost.h"
 #include "model/ParameterSet.h"
 #include "model/Prompts.h"
 #include "model/Twips.h"
@@ -70,7 +71,7 @@ class ProgramError : public std::runtime_error {
   int number_;
 };
 
-class Form1 : public QMainWindow, private RayModeHost {
+class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   Q_OBJECT
  public:
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
@@ -220,6 +221,8 @@ class Form1 : public QMainWindow, private RayModeHost {
   HelpCommands& help() { return *help_; }
 
   Prompts& prompts() { return *prompts_; }
+  // Where every file of the program is read and written.
+  FileStore& Files() { return *files_; }
   const QString& ProgramFolder() const { return programFolder_; }
   const QStringList& CommandLine() const { return commandLine_; }
 
@@ -257,6 +260,12 @@ class Form1 : public QMainWindow, private RayModeHost {
   void EnableBox16() override;
   QRect HostFrame() const override { return frameGeometry(); }
   void Redraw() override { Command1_Click(); }
+  // The NC point, shape and tool commands' view of this window.
+  void ShowFileNamingHelp() override;
+  void CloseFileNamingHelp() override;
+  void ShowOvalCutter() override;
+  void SaveSettingsFile() override;
+  std::string SettingsFileName() override { return State.SettingsFileName; }
 
   void CreateControls();
   void CreateMenus();
@@ -275,6 +284,8 @@ class Form1 : public QMainWindow, private RayModeHost {
 
   std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_ = nullptr;
+  std::unique_ptr<FileStore> ownFiles_;
+  FileStore* files_ = nullptr;
   QString programFolder_;
   QStringList commandLine_;
   QWidget* bottom_ = nullptr;

@@ -7,17 +7,13 @@
 #include <QString>
 #include <string_view>
 
-#include "files/ExportHost.h"
-
 namespace kavrel {
 
 class Form1;
 class Form7;
 class TermsWindow;
 
-// Also the NC point and tool commands' way to the file-naming help and the oval-cutter
-// picture; it has no settings save of its own.
-class HelpCommands : public QObject, public NoExportHost {
+class HelpCommands : public QObject {
   Q_OBJECT
  public:
   explicit HelpCommands(Form1& f);
@@ -29,13 +25,13 @@ class HelpCommands : public QObject, public NoExportHost {
   void HelpVersion_Click();
 
   // For the NC point export: shows the file-naming help modeless, and unloads it when open.
-  void ShowFileNamingHelp() override;
-  void CloseFileNamingHelp() override;
+  void ShowFileNamingHelp();
+  void CloseFileNamingHelp();
   // For the tool-diameter dialog: shows the oval-cutter window (made and placed beside the
   // main window when it is not open; left where it is when it is) and loads its picture from
   // the program folder. A missing or unreadable picture is reported, and the window keeps
   // the picture it has.
-  void ShowOvalCutter() override;
+  void ShowOvalCutter();
   // The open windows, or null.
   Form7* form7() const;
   TermsWindow* termsWindow() const;

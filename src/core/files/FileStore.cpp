@@ -132,4 +132,12 @@ bool DiskFileStore::IsFolder(const std::string& path) {
   return fs::is_directory(path, e);
 }
 
+bool DiskFileStore::IsReadOnly(const std::string& path) {
+  std::error_code e;
+  const fs::file_status s = fs::status(path, e);
+  if (e || !fs::exists(s)) return false;
+  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (s.permissions() & kAnyWrite) == fs::perms::none;
+}
+
 }  // namespace kavrel

@@ -24,6 +24,8 @@ class FileStore {
   virtual FileFailure SetReadOnly(const std::string& path, bool readOnly) = 0;
   virtual bool Exists(const std::string& path) = 0;
   virtual bool IsFolder(const std::string& path) = 0;
+  // An existing file that nobody may write.
+  virtual bool IsReadOnly(const std::string& path) = 0;
 };
 
 // The disk, through the standard library. A write goes into a temporary file beside the
@@ -35,6 +37,7 @@ class DiskFileStore : public FileStore {
   FileFailure SetReadOnly(const std::string& path, bool readOnly) override;
   bool Exists(const std::string& path) override;
   bool IsFolder(const std::string& path) override;
+  bool IsReadOnly(const std::string& path) override;
 
  protected:
   // Writes the bytes into the open temporary file; tests make it fail half way.

@@ -2,6 +2,7 @@
 
 #include "files/FileErrors.h"
 #include "files/SettingsRecords.h"
+#include "model/Narrow.h"
 #include "model/Numbers.h"
 #include "resources/StringTable.h"
 
@@ -26,33 +27,9 @@ std::string DropPrompt(const std::vector<std::string>& paths) {
 }
 
 int DropChoice(std::string_view answer, int n) {
-  const double v = LeadingNumber(NarrowAsciiForms(answer));
+  const double v = LeadingNumber(NarrowWidth(answer));
   const double k = RoundHalfEven(v - 1);
   return v <= n && k >= 0 ? static_cast<int>(k) + 1 : 1;
-}
-
-std::string NarrowAsciiForms(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const auto b = [&](size_t j) { return static_cast<unsigned char>(text[j]); };
-    if (i + 2 < text.size() && b(i) == 0xEF && (b(i + 1) == 0xBC || b(i + 1) == 0xBD) && (b(i + 2) & 0xC0) == 0x80) {
-      // U+FF01..U+FF5E: EF BC 81..BF and EF BD 80..9E.
-      const unsigned code = 0xF000u + ((b(i + 1) & 0x3Fu) << 6) + (b(i + 2) & 0x3Fu);
-      if (code >= 0xFF01 && code <= 0xFF5E) {
-        out += static_cast<char>(code - 0xFF00 + 0x20);
-        i += 3;
-        continue;
-      }
-    }
-    if (i + 2 < text.size() && b(i) == 0xE3 && b(i + 1) == 0x80 && b(i + 2) == 0x80) {
-      out += ' ';
-      i += 3;
-      continue;
-    }
-    out += text[i++];
-  }
-  return out;
 }
 
 std::string MissingRecordText(int record) {

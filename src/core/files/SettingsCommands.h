@@ -22,10 +22,6 @@ std::string DropPrompt(const std::vector<std::string>& paths);
 // full-width digits read as digits; anything outside 1 to n chooses the first.
 int DropChoice(std::string_view answer, int n);
 
-// Full-width ASCII forms (U+FF01 to U+FF5E) and the ideographic space as their half-width
-// forms; every other character unchanged.
-std::string NarrowAsciiForms(std::string_view text);
-
 // The reader's messages: a record that must not be empty (no title of its own), and a record
 // that could not be applied, with the extra lines the last records of older files get.
 std::string MissingRecordText(int record);

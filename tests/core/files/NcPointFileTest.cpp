@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Golden.h"
+#include "files/FileErrors.h"
 #include "files/NcErrors.h"
 #include "files/QuotedItems.h"
 #include "model/Numbers.h"
@@ -321,11 +322,12 @@ TEST(NcPointFile, ArbitraryBytesNeverBreakTheReader) {
   }
 }
 
-TEST(NcErrors, ReportNamesTheMessageAndTheNumber) {
+// The file's own refusals (9: more rows than an NC point file holds; 62: it ends early) go
+// through the one file error report.
+TEST(NcErrors, RefusalsGoThroughTheFileErrorReport) {
   SetLanguage(Language::Japanese);
-  EXPECT_EQ(NcFileErrorText(76), "パスが見つかりません！\nERR No.=  76");
-  EXPECT_EQ(NcFileErrorText(9), "エラーです！\nERR No.=  9");
+  EXPECT_EQ(FileErrorReportText(kNcErrorIndex), "エラーです！\nERR No.=  9");
   SetLanguage(Language::EnglishUS);
-  EXPECT_EQ(NcFileErrorText(62), "No Data more!\nERR No.=  62");
+  EXPECT_EQ(FileErrorReportText(kNcErrorPastEnd), "No Data more!\nERR No.=  62");
   SetLanguage(Language::Japanese);
 }

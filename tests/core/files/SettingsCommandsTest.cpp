@@ -26,5 +26,4 @@ TEST(SettingsCommands, DropQuestionAndChoice) {
       {"-1", 3, 1}, {"2.5", 3, 3}, {"1.5", 3, 1}, {"１０", 10, 10}, {"abc", 10, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(DropChoice(c.answer, c.n), c.entry) << c.answer;
-  EXPECT_EQ(NarrowAsciiForms("ＡＢ１２　ｚ～か"), "AB12 z~か");
 }
