@@ -1,11 +1,13 @@
 // Redraw cost in the heaviest settings the controls allow, on a 1920 x 1200 picture: the
 // tracer alone, today's redraw (the tracers one after the other, QPainter straight into an
-// image), today's QPainter replay of the same primitives, and the picture's own redraw.
-// Also counts the pixels in which the picture differs from QPainter's picture of the same
-// primitives, and the heap allocations of one redraw.
+// image), today's QPainter replay of the same primitives, and the picture's own redraw; the
+// steps per second of a held arrow key and a dragged zoom bar. Also counts the pixels in which
+// the picture differs from QPainter's picture of the same primitives, and the heap
+// allocations of one redraw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "model/Form1.h"
 #include "model/PictureBox.h"
 #include "model/ScriptedPrompts.h"
+#include "model/ScrollBar.h"
 #include "resources/StringTable.h"
 #include "trace/PainterCanvas.h"
 #include "trace/RasterCanvas.h"
@@ -206,6 +209,39 @@ void BM_Redraw(benchmark::State& st, const Case* c) {
   st.counters["differing_px"] = static_cast<double>(check.differing);
 }
 
+// A held arrow key: the window previews each repeat and steps the view bar, which redraws.
+// Left and right take turns so that the bar never reaches its end.
+void BM_HeldArrowKey(benchmark::State& st, const Case* c) {
+  g_bench->Apply(*c);
+  Form1& f = g_bench->f();
+  f.Picture1->setFocus();
+  const int before = f.RedrawCount;
+  bool left = true;
+  for (auto _ : st) {
+    QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f.Picture1, &key);
+    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
+    left = !left;
+  }
+  st.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+  st.counters["redraws_per_step"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
+}
+
+// Dragging the zoom bar: each position it passes redraws and sets the position bars' step.
+void BM_ZoomDrag(benchmark::State& st, const Case* c) {
+  g_bench->Apply(*c);
+  Form1& f = g_bench->f();
+  const int from = f.VScroll2->Value();
+  const int before = f.RedrawCount;
+  int k = 0;
+  for (auto _ : st) {
+    f.VScroll2->setValue(from + 1 - (k++ % 2));
+    benchmark::DoNotOptimize(f.Canvas().Image().constBits());
+  }
+  st.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+  st.counters["redraws_per_step"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
+}
+
 void BM_Allocations(benchmark::State& st) {
   Form1& f = g_bench->f();
   const std::string rays = std::to_string(st.range(0));
@@ -289,6 +325,14 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("Replay/" + c.name).c_str(), kavrel::BM_Replay, &c)
           ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Redraw/" + c.name).c_str(), kavrel::BM_Redraw, &c)->Unit(benchmark::kMillisecond);
+  }
+  // Key repeat and zoom drag on the heaviest forward and reverse settings.
+  for (const kavrel::Case& c : cases) {
+    if (c.name != "forward_heavy_memories" && c.name != "reverse_point_plate") continue;
+    benchmark::RegisterBenchmark(("HeldArrowKey/" + c.name).c_str(), kavrel::BM_HeldArrowKey, &c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ZoomDrag/" + c.name).c_str(), kavrel::BM_ZoomDrag, &c)
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)->Arg(13)->Arg(1023)->Iterations(20);
   benchmark::Initialize(&argc, argv);

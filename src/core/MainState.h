@@ -9,6 +9,7 @@
 #include "model/ParameterSet.h"
 #include "trace/Colors.h"
 #include "trace/PointArrays.h"
+#include "views/Measure.h"
 #include "views/MemoryRecord.h"
 
 namespace kavrel {
@@ -20,6 +21,9 @@ struct MainState {
   ParameterSet P;             // the working parameter set
   ColorSet Colors;
   PointArrays Points;         // written by the tracers, read by the read-outs and the exports
+  // Whether the last redraw traced the current setting into Points (not when it failed
+  // validation: the arrays then hold whatever was traced before, a memory's points say).
+  bool PointsHoldCurrent = false;
   DesignState Design;
   MemoryRecord MemoryA, MemoryB;
   // Setting copies of the tool and extension settings; GetData hands them to the tracers.
@@ -32,8 +36,12 @@ struct MainState {
   // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray
   // mode; each waits here while the other mode is on.
   std::string SavedXtalPos, SavedFocalPos;
-  // Mouse measurement on the picture.
-  std::int16_t FirstMeasure = 0, OriginShown = 0, DragActive = 0, DragFirstMove = 0;
+  // 1 while the window shows the reverse-ray captions and enables.
+  std::int16_t RevRayLayout = 0;
+  // The path of the current settings file: shown in the title, offered by the save dialog.
+  std::string SettingsFileName;
+  // Mouse measurement on the picture: the origin, the drag and their flags.
+  Measurement Measure;
 };
 
 }  // namespace kavrel

@@ -5,9 +5,10 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "model/UiText.h"
 #include "design/Form4.h"
 #include "files/DialogFilters.h"
-#include "views/AuxWindows.h"
+#include "views/Form2.h"
 
 using namespace kavrel;
 
@@ -28,12 +29,19 @@ void CaptionsTest::menusAndControlsPerLanguage_data() {
   QTest::addColumn<QString>("vad");
   QTest::addColumn<QString>("inOut");
   QTest::addColumn<QString>("list4row2");
-  QTest::newRow("ja") << int(Language::Japanese) << QString::fromUtf8("ﾌｧｲﾙ(&F)") << QString::fromUtf8("VAD用語(&N)")
-                      << QString::fromUtf8("内外表示") << QString::fromUtf8("材料");
-  QTest::newRow("en-US") << int(Language::EnglishUS) << "File(&F)" << "VAD Terms(Japanese)(&N)" << "Dsp.In/Out"
-                         << "Material";
-  QTest::newRow("en-GB") << int(Language::EnglishUK) << "File(&F)" << "VAD Terms(&N)" << "Dsp.In" << "Material";
-  QTest::newRow("de") << int(Language::German) << "Feile(&F)" << QString() << QString() << QString::fromUtf8("材料");
+  QTest::addColumn<QString>("lensTip");
+  QTest::addColumn<QString>("rayModeTitle");
+  QTest::addColumn<QString>("resultTitle");
+  QTest::newRow("ja") << int(Language::Japanese) << U("ファイル(&F)") << U("VAD用語(&N)") << U("内外表示") << U("材料")
+                      << U("レンズ型探触子の選択") << U("Ray Mode 波面設R-定") << U("結果表示");
+  QTest::newRow("en-US") << int(Language::EnglishUS) << U("File(&F)") << U("VAD Terms(Japanese)(&N)")
+                         << U("Dsp.In/Out") << U("Material") << U("Select Lens Type") << U("Focus Type at R-Ray Mode")
+                         << U("Result");
+  QTest::newRow("en-GB") << int(Language::EnglishUK) << U("File(&F)") << U("VAD Terms(&N)") << U("Dsp.In")
+                         << U("Material") << U("Select Lens Type") << U("Focus Type at R-Ray Mode") << U("Result");
+  // German translates the menus and a few captions and repeats the Japanese texts otherwise.
+  QTest::newRow("de") << int(Language::German) << U("Feile(&F)") << U("VAD用語(&N)") << U("内外表示") << U("材料")
+                      << U("レンズ型探触子の選択") << U("Ray Mode 波面設定") << U("結果表示");
 }
 
 void CaptionsTest::menusAndControlsPerLanguage() {
@@ -42,17 +50,18 @@ void CaptionsTest::menusAndControlsPerLanguage() {
   QFETCH(QString, vad);
   QFETCH(QString, inOut);
   QFETCH(QString, list4row2);
+  QFETCH(QString, lensTip);
+  QFETCH(QString, rayModeTitle);
+  QFETCH(QString, resultTitle);
   AppFixture a(static_cast<Language>(lang));
   Form1& f = a.f();
-  QCOMPARE(f.MenuItem("MainFile")->text(), QString::fromStdString(LoadResString(1003)));
-  if (lang != int(Language::Japanese)) QCOMPARE(f.MenuItem("MainFile")->text(), file);
-  if (!vad.isEmpty()) QCOMPARE(f.MenuItem("HelpVAD")->text(), vad);
-  if (!inOut.isEmpty()) QCOMPARE(f.Check4->text(), inOut);
+  QCOMPARE(f.MenuItem("MainFile")->text(), file);
+  QCOMPARE(f.MenuItem("HelpVAD")->text(), vad);
+  QCOMPARE(f.Check4->text(), inOut);
   QCOMPARE(f.List4->item(2)->text(), list4row2);
-  QCOMPARE(f.Check1[0]->toolTip(), QString::fromStdString(LoadResString(1056)));
-  QCOMPARE(f.Check1[1]->toolTip(), QString::fromStdString(LoadResString(1058)));
-  QCOMPARE(f.form4()->windowTitle(), QString::fromStdString(LoadResString(1226)));
-  QCOMPARE(f.form2()->windowTitle(), QString::fromStdString(LoadResString(1221)));
+  QCOMPARE(f.Check1[0]->toolTip(), lensTip);
+  QCOMPARE(f.form4()->windowTitle(), rayModeTitle);
+  QCOMPARE(f.form2()->windowTitle(), resultTitle);
 }
 
 void CaptionsTest::listRows() {

@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "model/PictureBox.h"
+#include "views/ColorMenus.h"
 
 using namespace kavrel;
 
@@ -211,8 +212,8 @@ void ColorsTest::defaultsWhileLoadingDoNotRedraw() {
   Distinct(f);
   int redraws = f.RedrawCount;
   f.State.LoadingFlag = -1;
-  f.MainColorsDef_Click();
-  f.ScaleColorDef_Click();
+  f.colorMenus().MainColorsDef_Click();
+  f.colorMenus().ScaleColorDef_Click();
   f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.State.Colors.ColorXtalX, RGB(200, 100, 100));

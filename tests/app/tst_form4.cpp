@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "model/UiText.h"
 #include "design/Form4.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
@@ -14,7 +15,6 @@ using namespace kavrel;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The window with its value rows open (kind "Line") and every box at 0 on a bar at 0.
 Form4& LineWindowAtZero(Form1& f) {
@@ -61,8 +61,7 @@ void Form4Test::firstStartIsPointWithClosedRows() {
   const char* captions[5] = {"Point", "Line", "Virtual P.", "Cycloid/Equiangular", "??\uFF25quiangular for Pipe"};
   for (int i = 0; i < 5; ++i) QCOMPARE(w.Option1[i]->text(), U(captions[i]));
   QVERIFY(!w.Option1[4]->isEnabled());
-  const QString title = QString::fromStdString(LoadResString(1226));
-  QCOMPARE(w.windowTitle(), title.isEmpty() ? U("Ray Mode 波面設定") : title);
+  QCOMPARE(w.windowTitle(), U("Ray Mode 波面設R-定"));  // the Japanese table's title
 
   // The outer size is held whatever the window is dragged to.
   w.Show();

@@ -59,7 +59,8 @@ class MemoriesTest : public QObject {
 void MemoriesTest::boxesAtStart() {
   AppFixture a;
   Form1& f = a.f();
-  QVERIFY(f.Check6[1]->isChecked() && f.Check7[1]->isChecked());
+  // A first start applies the built-in values, which leave both store boxes unchecked.
+  QVERIFY(!f.Check6[1]->isChecked() && !f.Check7[1]->isChecked());
   QVERIFY(!f.Check6[0]->isChecked() && !f.Check7[0]->isChecked() && !f.Check9->isChecked());
   QVERIFY(f.Check6[0]->isEnabled() && f.Check7[0]->isEnabled());
 }

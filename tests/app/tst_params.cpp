@@ -6,13 +6,11 @@
 #include "AppFixture.h"
 #include "model/Numbers.h"
 #include "model/ParamTable.h"
+#include "model/UiText.h"
+
+#include <cmath>
 
 using namespace kavrel;
-
-namespace {
-double LN(const QString& s) { return LeadingNumber(s.toStdString()); }
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-}  // namespace
 
 class ParamsTest : public QObject {
   Q_OBJECT
@@ -25,6 +23,7 @@ class ParamsTest : public QObject {
   void heightRangeFollowsTheValue();
   void entryRadiusNeverReachesZero();
   void wallThicknessCaption();
+  void tiltLinkRewritesLensFaceTilt_data();
   void tiltLinkRewritesLensFaceTilt();
   void redrawsPerAcceptedChange_data();
   void redrawsPerAcceptedChange();
@@ -127,7 +126,9 @@ void ParamsTest::heightRangeFollowsTheValue() {
 
 void ParamsTest::entryRadiusNeverReachesZero() {
   AppFixture a;
-  // While the bar still has its minimum of 1 the box is raised to the bar's 0.1 ...
+  // While the bar still has its minimum of 1 (as the window builds it) the box is raised to
+  // the bar's 0.1 ...
+  a.f().HScroll2[7]->SetMin(1);
   a.Type(7, "0");
   QCOMPARE(a.Text(7), QString("0.1"));
   QCOMPARE(a.Bar(7), 1);
@@ -140,39 +141,51 @@ void ParamsTest::entryRadiusNeverReachesZero() {
 
 void ParamsTest::wallThicknessCaption() {
   AppFixture a;
+  a.Type(7, "100");
   a.Type(10, "37.5");
-  QCOMPARE(a.f().Label1[11]->text(), "t=62.5" + Res(1386));
+  QCOMPARE(a.f().Label1[11]->text(), U("t=62.5 偏芯"));
   a.Type(7, "20");
-  QCOMPARE(a.f().Label1[11]->text(), "t=17.5" + Res(1386));
+  QCOMPARE(a.f().Label1[11]->text(), U("t=17.5 偏芯"));
   a.Type(7, "abc");  // not a number: the caption stays
-  QCOMPARE(a.f().Label1[11]->text(), "t=17.5" + Res(1386));
+  QCOMPARE(a.f().Label1[11]->text(), U("t=17.5 偏芯"));
+}
+
+// With the tilt link on, every accepted change of any box writes probe tilt minus offset into
+// the lens-face tilt box, held to its bar's range.
+void ParamsTest::tiltLinkRewritesLensFaceTilt_data() {
+  QTest::addColumn<QString>("tilt");        // probe tilt when the link is switched on
+  QTest::addColumn<double>("offset");       // the link's offset, set over the one the switch took; NaN keeps it
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("lensFace");
+  QTest::addColumn<int>("bar");
+  const double keep = std::nan("");
+  QTest::newRow("tilt up") << "10" << keep << 9 << "15" << " 9" << 90;
+  QTest::newRow("tilt down") << "10" << keep << 9 << "-2" << "-8" << -80;
+  QTest::newRow("another box") << "-2" << 10.0 << 2 << "2400" << "-12" << -120;
+  // Beyond the lens-face bar it comes to rest at the bar's end (it used to make the clamp
+  // and the link rewrite the box against each other until the stack ran out).
+  QTest::newRow("beyond the bar") << "10" << 60.0 << 9 << "-50" << "-90" << -900;
+  QTest::newRow("back inside") << "10" << 60.0 << 9 << "89" << " 29" << 290;
 }
 
 void ParamsTest::tiltLinkRewritesLensFaceTilt() {
+  QFETCH(QString, tilt);
+  QFETCH(double, offset);
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(QString, lensFace);
+  QFETCH(int, bar);
   AppFixture a;
   Form1& f = a.f();
-  a.Type(9, "10");
+  a.Type(9, tilt);
   a.Type(16, "4");
   Form1::SetValue(f.Check12, 1);
-  QCOMPARE(f.State.P.TiltLinkOffset, 6.0);
-  a.Type(9, "15");
-  QCOMPARE(a.Text(16), QString(" 9"));
-  QCOMPARE(a.Bar(16), 90);
-  a.Type(9, "-2");
-  QCOMPARE(a.Text(16), QString("-8"));
-  // Any accepted change rewrites it, whichever box it is in.
-  f.State.P.TiltLinkOffset = 10;
-  a.Type(2, "2400");
-  QCOMPARE(a.Text(16), QString("-12"));
-  QCOMPARE(a.Bar(16), -120);
-  // A linked tilt beyond the lens-face bar comes to rest at the bar's end (it used to make
-  // the clamp and the link rewrite the box against each other until the stack ran out).
-  f.State.P.TiltLinkOffset = 60;
-  a.Type(9, "-50");
-  QCOMPARE(a.Text(16), QString("-90"));
-  QCOMPARE(a.Bar(16), -900);
-  a.Type(9, "89");
-  QCOMPARE(a.Text(16), QString(" 29"));
+  QCOMPARE(f.State.P.TiltLinkOffset, LN(tilt) - 4);
+  if (!std::isnan(offset)) f.State.P.TiltLinkOffset = offset;
+  a.Type(box, typed);
+  QCOMPARE(a.Text(16), lensFace);
+  QCOMPARE(a.Bar(16), bar);
 }
 
 // Every handler run that comes to rest asks for a redraw: a typed value redraws from the

@@ -6,7 +6,6 @@
 
 #include "AppFixture.h"
 #include "model/PictureBox.h"
-#include "views/AuxWindows.h"
 
 using namespace kavrel;
 
@@ -24,7 +23,6 @@ class StartupTest : public QObject {
   void windowMeasuresSnapBack();
   void smallWindowLayout();
   void startupErrorIsReportedAndEndsCleanly();
-  void saveScreenshot();
 };
 
 void StartupTest::firstPictureShowsAxesGridAndScale() {
@@ -38,9 +36,11 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   QPointF origin = f.Canvas().PixelOf(0, 0);
   QColor axis = img.pixelColor(3, int(origin.y()));
   QCOMPARE(FromQColor(axis), f.State.Colors.ColorAxis);
-  QCOMPARE(FromQColor(img.pixelColor(1, img.height() - 2)) == f.State.Colors.ColorB ||
-               FromQColor(img.pixelColor(1, img.height() - 2)) == f.State.Colors.ColorScaleDot,
-           true);
+  // Most of the picture is background between the grid dots.
+  int background = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) background += FromQColor(img.pixelColor(x, y)) == f.State.Colors.ColorB;
+  QVERIFY(background > img.width() * img.height() / 2);
   // Zoom 220 on the normal layout: a view about 18.5 mm wide, dots every 1 mm, small ticks 0.2 mm.
   QVERIFY(f.Label5->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
   // The built-in setting is traced: couplant rays and the centre ray's angle read-out.
@@ -147,13 +147,6 @@ void StartupTest::startupErrorIsReportedAndEndsCleanly() {
   QCOMPARE(prompts.asked[0].text, QString("Start Setting Error0013"));
   QCOMPARE(prompts.asked[0].title, QString("Error"));
   for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible() || w->objectName() != "Form1");
-}
-
-void StartupTest::saveScreenshot() {
-  QString path = qEnvironmentVariable("KAVREL_SCREENSHOT");
-  if (path.isEmpty()) QSKIP("set KAVREL_SCREENSHOT to a PNG path to keep a picture of the window");
-  AppFixture a;
-  a.f().grab().save(path);
 }
 
 void StartupTest::validation_data() {

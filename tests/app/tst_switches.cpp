@@ -6,16 +6,62 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "ListRows.h"
 #include "design/Form4.h"
 #include "model/Numbers.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 using namespace kavrel;
 
 namespace {
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-QString U(const char* s) { return QString::fromUtf8(s); }
+
+// The text a caption shows: a button's, a label's or a frame's title.
+QString Caption(Form1& f, const QString& name) {
+  QWidget* w = f.findChild<QWidget*>(name);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return "<no control " + name + ">";
+}
+
+// The switch settings the caption table starts from.
+void Apply(AppFixture& a, const QString& scenario) {
+  Form1& f = a.f();
+  if (scenario == "reverse") {
+    Form1::SetValue(f.Check10, 1);
+  } else if (scenario == "forward again") {
+    Form1::SetValue(f.Check10, 1);
+    Form1::SetValue(f.Check10, 0);
+  } else if (scenario == "lens only, forward again") {
+    // Reverse-ray mode switches the curved transducer on; switched off there, no curved type
+    // is left on the way back.
+    Form1::SetValue(f.Check10, 1);
+    Form1::SetValue(f.Check1[1], 0);
+    Form1::SetValue(f.Check10, 0);
+  } else if (scenario.startsWith("reverse with ")) {
+    Form1::SetValue(f.Check3, 1);
+    f.State.LayModeSet = scenario.mid(13).toStdString();
+    Form1::SetValue(f.Check10, 1);
+  } else if (scenario == "cylinder") {
+    Form1::SetValue(f.Check3, 1);
+  } else if (scenario == "plate again") {
+    Form1::SetValue(f.Check3, 1);
+    Form1::SetValue(f.Check3, 0);
+  } else if (scenario == "convex") {
+    Form1::SetValue(f.Check3, 1);
+    Form1::SetValue(f.Check5, 0);
+  } else if (scenario == "concave again") {
+    Form1::SetValue(f.Check3, 1);
+    Form1::SetValue(f.Check5, 0);
+    Form1::SetValue(f.Check5, 1);
+  } else if (scenario == "mode set while loading") {
+    f.State.LoadingFlag = -1;
+    f.Rray(1);
+    f.State.LoadingFlag = 0;
+  } else {
+    QFAIL(qPrintable("no scenario " + scenario));
+  }
+}
+
 }  // namespace
 
 class SwitchesTest : public QObject {
@@ -34,7 +80,67 @@ class SwitchesTest : public QObject {
   void displaySwitchesRedrawOnce_data();
   void displaySwitchesRedrawOnce();
   void loadingMutesTheSwitches();
+  void captionsFollowTheSwitches_data();
+  void captionsFollowTheSwitches();
 };
+
+// The captions each switch setting leaves, in US English.
+void SwitchesTest::captionsFollowTheSwitches_data() {
+  QTest::addColumn<QString>("scenario");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("text");
+  const struct {
+    const char* scenario;
+    const char* control;
+    const char* text;
+  } rows[] = {
+      {"reverse", "Label1(0)", "Focul pos."},
+      {"reverse", "Label1(1)", "TOFuS"},
+      {"reverse", "Label1(6)", "View Angle deg"},
+      {"reverse", "Label1(9)", "Apature deg"},
+      {"reverse", "Label1(12)", "Delay pos."},
+      {"reverse", "Label1(14)", "Tool Dia."},
+      {"reverse", "Check1(1)", "Curved X\u2019tal"},
+      {"reverse", "Check1(2)", "Curved+Lens"},
+      {"forward again", "Label1(0)", "Crystal Pos."},
+      {"forward again", "Label1(1)", "Crystal R"},  // a curved transducer is on
+      {"forward again", "Label1(6)", "Crystal D mm"},
+      {"forward again", "Label1(9)", "Xtal Slope"},
+      {"forward again", "Label1(12)", "Depth"},
+      {"forward again", "Label1(14)", "Lens Slope"},
+      {"forward again", "Check1(1)", "Curved Crystal"},
+      {"forward again", "Check1(2)", "Curved Crystal + Lens"},
+      {"lens only, forward again", "Label1(1)", "Lens Rmm"},
+      {"reverse with \uFF25quiangular", "Label1(14)", "Start Angle"},
+      {"reverse with ??\uFF25quiangular", "Label1(14)", "Start Angle"},
+      {"reverse with Equiangular", "Label1(14)", "Tool Dia."},  // the ASCII look-alike is no kind
+      {"cylinder", "Frame6", "Tube Draw Tube Drawing"},
+      {"plate again", "Frame6", "Tube Draw Plate Drawing"},
+      {"convex", "Check5", "conca."},
+      {"convex", "Frame6", "Outer"},
+      {"convex", "Check4", "Dsp.In."},
+      {"convex", "Label1(7)", "Out.\uFF32"},
+      {"convex", "Label1(10)", "In.\uFF32"},
+      {"concave again", "Check5", "conv."},
+      {"concave again", "Frame6", "Inner"},
+      {"concave again", "Check4", "Dsp Out"},
+      {"concave again", "Label1(7)", "In.\uFF32"},
+      {"concave again", "Label1(10)", "Out.\uFF32"},
+      {"mode set while loading", "Label1(0)", "Focul pos."},
+  };
+  for (const auto& r : rows)
+    QTest::newRow(qPrintable(QString("%1: %2").arg(QString::fromUtf8(r.scenario), r.control)))
+        << QString::fromUtf8(r.scenario) << QString::fromLatin1(r.control) << QString::fromUtf8(r.text);
+}
+
+void SwitchesTest::captionsFollowTheSwitches() {
+  QFETCH(QString, scenario);
+  QFETCH(QString, control);
+  QFETCH(QString, text);
+  AppFixture a(Language::EnglishUS);
+  Apply(a, scenario);
+  QCOMPARE(Caption(a.f(), control), text);
+}
 
 void SwitchesTest::reverseRayModeAndBack() {
   AppFixture a;
@@ -46,14 +152,6 @@ void SwitchesTest::reverseRayModeAndBack() {
   QCOMPARE(f.State.P.RevRayMode, 1);
   QCOMPARE(a.Text(0), QString("-1"));
   QCOMPARE(QString::fromStdString(f.State.SavedXtalPos), QString("12"));
-  QCOMPARE(f.Label1[0]->text(), Res(1268));
-  QCOMPARE(f.Label1[1]->text(), Res(1270));
-  QCOMPARE(f.Label1[6]->text(), Res(1271));
-  QCOMPARE(f.Label1[9]->text(), Res(1272));
-  QCOMPARE(f.Label1[12]->text(), Res(1269));
-  QCOMPARE(f.Label1[14]->text(), Res(1276));
-  QCOMPARE(f.Check1[1]->text(), Res(1404));
-  QCOMPARE(f.Check1[2]->text(), Res(1274));
   QVERIFY(!f.Text1[14]->isEnabled() && !f.HScroll2[14]->isEnabled());
   QVERIFY(!f.Check1[0]->isEnabled() && !f.Check12->isEnabled() && !f.Check13->isEnabled());
   QVERIFY(!f.Label1[13]->isEnabled());
@@ -71,14 +169,6 @@ void SwitchesTest::reverseRayModeAndBack() {
   QCOMPARE(f.State.P.RevRayMode, 0);
   QCOMPARE(a.Text(0), QString("12"));
   QCOMPARE(QString::fromStdString(f.State.SavedFocalPos), QString("-7.5"));
-  QCOMPARE(f.Label1[0]->text(), Res(1111));
-  QCOMPARE(f.Label1[1]->text(), Res(1267));  // a curved transducer is on
-  QCOMPARE(f.Label1[6]->text(), Res(1117));
-  QCOMPARE(f.Label1[9]->text(), Res(1120));
-  QCOMPARE(f.Label1[12]->text(), Res(1123));
-  QCOMPARE(f.Label1[14]->text(), Res(1125));
-  QCOMPARE(f.Check1[1]->text(), Res(1057));
-  QCOMPARE(f.Check1[2]->text(), Res(1059));
   QVERIFY(f.Text1[14]->isEnabled() && f.Check1[0]->isEnabled() && f.Check12->isEnabled());
   QVERIFY(f.Check13->isEnabled() && f.Label1[13]->isEnabled() && f.Check3->isEnabled());
   QVERIFY(!f.form4()->isVisible());
@@ -152,7 +242,6 @@ void SwitchesTest::equiangularWavefrontCaptions() {
     Form1::SetValue(f.Check3, 1);
     f.State.LayModeSet = kind;
     Form1::SetValue(f.Check10, 1);
-    QCOMPARE(f.Label1[14]->text(), Res(1275));
     QVERIFY(!f.Text1[11]->isEnabled() && !f.Label1[11]->isEnabled());
     Form1::SetValue(f.Check10, 0);
     QVERIFY(f.Text1[11]->isEnabled() && f.HScroll2[11]->isEnabled());
@@ -161,13 +250,11 @@ void SwitchesTest::equiangularWavefrontCaptions() {
   AppFixture a;
   a.f().State.LayModeSet = "Equiangular";
   Form1::SetValue(a.f().Check10, 1);
-  QCOMPARE(a.f().Label1[14]->text(), Res(1276));
 }
 
 void SwitchesTest::probeTypesInForwardMode() {
   AppFixture a;
   Form1& f = a.f();
-  EnsureListRows(f);
   const auto lensCaptions = {static_cast<QWidget*>(f.Frame[2]), static_cast<QWidget*>(f.Label1[2]),
                              static_cast<QWidget*>(f.Label1[3])};
   // A bare curved transducer has no lens: the lens captions are greyed.
@@ -206,9 +293,8 @@ void SwitchesTest::tiltLink() {
   QCOMPARE(f.RedrawCount, before);
   QCOMPARE(f.State.P.TiltLinkOffset, 6.0);
   QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled() && !f.Label1[14]->isEnabled());
+  // The linked value is what the tracers get (the rewriting itself: tst_params).
   a.Type(9, "15");
-  QCOMPARE(a.Text(16), QString(" 9"));
-  QCOMPARE(a.Bar(16), 90);
   QCOMPARE(f.State.P.SlopeOfDelay, -9 / 180.0 * kPi);
   const int linked = f.RedrawCount;
   Form1::SetValue(f.Check12, 0);
@@ -222,6 +308,7 @@ void SwitchesTest::tiltLink() {
 void SwitchesTest::oneWaveModeStaysDrawn() {
   AppFixture a;
   Form1& f = a.f();
+  Form1::SetValue(f.Check2, 0);
   int before = f.RedrawCount;
   Form1::SetValue(f.Check8, 0);  // the only drawn mode: the other one comes on
   QCOMPARE(Form1::Value(f.Check2), 1);
@@ -246,7 +333,6 @@ void SwitchesTest::cylinderOrPlate() {
   f.Label8->setText("entry");
   Form1::SetValue(f.Check3, 1);
   QCOMPARE(f.Label8->text(), QString());
-  QCOMPARE(f.Frame[6]->title(), Res(1280));
   for (int i : {7, 10, 11}) {
     QVERIFY(f.Text1[i]->isEnabled() && f.HScroll2[i]->isEnabled());
     QVERIFY(f.Label1[i]->isEnabled());
@@ -256,7 +342,6 @@ void SwitchesTest::cylinderOrPlate() {
   QCOMPARE(f.State.P.IsPipe, 1);
 
   Form1::SetValue(f.Check3, 0);
-  QCOMPARE(f.Frame[6]->title(), Res(1281));
   for (int i : {7, 10, 11}) QVERIFY(!f.Text1[i]->isEnabled() && !f.Label1[i]->isEnabled());
   QVERIFY(!f.Check4->isEnabled() && !f.Check5->isEnabled());
   QVERIFY(f.Label1[12]->isEnabled() && f.Text1[13]->isEnabled() && f.HScroll2[15]->isEnabled());
@@ -274,22 +359,14 @@ void SwitchesTest::cylinderOrPlate() {
 void SwitchesTest::concaveOrConvexKeepsRadiiInOrder() {
   AppFixture a;
   Form1& f = a.f();
+  a.Type(7, "100");
+  a.Type(10, "50");
   Form1::SetValue(f.Check3, 1);
   Form1::SetValue(f.Check5, 0);  // convex: entry radius 100 outside the second radius 50
   QCOMPARE(a.Text(10), QString("50"));
-  QCOMPARE(f.Check5->text(), Res(1306));
-  QCOMPARE(f.Frame[6]->title(), Res(1307));
-  QCOMPARE(f.Check4->text(), Res(1308));
-  QCOMPARE(f.Label1[7]->text(), Res(1305));
-  QCOMPARE(f.Label1[10]->text(), Res(1304));
   Form1::SetValue(f.Check5, 1);  // concave: the second radius must lie outside the bore
   QCOMPARE(a.Text(10), QString("101"));
   QCOMPARE(a.Bar(10), 1010);
-  QCOMPARE(f.Check5->text(), Res(1301));
-  QCOMPARE(f.Frame[6]->title(), Res(1302));
-  QCOMPARE(f.Check4->text(), Res(1303));
-  QCOMPARE(f.Label1[7]->text(), Res(1304));
-  QCOMPARE(f.Label1[10]->text(), Res(1305));
   a.Type(10, "120");
   Form1::SetValue(f.Check5, 0);
   QCOMPARE(a.Text(10), QString("99"));
@@ -324,8 +401,9 @@ void SwitchesTest::displaySwitchesRedrawOnce() {
 void SwitchesTest::loadingMutesTheSwitches() {
   AppFixture a;
   Form1& f = a.f();
-  EnsureListRows(f);
   a.Type(9, "15");
+  Form1::SetValue(f.Check2, 0);
+  const int lensRow = f.List1->currentRow();
   const int redraws = f.RedrawCount;
   const QString caption0 = f.Label1[0]->text(), frame6 = f.Frame[6]->title(), check5 = f.Check5->text();
   const Color lensCaption = f.ForeColor(f.Label1[2]);
@@ -336,7 +414,7 @@ void SwitchesTest::loadingMutesTheSwitches() {
   QVERIFY(f.Check1[0]->isEnabled());
   Form1::SetValue(f.Check1[1], 1);
   Form1::SetValue(f.Check1[0], 0);
-  QCOMPARE(f.List1->currentRow(), -1);
+  QCOMPARE(f.List1->currentRow(), lensRow);
   QCOMPARE(f.ForeColor(f.Label1[2]), lensCaption);
   Form1::SetValue(f.Check8, 0);
   QCOMPARE(Form1::Value(f.Check2), 0);
@@ -354,7 +432,6 @@ void SwitchesTest::loadingMutesTheSwitches() {
   Form1::SetValue(f.Check14, 1);
   QCOMPARE(f.State.P.EchoInDelay, 1);
   f.Rray(1);  // the settings reader sets the mode with the flag still set
-  QCOMPARE(f.Label1[0]->text(), Res(1268));
   QCOMPARE(f.RedrawCount, redraws);
   f.State.LoadingFlag = 0;
 }

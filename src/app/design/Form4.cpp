@@ -5,15 +5,15 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "model/Form1.h"
 #include "design/WavefrontKind.h"
 #include "model/Numbers.h"
+#include "model/WindowState.h"
+#include "resources/BuiltinTexts.h"
 
 namespace kavrel {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 QString Str(double v) { return QString::fromStdString(StrText(v)); }
 
 // What each kind shows: the frame caption, the row captions in screen order (Label1(0), (1),
@@ -42,12 +42,10 @@ const KindLook kLooks[5] = {
 
 }  // namespace
 
-Form4::Form4(Form1* main, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main) {
-  setObjectName("Form4");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(U("Ray Mode 波面設定"));
+Form4::Form4(RayModeHost* host, QWidget* parent)
+    : ClosableWindow("Form4", U(builtin::kRayModeTitle), parent),
+      host_(host),
+      hostWindow_(host ? host->HostWindow() : nullptr) {
 
   Frame1 = new QGroupBox(U("Type"), this);
   Frame1->setObjectName("Frame1");
@@ -116,7 +114,7 @@ Form4::Form4(Form1* main, QWidget* parent)
   small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
   setFont(small);
 
-  // Handlers after the design values, so that building the window raises none of them.
+  // Handlers after the initial values, so that building the window raises none of them.
   for (int i = 0; i < 5; ++i)
     connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) Option1_Click(i);
@@ -128,32 +126,27 @@ Form4::Form4(Form1* main, QWidget* parent)
   Form_Resize();
 }
 
-Twips Form4::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
-
 void Form4::SetText(int index, const QString& text) {
   if (Text1[index]->text() != text) Text1[index]->setText(text);
 }
 
 void Form4::Redraw() {
-  if (main_) main_->Command1_Click();
+  if (RayModeHost* m = Host()) m->Redraw();
 }
 
 // ---- loading, closing, size ------------------------------------------------------------
 
 void Form4::Form_Load() {
-  Form1* m = main_;
+  RayModeHost* m = Host();
   if (!m) return;
   // A third of the way into the main window.
-  const QRect w = m->frameGeometry();
+  const QRect w = m->HostFrame();
   move(w.x() + w.width() / 3, w.y() + w.height() / 3);
   // The values to show are taken first: choosing the option may redraw in reverse-ray mode,
-  // and that redraw would read the new window's design texts into them.
-  const double x1 = m->State.P.RMLx1, x2 = m->State.P.RMLx2, y1 = m->State.P.RMLy1, y2 = m->State.P.RMLy2;
-  const int kind = WavefrontKindIndex(m->State.LayModeSet);
+  // and that redraw would read the new window's initial texts into them.
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  m->WavefrontValues(x1, x2, y1, y2);
+  const int kind = WavefrontKindIndex(m->WavefrontKindSet());
   if (kind >= 0) {
     SelectOption(kind);
   } else {
@@ -167,12 +160,12 @@ void Form4::Form_Load() {
 }
 
 void Form4::Form_QueryUnload() {
-  if (Form1* m = main_) {
+  if (RayModeHost* m = Host()) {
     // Closing keeps a point, line or virtual-point kind that is selected; an equiangular one
     // stays as SetRayMode left it.
     for (int k = 0; k <= 2; ++k)
       if (Option1[k]->isChecked()) {
-        m->State.LayModeSet = WavefrontKindText(static_cast<WavefrontKind>(k));
+        m->WavefrontKindSet() = WavefrontKindText(static_cast<WavefrontKind>(k));
         break;
       }
   }
@@ -181,8 +174,7 @@ void Form4::Form_QueryUnload() {
 
 void Form4::closeEvent(QCloseEvent* e) {
   Form_QueryUnload();
-  discarded_ = true;  // the window goes (it deletes itself on close); the next use makes a new one
-  e->accept();
+  ClosableWindow::closeEvent(e);
 }
 
 void Form4::Form_Resize() {
@@ -195,17 +187,11 @@ void Form4::Form_Resize() {
 }
 
 void Form4::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  ClosableWindow::resizeEvent(e);
   Form_Resize();
 }
 
-bool Form4::IsNormalState() const { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
-
-void Form4::Show() {
-  show();
-  raise();
-  activateWindow();
-}
+bool Form4::IsNormalState() const { return kavrel::IsNormalState(this); }
 
 void Form4::SelectOption(int index) {
   if (index >= 0 && index < 5) Option1[index]->setChecked(true);
@@ -216,11 +202,11 @@ void Form4::SelectOption(int index) {
 void Form4::Option1_Click(int Index) { SetRayMode(Index); }
 
 void Form4::SetRayMode(int i) {
-  Form1* m = main_;
+  RayModeHost* m = Host();
   if (!m) return;
   if (i >= 0 && i < 5) {
     const KindLook& look = kLooks[i];
-    m->State.LayModeSet = WavefrontKindText(static_cast<WavefrontKind>(i));
+    m->WavefrontKindSet() = WavefrontKindText(static_cast<WavefrontKind>(i));
     Label1[0]->setText(U(look.caption0));
     Label1[1]->setText(U(look.caption1));
     Label1[3]->setText(U(look.caption3));
@@ -230,13 +216,9 @@ void Form4::SetRayMode(int i) {
       Text1[k]->setEnabled(look.rows);
     }
     Frame1->setTitle(U(look.frame));
-    m->Text1[11]->setEnabled(look.eccentricity);
-    m->Label1[11]->setEnabled(look.eccentricity);
-    m->Label1[14]->setText(U(look.box16Caption));
-    if (i == 3) {
-      m->Label1[14]->setEnabled(true);
-      m->Text1[16]->setEnabled(true);
-    }
+    m->SetEccentricityEnabled(look.eccentricity);
+    m->SetBox16Caption(U(look.box16Caption));
+    if (i == 3) m->EnableBox16();
     // A virtual source or an equiangular wavefront needs a positive radius and aperture.
     if (look.positiveRadius) {
       for (int k : {1, 3})
@@ -255,16 +237,13 @@ QString Form4::checkdata() const {
 // ---- boxes and bars ----------------------------------------------------------------------
 
 void Form4::Text1_Change(int Index) {
-  Form1* m = main_;
-  if (!m || m->State.LoadingFlag == -1) return;
+  RayModeHost* m = Host();
+  if (!m || m->Loading()) return;
   QLineEdit* box = Text1[Index];
   if (!IsNumber(box)) return;
   ScrollBar* bar = HScroll1[Index];
   // Keep the box inside the bar's range; each write runs this handler again for the new text.
-  if (LN(box) * 10 > bar->Max()) SetText(Index, Num(bar->Max() / 10.0));
-  if (LN(box) * 10 < bar->Min()) SetText(Index, Num(bar->Min() / 10.0));
-  const double v = LN(box) * 10;
-  if (v != bar->Value()) bar->SetValue(RoundHalfEven(v));
+  bar->TakeTenthsOf(box, [&](const QString& t) { SetText(Index, t); });
   if (checkdata() == "OK") Redraw();
 }
 

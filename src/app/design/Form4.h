@@ -11,19 +11,19 @@
 #include <QWidget>
 #include <array>
 
+#include "design/RayModeHost.h"
+#include "model/ClosableWindow.h"
 #include "model/ScrollBar.h"
 #include "model/Twips.h"
 
 namespace kavrel {
 
-class Form1;
-
-class Form4 : public QWidget {
+class Form4 : public ClosableWindow {
   Q_OBJECT
  public:
-  // Builds the controls with their design values. The main window runs Form_Load once it
+  // Builds the controls with their initial values. The main window runs Form_Load once it
   // holds the new window, so that a redraw during loading finds this window, not a new one.
-  explicit Form4(Form1* main, QWidget* parent = nullptr);
+  explicit Form4(RayModeHost* host, QWidget* parent = nullptr);
 
   // ---- controls ----------------------------------------------------------------------
   QGroupBox* Frame1 = nullptr;  // the five kinds
@@ -44,14 +44,10 @@ class Form4 : public QWidget {
   void HScroll1_Change(int Index);
 
   // ---- for the main window -----------------------------------------------------------
-  // Shows the window modeless; a visible window comes to the front.
-  void Show();
   // Selects an option button; when it was not selected its click handler runs.
   void SelectOption(int index);
   // Neither minimised nor maximised (shown or hidden alike).
   bool IsNormalState() const;
-  // True once the close box has discarded the window; the main window then makes a new one.
-  bool Discarded() const { return discarded_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -60,10 +56,11 @@ class Form4 : public QWidget {
  private:
   void SetText(int index, const QString& text);
   void Redraw();
-  Twips twips() const;
 
-  QPointer<Form1> main_;
-  bool discarded_ = false;
+  // The host, while its window lives.
+  RayModeHost* Host() const { return hostWindow_ ? host_ : nullptr; }
+  RayModeHost* host_;
+  QPointer<QWidget> hostWindow_;
 };
 
 }  // namespace kavrel

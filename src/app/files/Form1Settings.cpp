@@ -1,22 +1,12 @@
-// Settings at start-up and exit. Until settings files are read and written, the program
-// starts from its built-in control values and the default colours, and saves nothing.
+// Settings at start-up and exit: the command line or the defaults file, and the defaults
+// file written when the user agrees.
+#include "files/SettingsFiles.h"
 #include "model/Form1.h"
-#include "model/ScrollBar.h"
 
 namespace kavrel {
 
-void Form1::ComLineLoad() {
-  // No settings are read yet: the built-in view and colours.
-  State.LoadingFlag = -1;
-  HScroll1[0]->SetValue(0);
-  VScroll1->SetValue(0);
-  VScroll2->SetValue(220);
-  MainColorsDef_Click();
-  ScaleColorDef_Click();
-  State.LoadingFlag = 0;
-  Command1_Click();
-}
+void Form1::ComLineLoad() { settings().ComLineLoad(); }
 
-void Form1::DefSave() {}
+void Form1::DefSave() { settings().DefSave(); }
 
 }  // namespace kavrel

@@ -15,12 +15,25 @@
 #include <stdexcept>
 
 #include "design/Form4.h"
+#include "files/FileStore.h"
+#include "files/SettingsFiles.h"
+#include "files/Export.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/WindowState.h"
+#include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
 #include "trace/MemoryLayers.h"
-#include "views/AuxWindows.h"
+#include "views/ColorMenus.h"
+#include "views/Form2.h"
+#include "views/Form5.h"
+#include "views/Form6.h"
+#include "views/HelpCommands.h"
+#include "views/MemoryRestore.h"
+#include "views/OptionMenu.h"
+#include "views/PictureMeasure.h"
+#include "views/ViewControls.h"
 
 namespace kavrel {
 
@@ -31,6 +44,12 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   } else {
     ownPrompts_ = std::make_unique<QtPrompts>();
     prompts_ = ownPrompts_.get();
+  }
+  if (options.files) {
+    files_ = options.files;
+  } else {
+    ownFiles_ = std::make_unique<DiskFileStore>();
+    files_ = ownFiles_.get();
   }
   programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
   commandLine_ = options.commandLine;
@@ -43,6 +62,16 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsWidth(10230);
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
+  PlaceViewBars();
+  colorMenus_ = std::make_unique<ColorMenus>(*this);
+  optionMenu_ = std::make_unique<OptionMenu>(*this);
+  export_ = std::make_unique<Export>(*this);
+  settings_ = std::make_unique<SettingsFiles>(*this, *files_);
+  help_ = std::make_unique<HelpCommands>(*this);
+  export_->SetHost(this);
+  memoryRestore_ = std::make_unique<MemoryRestore>(*this);
+  pictureMeasure_ = std::make_unique<PictureMeasure>(*this);
+  viewControls_ = std::make_unique<ViewControls>(*this);
 }
 
 Form1::~Form1() {
@@ -50,11 +79,7 @@ Form1::~Form1() {
     if (w) w->deleteLater();
 }
 
-Twips Form1::twips() const {
-  Twips t;
-  t.dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-  return t;
-}
+Twips Form1::twips() const { return TwipsOf(this); }
 
 int Form1::TwipsWidth() const { return static_cast<int>(std::lround(twips().FromPx(width()))); }
 int Form1::TwipsHeight() const { return static_cast<int>(std::lround(twips().FromPx(height()))); }
@@ -67,8 +92,31 @@ void Form1::SetPictureTwips(int w, int h) {
   LayoutControls();
 }
 
+void Form1::WavefrontValues(double& x1, double& x2, double& y1, double& y2) const {
+  x1 = State.P.RMLx1;
+  x2 = State.P.RMLx2;
+  y1 = State.P.RMLy1;
+  y2 = State.P.RMLy2;
+}
+void Form1::SetEccentricityEnabled(bool on) {
+  Text1[11]->setEnabled(on);
+  Label1[11]->setEnabled(on);
+}
+void Form1::SetBox16Caption(const QString& caption) { Label1[14]->setText(caption); }
+void Form1::EnableBox16() {
+  Label1[14]->setEnabled(true);
+  Text1[16]->setEnabled(true);
+}
+
+void Form1::ShowFileNamingHelp() { help_->ShowFileNamingHelp(); }
+void Form1::CloseFileNamingHelp() { help_->CloseFileNamingHelp(); }
+void Form1::ShowOvalCutter() { help_->ShowOvalCutter(); }
+void Form1::SaveSettingsFile() { settings_->FileSave_Click(); }
+
 Form2* Form1::form2() {
-  if (!form2_) form2_ = new Form2();
+  if (!form2_) form2_ = new Form2(prompts(), [self = QPointer<Form1>(this)] {
+    if (self) SetValue(self->Check11, 0);
+  });
   return form2_;
 }
 Form4* Form1::form4() {
@@ -82,11 +130,16 @@ Form4* Form1::form4() {
 }
 bool Form1::HasForm4() const { return form4_ && !form4_->Discarded(); }
 Form5* Form1::form5() {
-  if (!form5_) form5_ = new Form5();
+  if (!form5_ || form5_->Discarded()) {
+    form5_ = new Form5();
+    form5_->Form_Load();
+  }
   return form5_;
 }
+bool Form1::HasForm5() const { return form5_ && !form5_->Discarded(); }
 Form6* Form1::form6() {
-  if (!form6_) form6_ = new Form6();
+  // A window closed by its close box is gone; the next use makes a new one with the initial values.
+  if (!form6_ || form6_->Discarded()) form6_ = new Form6(optionMenu_.get());
   return form6_;
 }
 
@@ -150,7 +203,6 @@ void Form1::ConnectHandlers() {
     connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
   }
-  connect(HScroll1[0], &ScrollBar::Change, this, [this] { HScroll1_Change(0); });
   for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
   connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
   connect(Check3, &QCheckBox::stateChanged, this, [this] { Check3_Click(); });
@@ -170,16 +222,22 @@ void Form1::ConnectHandlers() {
     connect(Check7[i], &QCheckBox::stateChanged, this, [this, i] { Check7_Click(i); });
   }
   connect(Check9, &QCheckBox::stateChanged, this, [this] { Check9_Click(); });
+  connect(Check11, &QCheckBox::stateChanged, this, [this] { Check11_Click(); });
   connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
   connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
   connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(); });
   connect(List4, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(MenuItem("MainSmallWin"), &QAction::triggered, this, [this] { MainSmallWin_Click(); });
+  ConnectMarkedItem("MainSmallWin", [this] { MainSmallWin_Click(); });
   connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
-  connect(Picture1, &PictureBox::MouseDown, this, [this] { ShowForm4InRevRay(); });
-  connect(MenuItem("FileExit"), &QAction::triggered, this, [this] { close(); });
-  ConnectColorCommands();
+}
+
+void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler) {
+  QAction* item = MenuItem(name);
+  connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
+    item->setChecked(!checked);
+    handler();
+  });
 }
 
 void Form1::SetText(int index, const QString& text) {
@@ -192,10 +250,10 @@ void Form1::Form_Load() {
   if (x() < 0) move(0, y());
   if (y() < 0) move(x(), 0);
   InitForm();
-  State.FirstMeasure = -1;
+  State.Measure.FirstMeasure = -1;
   State.ToolPosSet = "I";
   State.LoadingFlag = 0;
-  State.OriginShown = 0;
+  State.Measure.OriginShown = 0;
   {
     double span = VScroll2->Value();
     double ratio = Picture1->height() > 0 ? static_cast<double>(Picture1->width()) / Picture1->height() : 1.0;
@@ -207,9 +265,9 @@ void Form1::Form_Load() {
     MainSmallWin_Click();
     MainSmallWin_Click();
   }
-  State.DragActive = 0;
+  State.Measure.DragActive = 0;
   State.TitleBase = LoadResString(1219);
-  if (!State.TitleBase.empty()) State.TitleBase = "Kavrel ";
+  if (!State.TitleBase.empty()) State.TitleBase = builtin::kTitleBase;
 }
 
 void Form1::showEvent(QShowEvent* e) {
@@ -228,7 +286,7 @@ void Form1::changeEvent(QEvent* e) {
 }
 
 void Form1::Form_Resize() {
-  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+  if (IsNormalState(this)) {
     bool small = MenuItem("MainSmallWin")->isChecked();
     int picH = static_cast<int>(std::lround(twips().FromPx(Picture1->height())));
     if (small) {
@@ -241,6 +299,7 @@ void Form1::Form_Resize() {
     if (TwipsWidth() > 30000) SetTwipsWidth(30000);
     if (TwipsWidth() < 10335) SetTwipsWidth(10335);
     SetPictureTwips(TwipsWidth() - 950, picH);
+    PlaceViewBars();
     Command1_Click();
   }
   // Keep the window on the screen.
@@ -259,17 +318,19 @@ void Form1::Form_Resize() {
 
 void Form1::MainSmallWin_Click() {
   QAction* item = MenuItem("MainSmallWin");
-  item->setChecked(!item->isChecked());
-  if (item->isChecked()) {
-    SetPictureTwips(9780, 4635);
-    SetTwipsHeight(8580);
-    SetTwipsWidth(10230);
-  } else {
-    SetPictureTwips(9780, 7995);
-    SetTwipsHeight(11940);
-    SetTwipsWidth(10230);
-  }
+  const bool small = !item->isChecked();
+  item->setChecked(small);
+  // Each size change runs the resize handling at once: it holds the small height, brings the
+  // width to its minimum and puts the bars beside the picture. The picture and the
+  // view-position bar then take the layout's own sizes until the next resize.
+  SetTwipsHeight(small ? 8580 : 11940);
+  SetTwipsWidth(10230);
+  SetPictureTwips(9780, small ? 4635 : 7995);
+  VScroll1->resize(VScroll1->width(), twips().ToPx(small ? 1500 : 3615));
   LayoutControls();
+  // A picture of a new size starts blank: draw it again, so that it shows the setting and
+  // the mouse read-outs map its pixels as drawn.
+  Command1_Click();
 }
 
 // ---- exit ---------------------------------------------------------------------------
@@ -283,6 +344,12 @@ bool Form1::Form_QueryUnload() {
 void Form1::closeEvent(QCloseEvent* e) {
   if (quitting_) {
     e->accept();
+    return;
+  }
+  if (memoryRestore_->Running()) {
+    // The restore still writes the controls: the window closes once it has ended.
+    memoryRestore_->CloseWhenDone();
+    e->ignore();
     return;
   }
   if (Form_QueryUnload()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the picture, the parameter table, the switches, the lists and the menus.
-// Handlers keep the names the program's design uses; they are spread over one file per
+// Handlers are named after the control and event they serve; they are spread over one file per
 // concern (start-up, redraw, parameter table, switches, presets, captions, memories ...).
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "MainState.h"
+#include "design/RayModeHost.h"
+#include "files/ExportHost.h"
 #include "model/ParameterSet.h"
 #include "model/Prompts.h"
 #include "model/Twips.h"
@@ -32,16 +34,25 @@ class QPushButton;
 
 namespace kavrel {
 
+class ColorMenus;
+class Export;
 class Form1;
 class Form2;
 class Form4;
 class Form5;
 class Form6;
+class HelpCommands;
+class MemoryRestore;
+class OptionMenu;
 class MemoryLayers;
 class PictureBox;
-struct SettingInput;
+class PictureMeasure;
 class RasterCanvas;
+struct SettingInput;
 class ScrollBar;
+class SettingsFiles;
+class FileStore;
+class ViewControls;
 
 struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
@@ -49,6 +60,7 @@ struct Form1Options {
   QStringList commandLine;      // arguments after the program name
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
+  FileStore* files = nullptr;   // defaults to the disk
 };
 
 // An error with the number the start-up report shows.
@@ -61,7 +73,7 @@ class ProgramError : public std::runtime_error {
   int number_;
 };
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   Q_OBJECT
  public:
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
@@ -92,12 +104,16 @@ class Form1 : public QMainWindow {
   // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
   std::map<QString, QAction*> Menu;
   QAction* MenuItem(const QString& name) const;
+  // Connects a checkable item to a handler that reads and sets the check mark itself: the
+  // mark the menu toggled on the way is taken back before the handler runs.
+  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
 
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
   Form4* form4();      // created and loaded on first access, and again after its close box
-  Form5* form5();
-  Form6* form6();      // loaded, hidden, on first access
+  Form5* form5();      // created and loaded on first access, and again after its close box
+  bool HasForm5() const;
+  Form6* form6();      // loaded, hidden, on first access, and again after its close box
   bool HasForm4() const;
 
   // ---- start-up and exit -------------------------------------------------------------
@@ -131,7 +147,6 @@ class Form1 : public QMainWindow {
   void HScroll2_Change(int Index);
   void SetHScroll2();
   void HScroll2Adjust();
-  void HScroll1_Change(int Index);
   // A program write of a box's text; raises the box's change handler when the text differs.
   void SetText(int index, const QString& text);
 
@@ -151,6 +166,13 @@ class Form1 : public QMainWindow {
   void Check17_Click();
   void Check18_Click();
   void Rray(int mode);
+  // Captions and enables that follow the switches, as their handlers set them, for controls
+  // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
+  void SyncModeCaptions();
+  // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
+  void SetViewAngleRange(bool reverse);
+  // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
+  void ForwardLayout();
 
   // ---- ray-mode window ------------------------------------------------------------------
   // A press on the window outside its controls.
@@ -178,58 +200,32 @@ class Form1 : public QMainWindow {
   void Check9_Click();
   // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
   void form2datashow();
-  // One command per colour of the set: ask with the chooser, store, recolour, redraw.
-  void MainColorsBack_Click();
-  void MainColorsXtal_Click();
-  void MainColorsDelay_Click();
-  void MainColorsCoupling_Click();
-  void MainColorsLong_Click();
-  void MainColorsLongC_Click();
-  void MainColorsTrans_Click();
-  void MainColorsTranC_Click();
-  void MainColorsPipe_Click();
-  void MainColorsToolPos_Click();
-  void MainColorsRevRay_Click();
-  void MainColorsOther_Click();
-  void MainColorsComment_Click();
-  void MainColorsComment1_Click();
-  void MainColorsComment2_Click();
-  void MainColorsComment3_Click();
-  void MainColorsComment4_Click();
-  void MainColorsComment5_Click();
-  void MainColorsComment6_Click();
-  void MainColorsCom12_Click();
-  void ScaleColorAxis_Click();
-  void ScaleColorScaleL_Click();
-  void ScaleColorScaleS_Click();
-  void ScaleColorDot_Click();
-  void MainColorsBrightnessA_Click();
-  void MainColorsBrightnessB_Click();
-  void MainColorsDef_Click();   // DefaultColors
-  void MainColorsDef1_Click();  // DefaultColors1
-  void ScaleColorDef_Click();   // DefaultScaleColors
-  // Click shortcuts on the parameter captions and the read-outs over the picture.
-  void Label1_Click(int Index);
-  void Label4_Click();
-  void Label5_Click();
-  void Label6_Click();
-  void Label7_Click();
-  void Label8_Click();
-  void Label9_Click();
-  void Label11_Click();
-  void Label12_Click();
-  // Gives every control that shows a colour of the set that colour.
-  void ApplyForeColors();
+  void Check11_Click();  // opens and closes the stored-data window
   // Test seam: when set, called for every setting the redraw draws (a memory's picture may
   // come from the kept picture) with the parameter set handed over (its RevRayMode picks the
   // tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
-  // ---- settings files (only what the main window needs so far) -------------------------
+  // ---- colours, option menu, NC files -----------------------------------------------------
+  ColorMenus& colorMenus() { return *colorMenus_; }
+  OptionMenu& optionMenu() { return *optionMenu_; }
+  Export& exporter() { return *export_; }
+  // ---- views: memory restore, measuring on the picture, keys, zoom and pan -------------
+  MemoryRestore& memoryRestore() { return *memoryRestore_; }
+  PictureMeasure& pictureMeasure() { return *pictureMeasure_; }
+  ViewControls& viewControls() { return *viewControls_; }
+
+  // ---- settings files --------------------------------------------------------------------
   void ComLineLoad();
   void DefSave();
+  SettingsFiles& settings() { return *settings_; }
+
+  // ---- help menu -------------------------------------------------------------------
+  HelpCommands& help() { return *help_; }
 
   Prompts& prompts() { return *prompts_; }
+  // Where every file of the program is read and written.
+  FileStore& Files() { return *files_; }
   const QString& ProgramFolder() const { return programFolder_; }
   const QStringList& CommandLine() const { return commandLine_; }
 
@@ -257,23 +253,44 @@ class Form1 : public QMainWindow {
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
+  // The ray-mode window's view of this window.
+  QWidget* HostWindow() override { return this; }
+  bool Loading() const override { return State.LoadingFlag == -1; }
+  std::string& WavefrontKindSet() override { return State.LayModeSet; }
+  void WavefrontValues(double& x1, double& x2, double& y1, double& y2) const override;
+  void SetEccentricityEnabled(bool on) override;
+  void SetBox16Caption(const QString& caption) override;
+  void EnableBox16() override;
+  QRect HostFrame() const override { return frameGeometry(); }
+  void Redraw() override { Command1_Click(); }
+  // The NC point, shape and tool commands' view of this window.
+  void ShowFileNamingHelp() override;
+  void CloseFileNamingHelp() override;
+  void ShowOvalCutter() override;
+  void SaveSettingsFile() override;
+  std::string SettingsFileName() override { return State.SettingsFileName; }
+
   void CreateControls();
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
-  void DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  void PlaceViewBars();
+  // False when the tracer had to leave the setting out.
+  bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   SettingInput TracerInput(double brightness) const;
   void MarkRadiusBoxes();
+  // Parts of the switch handlers that set captions and enables only.
+  void ModeLayout(bool reverse);
+  void CylinderLayout();
+  void ConcaveCaptions();
+  bool ProbeTypeLayout();  // true unless only the curved transducer is on
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
-  void ColorCommand(Color ColorSet::*field, const QString& title);
-  std::vector<QWidget*> ColorControls(Color ColorSet::*field) const;
-  void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
-  void ApplyColorDefaults(bool dark);
-  void ConnectColorCommands();
 
   std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_ = nullptr;
+  std::unique_ptr<FileStore> ownFiles_;
+  FileStore* files_ = nullptr;
   QString programFolder_;
   QStringList commandLine_;
   QWidget* bottom_ = nullptr;
@@ -283,7 +300,15 @@ class Form1 : public QMainWindow {
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
   std::unique_ptr<MemoryLayers> memoryLayers_;
+  std::unique_ptr<ColorMenus> colorMenus_;
+  std::unique_ptr<OptionMenu> optionMenu_;
+  std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
+  std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
+  std::unique_ptr<MemoryRestore> memoryRestore_;
+  std::unique_ptr<PictureMeasure> pictureMeasure_;
+  std::unique_ptr<ViewControls> viewControls_;
 };
 
 // The start procedure: loads the windows and places the main window. Returns the main

@@ -1,4 +1,4 @@
-// Creating the main window's controls and menus with their design values, and placing them.
+// Creating the main window's controls and menus with their initial values, and placing them.
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,11 +14,12 @@
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
+#include "model/UiText.h"
+#include "resources/BuiltinTexts.h"
+#include "views/ColorCommands.h"
 
 namespace kavrel {
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption, bool on) {
   auto* c = new QCheckBox(U(caption), parent);
@@ -45,7 +46,7 @@ void Form1::CreateControls() {
 
   Picture1 = new PictureBox(central);
   Picture1->setObjectName("Picture1");
-  Picture1->setToolTip(U("マウスを動かすと位置や伝搬時間を表示します。右クリックで原点、左で距離。"));
+  Picture1->setToolTip(U(builtin::kPictureTip));
 
   HScroll1[0] = new ScrollBar(Qt::Horizontal, central);
   HScroll1[0]->setObjectName("HScroll1(0)");
@@ -62,6 +63,7 @@ void Form1::CreateControls() {
   VScroll1->SetRange(2000, -2000);
   VScroll1->SetLargeChange(10);
   VScroll1->SetValue(1000);
+  VScroll1->resize(VScroll1->width(), twips().ToPx(3615));  // the normal layout's height
   Label2 = new QLabel(U("位置"), central);
   Label2->setObjectName("Label2");
   Label3 = new QLabel(U("倍率"), central);
@@ -77,6 +79,8 @@ void Form1::CreateControls() {
   Label7 = MakeOverlay(Picture1, "Label7", "Label7");
   Label8 = MakeOverlay(Picture1, "Label8", "Label8");
   Label11 = MakeOverlay(Picture1, "Label11", "comment:");
+  Label11->setTextFormat(Qt::PlainText);  // a comment shows as typed
+  Label11->setFont(QFont(U("ＭＳ Ｐゴシック"), 12));
   Label12 = MakeOverlay(Picture1, "Label12", "Label12");
   Label10 = MakeOverlay(Picture1, "Label10", "");
 
@@ -100,14 +104,14 @@ void Form1::CreateControls() {
   static const char* labelTexts[16] = {"振動子位置", "レンズ曲率R", "レンズ音速", "レンズ厚", "材料音速",
                                        "ﾚｲ数",       "振動子径Φ",  "材料半径",   "横波",     "探触子傾",
                                        "内外半径",   "偏芯",       "反射面深",   "反射数",   "ﾚﾝｽﾞ面傾",
-                                       "音速"};
+                                       builtin::kCouplantVelocityCaption};
   for (int k = 0; k < 16; ++k) {
     Label1[k] = new QLabel(U(labelTexts[k]), bottom_);
     Label1[k]->setObjectName(QString("Label1(%1)").arg(k));
   }
-  Label1[9]->setToolTip(U("振動子の傾き設定"));
-  Label1[12]->setToolTip(U("反射面位置の設定"));
-  Label1[14]->setToolTip(U("反射面位置の設定"));
+  Label1[9]->setToolTip(U(builtin::kProbeTiltTip));
+  Label1[12]->setToolTip(U(builtin::kReflectorTip));
+  Label1[14]->setToolTip(U(builtin::kReflectorTip));
   for (int k : {7, 10, 11}) Label1[k]->setEnabled(false);
 
   static const char* frameTexts[7] = {"", "型式", "レンズ", "材料", "時間計算", "媒質", "円筒面"};
@@ -120,10 +124,10 @@ void Form1::CreateControls() {
   Check1[1] = MakeCheck(Frame[1], "Check1(1)", "球面振動子型", false);
   Check1[2] = MakeCheck(Frame[1], "Check1(2)", "球面+レンズ型", false);
   Check10 = MakeCheck(Frame[1], "Check10", "逆レイ", false);
-  Check17 = MakeCheck(Frame[1], "Check17", "Rev.", false);
-  Check17->setToolTip(U("逆レイ時に振動方向を示す参考線を表示する"));
-  Check18 = MakeCheck(Frame[1], "Check18", "垂直線", false);
-  Check18->setToolTip(U("逆レイの結果から振動子面垂直線を引きます"));
+  Check17 = MakeCheck(Frame[1], "Check17", builtin::kReferenceLinesCaption, false);
+  Check17->setToolTip(U(builtin::kReferenceLinesTip));
+  Check18 = MakeCheck(Frame[1], "Check18", builtin::kNormalsCaption, false);
+  Check18->setToolTip(U(builtin::kNormalsTip));
   Check12 = MakeCheck(Frame[2], "Check12", "傾 ﾘﾝｸﾞ", false);
   Check14 = MakeCheck(Frame[2], "Check14", "媒質等内", false);
   Check8 = MakeCheck(Frame[3], "Check8", "縦波", true);
@@ -296,57 +300,35 @@ void Form1::CreateMenus() {
   item(file, "FileOpen", "開く(&O)");
   item(file, "FileSave", "保存(&S)");
   file->addSeparator();
-  item(file, "FileSavePoints", "縦横波NC元データの保存(&State.P)");
-  item(file, "FileSavePointsAppend", "縦横波NC元データの追加保存(&A)");
-  item(file, "FileSavePointsAppendWithSep", "縦横波NC元ﾃﾞｰﾀのｾﾊﾟﾚｰﾄN個付追加(&N)");
+  item(file, "FileSavePoints", "縦横波NC元データの保存(&P)");
+  item(file, "FileSavePointsAppend", builtin::kMenuSavePointsAppend);
+  item(file, "FileSavePointsAppendWithSep", builtin::kMenuSavePointsAppendWithSep);
   file->addSeparator();
-  item(file, "FileCrystalShapeOpen", "NC元ﾃﾞｰﾀを開く(&C)");
-  item(file, "FileRevSave", "逆ﾚｲ振動子形状ﾃﾞｰﾀ保存(&R)");
+  item(file, "FileCrystalShapeOpen", builtin::kMenuCrystalShapeOpen);
+  item(file, "FileRevSave", builtin::kMenuRevSave);
   file->addSeparator();
   item(file, "FileDef", "既定値(&D)");
-  item(file, "FileNameDisp", "ファイル名の表示(&N)");
+  item(file, "FileNameDisp", builtin::kMenuNameDisp);
   item(file, "FileExit", "終了(&X)");
 
   QMenu* colors = menu("MainColors", "色輝度(&C)");
-  item(colors, "MainColorsBack", "図の背景色(&B)");
-  item(colors, "MainColorsXtal", "振動子の色(&X)");
-  item(colors, "MainColorsDelay", "ディレーの色(&D)");
-  item(colors, "MainColorsCoupling", "接触媒質の色(&State.P)");
-  colors->addSeparator();
-  item(colors, "MainColorsLong", "材料中縦波(&L)");
-  item(colors, "MainColorsLongC", "材料中の中心縦波(&C)");
-  item(colors, "MainColorsTrans", "材料中横波(&Ｔ)");
-  item(colors, "MainColorsTranC", "材料中の中心横波(&S)");
-  colors->addSeparator();
-  item(colors, "MainColorsPipe", "パイプの色(&T)");
-  item(colors, "MainColorsToolPos", "加工工具の位置(&O)");
-  item(colors, "MainColorsRevRay", "逆レイの指標の色(&R)");
-  item(colors, "MainColorsOther", "底面他の色(&O)");
-  colors->addSeparator();
-  item(colors, "MainColorsComment", "コメントの色(&M)");
-  item(colors, "MainColorsComment1", "最上段コメント色");
-  item(colors, "MainColorsComment2", "２段目コメント色");
-  item(colors, "MainColorsComment3", "３段目コメント色");
-  item(colors, "MainColorsComment4", "横波コメント色");
-  item(colors, "MainColorsComment5", "縦波コメント色");
-  item(colors, "MainColorsComment6", "中心間コメント色");
-  item(colors, "MainColorsCom12", "振動子両側角");
+  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
+  for (const ColorCommandRow& row : kColorCommands) {
+    QMenu* m = row.menu == ColorMenu::Colors ? colors : scale;
+    if (row.separatorBefore) m->addSeparator();
+    item(m, row.item, row.fixedCaption);
+  }
   colors->addSeparator();
   item(colors, "MainColorsBrightnessA", "輝度Ａ(&A)");
   item(colors, "MainColorsBrightnessB", "輝度B(&B)");
   colors->addSeparator();
-  item(colors, "MainColorsDef1", "既定値の色１(&1)");
+  item(colors, "MainColorsDef1", builtin::kMenuColorsDef1);
   item(colors, "MainColorsDef", "既定値の色(&D)");
-
-  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
-  item(scale, "ScaleColorAxis", "軸の色設定(&A)");
-  item(scale, "ScaleColorScaleL", "大目盛の色設定(&L)");
-  item(scale, "ScaleColorScaleS", "小目盛の色の設定(&S)");
-  item(scale, "ScaleColorDot", "点のスケールの色設定(&D)");
   scale->addSeparator();
   item(scale, "ScaleColorDef", "既定色(&D)");
 
   QMenu* option = menu("MainOption", "オプション(&O)");
+  item(option, "MainSmallWin", builtin::kMenuSmallWin)->setCheckable(true);
   item(option, "MainForm4Show", "逆レイ設定(&R)");
   item(option, "MainComment", "コメント(&M)");
   QAction* slope = item(option, "MainOptionS", "振動子傾き補正(&I)");
@@ -354,21 +336,19 @@ void Form1::CreateMenus() {
   slope->setChecked(true);
   slope->setEnabled(false);
   item(option, "MainOptionToolDia", "工具径(&D)");
-  item(option, "MainOptionToolPos", "工具位置(&State.P)");
+  item(option, "MainOptionToolPos", "工具位置(&P)");
   item(option, "MainOptionExtend", "延長長さ(&E)");
   option->addSeparator();
   item(option, "OptionA", "Ａ記憶の復帰(&A)");
   item(option, "OptionB", "Ｂ記憶の復帰(&B)");
   option->addSeparator();
-  item(option, "OptionMultiEcho", "多重エコー(&M)");
-  option->addSeparator();
-  item(option, "MainSmallWin", "Small Windows(&W)")->setCheckable(true);
+  item(option, "OptionMultiEcho", "多重エコー(&M)")->setCheckable(true);
 
   QMenu* help = menu("MainHelp", "ヘルプ(&H)");
   item(help, "HelpHelp", "ヘルプ(&H)");
-  item(help, "HelpVelocity", "音速情報(&V)");
+  item(help, "HelpVelocity", builtin::kMenuHelpVelocity);
   item(help, "HelpVAD", "VAD用語(&N)");
-  item(help, "HelpFileName", "ファイル名の付け方(&N)");
+  item(help, "HelpFileName", builtin::kMenuHelpFileName);
   help->addSeparator();
   item(help, "HelpVersion", "バージョン情報(&V)");
   QMenu* maker = menu("MainQel", "Kavrel");
@@ -381,18 +361,20 @@ QAction* Form1::MenuItem(const QString& name) const {
 }
 
 void Form1::LayoutControls() {
-  // The picture and the bars are placed from the window measures (twips); the table below
-  // the picture keeps its own layout.
+  // The picture and the bars are placed from the window measures (twips): the column of the
+  // zoom and view-position bars stays where the resize handling put it, and the
+  // view-position bar keeps the height of the layout in force. The table below the picture
+  // keeps its own layout.
   const Twips t = twips();
   QWidget* client = centralWidget();
   int barPx = std::max(12, t.ToPx(255));
   int picW = Picture1->width(), picH = Picture1->height();
   HScroll1[0]->setGeometry(0, 0, picW, barPx);
   Picture1->move(0, barPx);
-  int x = picW + t.ToPx(2);
+  int x = VScroll2->x();
   int colW = std::max(barPx, client->width() - x);
   Label3->setGeometry(x, 0, colW, barPx);
-  int vs1H = t.ToPx(MenuItem("MainSmallWin")->isChecked() ? 1500 : 3615);
+  int vs1H = VScroll1->height();
   int zoomH = std::max(barPx, picH - vs1H - 2 * barPx);
   VScroll2->setGeometry(x, barPx, barPx, zoomH);
   Label2->setGeometry(x, barPx + zoomH, colW, barPx);
@@ -401,19 +383,30 @@ void Form1::LayoutControls() {
   int top = barPx + picH + 1;
   bottom_->setGeometry(0, top, client->width(), std::max(0, client->height() - top));
 
-  // Read-outs over the picture: three rows of cursor and length texts, the angles below.
+  // Read-outs over the picture: the comment line at the top, three rows of cursor and
+  // length texts under it, the angles at the bottom.
+  Label11->setGeometry(t.ToPx(120), 0, t.ToPx(7455), t.ToPx(255));
   int lh = fontMetrics().height() + 1;
   int w = std::max(10, picW - 8);
-  Label4->setGeometry(4, 2, w, lh);
-  Label5->setGeometry(4, 2 + lh, w, lh);
-  Label9->setGeometry(4, 2 + 2 * lh, w, lh);
-  Label11->setGeometry(4, 2 + 3 * lh, w, lh);
+  int below = Label11->height();
+  Label4->setGeometry(4, below, w, lh);
+  Label5->setGeometry(4, below + lh, w, lh);
+  Label9->setGeometry(4, below + 2 * lh, w, lh);
   Label6->setGeometry(4, picH - 4 * lh - 2, w, lh);
   Label7->setGeometry(4, picH - 3 * lh - 2, w, lh);
   Label8->setGeometry(4, picH - 2 * lh - 2, w, lh);
   Label12->setGeometry(4, picH - lh - 2, w, lh);
-  Label10->setGeometry(std::max(0, picW - 200), 2, 196, lh);
+  // The maker's name ends where the picture is seen, also while it reaches under the bars.
+  Label10->setGeometry(std::max(0, std::min(picW, x) - 200), 2, 196, lh);
   Label10->setAlignment(Qt::AlignRight);
+}
+
+// The zoom and view-position bars stand beside the picture.
+void Form1::PlaceViewBars() {
+  const int x = Picture1->width() + twips().ToPx(2);
+  VScroll2->move(x, VScroll2->y());
+  VScroll1->move(x, VScroll1->y());
+  LayoutControls();
 }
 
 }  // namespace kavrel

@@ -18,7 +18,7 @@ namespace {
 bool GrowsWithValue(int i) { return i == 0 || i == 1 || i == 7 || i == 10 || i == 15; }
 }  // namespace
 
-// Step 7 of the box handler: pull the box into the bar's range and hand the value over.
+// Pull the box into the bar's range and hand the value over.
 static void ClampAndHandOver(Form1& f, int i) {
   ScrollBar* bar = f.HScroll2[i];
   QLineEdit* box = f.Text1[i];
@@ -30,12 +30,7 @@ static void ClampAndHandOver(Form1& f, int i) {
     n = IntFloor(LN(box));
     if (n != bar->Value()) bar->SetValue(RoundHalfEven(LN(box)));
   } else {
-    double v = LN(box) * 10;
-    if (v > bar->Max()) f.SetText(i, Num(bar->Max() / 10.0));
-    v = LN(box) * 10;
-    if (v < bar->Min()) f.SetText(i, Num(bar->Min() / 10.0));
-    v = LN(box) * 10;
-    if (v != bar->Value()) bar->SetValue(RoundHalfEven(v));
+    bar->TakeTenthsOf(box, [&](const QString& t) { f.SetText(i, t); });
   }
 }
 
@@ -110,10 +105,6 @@ void Form1::HScroll2Adjust() {
     else if (w < bar->Min()) bar->SetValue(bar->Min());
     else bar->SetValue(RoundHalfEven(w));
   }
-}
-
-void Form1::HScroll1_Change(int) {
-  if (State.LoadingFlag != -1) Command1_Click();
 }
 
 }  // namespace kavrel

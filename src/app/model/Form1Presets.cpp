@@ -5,7 +5,7 @@
 
 #include "model/Form1.h"
 #include "model/Presets.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 namespace kavrel {
 

@@ -18,12 +18,12 @@
 #include "trace/Angles.h"
 #include "trace/Axis.h"
 #include "trace/MemoryLayers.h"
-#include "views/AuxWindows.h"
+#include "views/Form6.h"
 
 namespace kavrel {
 
 void Form1::GetData() {
-  State.P.ProbeType = Value(Check1[0]) == 1 ? "Lens" : Value(Check1[1]) == 1 ? "Curve" : "Lens+Curve";
+  State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
   std::array<double, kParamCount> numbers{};
   for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
   ReadBoxes(numbers, State.P);
@@ -155,11 +155,11 @@ SettingInput Form1::TracerInput(double brightness) const {
   in.set = State.Colors;
   in.brightness = brightness;
   in.CommentText = State.CommentText;
-  in.live.Check10 = Value(Check10);
-  in.live.Check8 = Value(Check8);
-  in.live.Check2 = Value(Check2);
+  in.live.ReverseMode = Value(Check10);
+  in.live.Longitudinal = Value(Check8);
+  in.live.Transverse = Value(Check2);
   in.live.Loading = State.LoadingFlag == -1;
-  in.Check17 = Value(Check17);
+  in.ReferenceLines = Value(Check17);
   return in;
 }
 
@@ -169,21 +169,22 @@ void Form1::MarkRadiusBoxes() {
   SetBackColor(Text1[10], RGB(255, 0, 0));
 }
 
-void Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
+bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
   DrawSetting(p, TracerInput(brightness), DrawTarget(), State.Points, labels, State.Design);
   if (labels.MarkRadiusBoxes) {
     MarkRadiusBoxes();
     labels.MarkRadiusBoxes = false;
+    return false;
   }
+  return true;
 }
 
 void Form1::Command1_Click() {
   if (State.LoadingFlag == -1) return;
   ++RedrawCount;
+  State.PointsHoldCurrent = false;
   kavrel::Canvas& c = DrawTarget();
-  State.DragActive = 0;
-  State.DragFirstMove = 0;
   MemoryRedraw memories;
   memories.background = State.Colors.ColorB;
   memories.colors = State.Colors;
@@ -207,10 +208,12 @@ void Form1::Command1_Click() {
   memories.layers = {layer(Check6[0], State.MemoryA, &Form1::GetOldA), layer(Check7[0], State.MemoryB, &Form1::GetOldB)};
   if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
   Readouts labels = ReadReadouts();
+  // Clears the picture and draws the axes and the memories.
   QString scaleText = QString::fromStdString(
       memoryLayers_->Draw(c, drawTarget_ ? nullptr : &Canvas(), memories, State.Points, labels, State.Design));
   if (Label5->text() != scaleText) Label5->setText(scaleText);
-  State.OriginShown = 0;
+  // The clear took the origin cross and a rubber band with it.
+  State.Measure.PictureCleared();
   for (const MemoryLayer& m : memories.layers)
     if (m.markRadiusBoxes) MarkRadiusBoxes();
   ShowReadouts(labels);
@@ -220,7 +223,7 @@ void Form1::Command1_Click() {
     return;
   }
   labels = ReadReadouts();
-  DrawTracers(State.P, 1.0, labels);
+  State.PointsHoldCurrent = DrawTracers(State.P, 1.0, labels);
   ShowReadouts(labels);
   if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
   if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);

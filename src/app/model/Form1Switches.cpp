@@ -31,17 +31,19 @@ void Form1::Check1_Click(int Index) {
     // Reverse-ray mode offers the two curved types only, one at a time.
     if (On(Check1[1]) && On(Check1[2])) SetValue(Index == 1 ? Check1[2] : Check1[1], 0);
   } else {
-    State.P.ProbeType = On(Check1[0]) ? "Lens" : On(Check1[1]) ? "Curve" : "Lens+Curve";
-    Enable({Text1[16], HScroll2[16], Label1[14]}, On(Check1[2]));
-    if (On(Check1[1]) && !On(Check1[0]) && !On(Check1[2])) {
-      // A bare curved transducer has no lens: grey the lens captions.
-      for (QWidget* w : std::initializer_list<QWidget*>{Frame[2], Label1[2], Label1[3]}) SetForeColor(w, Highlight3D());
-    } else {
-      for (QWidget* w : std::initializer_list<QWidget*>{Frame[2], Label1[2], Label1[3]}) SetForeColor(w, ButtonText());
-      List1->setCurrentRow(2);
-    }
+    State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
+    if (ProbeTypeLayout()) List1->setCurrentRow(2);
   }
   Command1_Click();
+}
+
+bool Form1::ProbeTypeLayout() {
+  Enable({Text1[16], HScroll2[16], Label1[14]}, On(Check1[2]));
+  // A bare curved transducer has no lens: grey the lens captions.
+  const bool lens = !(On(Check1[1]) && !On(Check1[0]) && !On(Check1[2]));
+  for (QWidget* w : std::initializer_list<QWidget*>{Frame[2], Label1[2], Label1[3]})
+    SetForeColor(w, lens ? ButtonText() : Highlight3D());
+  return lens;
 }
 
 // ---- forward and reverse-ray mode --------------------------------------------------------
@@ -49,7 +51,7 @@ void Form1::Check1_Click(int Index) {
 void Form1::Check10_Click() {
   if (State.LoadingFlag == -1) return;
   Rray(On(Check10) ? 1 : 0);
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input could run a handler mid-switch
   GetData();
   Command1_Click();
 }
@@ -59,28 +61,10 @@ void Form1::Rray(int mode) {
     // The height box carries the focal position; the transducer height waits meanwhile.
     State.SavedXtalPos = Std(Text1[0]->text());
     SetText(0, IsNumber(State.SavedFocalPos) && LN(State.SavedFocalPos) < 0 ? Q(State.SavedFocalPos) : QString("-1"));
-    Label1[0]->setText(Res(1268));
-    Label1[12]->setText(Res(1269));
-    Label1[12]->setEnabled(true);
-    Label1[1]->setText(Res(1270));
-    Label1[6]->setText(Res(1271));
-    Label1[9]->setText(Res(1272));
-    Enable({Text1[14], HScroll2[14], Check1[0]}, false);
-    Check15->setEnabled(true);
     SetValue(Check12, 0);
-    Check12->setEnabled(false);
-    Enable({Text1[11], Label1[11]}, true);
     SetValue(Check1[1], 1);
-    Check1[1]->setText(Res(1404));
-    Check1[2]->setText(Res(1274));
-    Enable({Check13, Label1[13]}, false);
-    // View angles of -240 to 240 degrees.
-    HScroll2[6]->SetMax(2400);
-    HScroll2[6]->SetMin(-2400);
-    // Box 16 holds the start angle of an equiangular wavefront, else the tool diameter.
-    const bool equiangular = IsEquiangularKind(State.LayModeSet);
-    Label1[14]->setText(Res(equiangular ? 1275 : 1276));
-    Enable({Text1[11], Label1[11]}, !equiangular);
+    ModeLayout(true);
+    SetViewAngleRange(true);
     Form4* f4 = form4();
     f4->Show();
     // Point, line and virtual point select their option again (running its click); the
@@ -90,6 +74,35 @@ void Form1::Rray(int mode) {
     form4()->hide();
     if (IsNumber(Text1[0]->text())) State.SavedFocalPos = Std(Text1[0]->text());
     if (IsNumber(State.SavedXtalPos)) SetText(0, Q(State.SavedXtalPos));
+    ForwardLayout();
+  }
+}
+
+void Form1::ForwardLayout() {
+  ModeLayout(false);
+  SetViewAngleRange(false);
+}
+
+void Form1::ModeLayout(bool reverse) {
+  State.RevRayLayout = reverse ? 1 : 0;
+  if (reverse) {
+    Label1[0]->setText(Res(1268));
+    Label1[12]->setText(Res(1269));
+    Label1[12]->setEnabled(true);
+    Label1[1]->setText(Res(1270));
+    Label1[6]->setText(Res(1271));
+    Label1[9]->setText(Res(1272));
+    Enable({Text1[14], HScroll2[14], Check1[0]}, false);
+    Check15->setEnabled(true);
+    Check12->setEnabled(false);
+    Check1[1]->setText(Res(1404));
+    Check1[2]->setText(Res(1274));
+    Enable({Check13, Label1[13]}, false);
+    // Box 16 holds the start angle of an equiangular wavefront, else the tool diameter.
+    const bool equiangular = IsEquiangularKind(State.LayModeSet);
+    Label1[14]->setText(Res(equiangular ? 1275 : 1276));
+    Enable({Text1[11], Label1[11]}, !equiangular);
+  } else {
     Label1[0]->setText(Res(1111));
     Label1[12]->setText(Res(1123));
     Label1[1]->setText(Res(On(Check1[1]) || On(Check1[2]) ? 1267 : 1112));
@@ -99,13 +112,32 @@ void Form1::Rray(int mode) {
     Check1[1]->setText(Res(1057));
     Check1[2]->setText(Res(1059));
     Enable({Check13, Label1[13]}, true);
-    // Diameters of 0.1 to 180 mm.
-    HScroll2[6]->SetMax(1800);
-    HScroll2[6]->SetMin(1);
     Enable({Check12, Check15}, true);
     Label1[14]->setText(Res(1125));
     if (On(Check3)) Enable({Text1[11], HScroll2[11]}, true);
   }
+}
+
+void Form1::SetViewAngleRange(bool reverse) {
+  if (reverse) {
+    // View angles of -240 to 240 degrees.
+    HScroll2[6]->SetMax(2400);
+    HScroll2[6]->SetMin(-2400);
+  } else {
+    // Diameters of 0.1 to 180 mm.
+    HScroll2[6]->SetMax(1800);
+    HScroll2[6]->SetMin(1);
+  }
+}
+
+void Form1::SyncModeCaptions() {
+  // The order settles what two switches both set: the cylinder's frame caption wins over the
+  // convex/concave one, and the mode's disables over the cylinder's enables.
+  ConcaveCaptions();
+  CylinderLayout();
+  ModeLayout(On(Check10));
+  if (!On(Check10)) ProbeTypeLayout();
+  if (On(Check12)) Enable({HScroll2[16], Text1[16], Label1[14]}, false);
 }
 
 // ---- tilt link ------------------------------------------------------------------------------
@@ -174,8 +206,13 @@ void Form1::Check8_Click() {
 void Form1::Check3_Click() {
   if (State.LoadingFlag == -1) return;
   Label8->setText(QString());
-  const bool reverse = On(Check10);
   ShowForm4InRevRay();
+  CylinderLayout();
+  Command1_Click();
+}
+
+void Form1::CylinderLayout() {
+  const bool reverse = On(Check10);
   const bool pipe = On(Check3);
   if (reverse) {
     // The equiangular wavefronts exist only on a cylinder.
@@ -195,29 +232,28 @@ void Form1::Check3_Click() {
     SetForeColor(Label1[13], ButtonText());
     Enable({Label1[12], Text1[13], HScroll2[15]}, true);
   }
-  Command1_Click();
 }
 
 void Form1::Check5_Click() {
   if (State.LoadingFlag == -1) return;
-  // The box names the other choice. Concave: the probe sits in a bore, the entry surface is
-  // the inner one and the second surface lies outside it; convex the other way round.
+  ConcaveCaptions();
   if (On(Check5)) {
-    Check5->setText(Res(1301));
-    Frame[6]->setTitle(Res(1302));
-    Check4->setText(Res(1303));
-    Label1[7]->setText(Res(1304));
-    Label1[10]->setText(Res(1305));
     if (LN(Text1[7]) > LN(Text1[10])) SetText(10, QString::fromStdString(NumberText(LN(Text1[7]) + 1)));
   } else {
-    Check5->setText(Res(1306));
-    Frame[6]->setTitle(Res(1307));
-    Check4->setText(Res(1308));
-    Label1[7]->setText(Res(1305));
-    Label1[10]->setText(Res(1304));
     if (LN(Text1[7]) < LN(Text1[10])) SetText(10, QString::fromStdString(NumberText(LN(Text1[7]) - 1)));
   }
   Command1_Click();
+}
+
+void Form1::ConcaveCaptions() {
+  // The box names the other choice. Concave: the probe sits in a bore, the entry surface is
+  // the inner one and the second surface lies outside it; convex the other way round.
+  const bool concave = On(Check5);
+  Check5->setText(Res(concave ? 1301 : 1306));
+  Frame[6]->setTitle(Res(concave ? 1302 : 1307));
+  Check4->setText(Res(concave ? 1303 : 1308));
+  Label1[7]->setText(Res(concave ? 1304 : 1305));
+  Label1[10]->setText(Res(concave ? 1305 : 1304));
 }
 
 }  // namespace kavrel

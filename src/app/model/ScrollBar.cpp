@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/Numbers.h"
+#include "model/UiText.h"
 
 namespace kavrel {
 
@@ -12,6 +13,13 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent)
   setRange(0, 32767);
   setValue(0);
   connect(this, &QScrollBar::valueChanged, this, &ScrollBar::QtValueChanged);
+}
+
+void ScrollBar::TakeTenthsOf(const QLineEdit* box, const std::function<void(const QString&)>& write) {
+  if (LN(box) * 10 > Max()) write(Num(Max() / 10.0));
+  if (LN(box) * 10 < Min()) write(Num(Min() / 10.0));
+  const double v = LN(box) * 10;
+  if (v != Value()) SetValue(RoundHalfEven(v));
 }
 
 int ScrollBar::Clamp16(double v) {

@@ -8,6 +8,9 @@
 // end they point at: the right (or lower) arrow always moves towards the maximum. Read and
 // write the bar through Value and SetValue; the inherited value() is negated on such a bar.
 #include <QScrollBar>
+#include <functional>
+
+class QLineEdit;
 
 namespace kavrel {
 
@@ -36,6 +39,11 @@ class ScrollBar : public QScrollBar {
   void LargeChangeSteps(int value);
 
   static int Clamp16(double v);
+
+  // A box that holds a tenth of this bar's value: a box text outside the range is written as
+  // the nearer end through `write` (which runs the box's own handler again), then the bar
+  // takes ten times the box's value when the two differ.
+  void TakeTenthsOf(const QLineEdit* box, const std::function<void(const QString&)>& write);
 
  signals:
   void Change(int value);

@@ -9,6 +9,8 @@
 
 namespace kavrel {
 
+// A built-in UTF-8 text.
+inline QString U(const char* text) { return QString::fromUtf8(text); }
 // Between the state's UTF-8 texts and the controls' texts.
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline std::string Std(const QString& text) { return text.toStdString(); }
@@ -23,7 +25,12 @@ inline bool IsNumber(const std::string& text) { return IsNumeric(text); }
 inline bool IsNumber(const QLineEdit* box) { return IsNumber(box->text()); }
 // The plain number text written into a box.
 inline QString Num(double v) { return QString::fromStdString(NumberText(v)); }
-// A text of the string table in the language of the program.
-inline QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
+// A text of the string table in the language of the program. A number the table does not
+// hold is a slip in the code: the debug build stops on it rather than show a blank.
+inline QString Res(int id) {
+  const std::string& text = LoadResString(id);
+  Q_ASSERT_X(!text.empty(), "Res", "no text of this number in the string table");
+  return QString::fromStdString(text);
+}
 
 }  // namespace kavrel

@@ -10,8 +10,10 @@
 #include "model/UiText.h"
 #include "model/Form1.h"
 #include "model/Presets.h"
+#include "resources/BuiltinTexts.h"
 #include "resources/StringTable.h"
-#include "views/AuxWindows.h"
+#include "views/ColorCommands.h"
+#include "views/Form2.h"
 
 namespace kavrel {
 
@@ -21,16 +23,9 @@ void Form1::InitForm() {
   static const struct { const char* name; int id; } menus[] = {
       {"MainFile", 1003},           {"FileOpen", 1004},           {"FileSave", 1005},
       {"FileSavePoints", 1006},     {"FileDef", 1007},            {"FileExit", 1008},
-      {"MainColors", 1009},         {"MainColorsBack", 1010},     {"MainColorsXtal", 1011},
-      {"MainColorsDelay", 1012},    {"MainColorsCoupling", 1013}, {"MainColorsLong", 1014},
-      {"MainColorsLongC", 1015},    {"MainColorsTrans", 1016},    {"MainColorsTranC", 1017},
-      {"MainColorsPipe", 1018},     {"MainColorsToolPos", 1019},  {"MainColorsRevRay", 1020},
-      {"MainColorsOther", 1021},    {"MainColorsComment", 1022},  {"MainColorsComment1", 1023},
-      {"MainColorsComment2", 1024}, {"MainColorsComment3", 1025}, {"MainColorsComment4", 1026},
-      {"MainColorsComment5", 1027}, {"MainColorsComment6", 1028}, {"MainColorsBrightnessA", 1029},
-      {"MainColorsBrightnessB", 1030}, {"MainColorsDef", 1031},   {"MainScale", 1032},
-      {"ScaleColorAxis", 1033},     {"ScaleColorScaleL", 1034},   {"ScaleColorScaleS", 1035},
-      {"ScaleColorDot", 1036},      {"ScaleColorDef", 1037},      {"MainOption", 1038},
+      {"MainColors", 1009},         {"MainColorsBrightnessA", 1029}, {"MainColorsBrightnessB", 1030},
+      {"MainColorsDef", 1031},      {"MainScale", 1032},          {"ScaleColorDef", 1037},
+      {"MainOption", 1038},
       {"MainForm4Show", 1039},      {"MainComment", 1040},        {"MainOptionS", 1041},
       {"MainOptionToolDia", 1042},  {"MainOptionToolPos", 1043},  {"MainOptionExtend", 1044},
       {"OptionA", 1045},            {"OptionB", 1046},            {"OptionMultiEcho", 1405},
@@ -39,6 +34,8 @@ void Form1::InitForm() {
   };
   for (const auto& m : menus)
     if (QAction* a = MenuItem(m.name)) a->setText(Res(m.id));
+  for (const ColorCommandRow& row : kColorCommands)
+    if (row.caption) MenuItem(row.item)->setText(Res(row.caption));
 
   auto caption = [](QWidget* w, int text, int tip) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Res(text));
@@ -78,7 +75,7 @@ void Form1::InitForm() {
   for (int k = 2; k <= 16; ++k) Text1[k]->setToolTip(Res(1142 + k));
   // The height and radius boxes get the tooltips that describe them.
   Text1[0]->setToolTip(Res(1143));
-  Text1[1]->setToolTip(QString::fromUtf8("レンズ又は振動子の曲率、逆レイの場合伝播時間"));
+  Text1[1]->setToolTip(U(builtin::kRadiusBoxTip));
 
   for (const auto& row : CouplantPresets) List3->addItem(Res(row.text));
   for (const auto& row : LensMaterialPresets) List1->addItem(Res(row.text));

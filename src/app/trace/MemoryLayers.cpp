@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 
 namespace kavrel {
 namespace {
@@ -81,11 +81,11 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
     l.set = m.in.set;
     l.brightness = m.in.brightness;
     l.CommentText = m.in.CommentText;
-    l.Check10 = m.in.live.Check10;
-    l.Check8 = m.in.live.Check8;
-    l.Check2 = m.in.live.Check2;
+    l.ReverseMode = m.in.live.ReverseMode;
+    l.Longitudinal = m.in.live.Longitudinal;
+    l.Transverse = m.in.live.Transverse;
     l.loading = m.in.live.Loading;
-    l.Check17 = m.in.Check17;
+    l.ReferenceLines = m.in.ReferenceLines;
     reverse = reverse || m.p.RevRayMode == 1;
   }
   if (reverse) std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());

@@ -56,9 +56,9 @@ struct MemoryPictureKey {
     ColorSet set;
     double brightness = 0;
     std::string CommentText;
-    int Check10 = 0, Check8 = 0, Check2 = 0;
+    int ReverseMode = 0, Longitudinal = 0, Transverse = 0;  // the switches as they stand
     bool loading = false;
-    int Check17 = 0;
+    int ReferenceLines = 0;
     bool operator==(const Layer&) const = default;
   };
   std::array<Layer, 2> layers;

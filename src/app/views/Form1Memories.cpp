@@ -1,7 +1,11 @@
-// Memories A and B: storing the working set, showing it dimmed under the current setting.
+// Memories A and B: storing the working set, showing it dimmed under the current setting,
+// and listing both with the current setting in the stored-data window.
 #include <QCheckBox>
 
 #include "model/Form1.h"
+#include "model/UiText.h"
+#include "views/Form2.h"
+#include "views/SettingInfo.h"
 
 namespace kavrel {
 
@@ -48,8 +52,23 @@ void Form1::Check9_Click() {
   Command1_Click();
 }
 
-// The stored-data window (Form2) fills this in when it is built; until then there is no
-// text to rebuild.
-void Form1::form2datashow() {}
+// ---- stored-data window ------------------------------------------------------------------
+
+// The text is prepared in the window whether or not it is shown.
+void Form1::form2datashow() {
+  Form2* w = form2();
+  w->setWindowTitle(Res(1403));
+  w->SetText(Q(SettingInfoText(State.MemoryA, State.MemoryB, State.P)));
+}
+
+void Form1::Check11_Click() {
+  if (State.LoadingFlag == -1) return;
+  if (Value(Check11) == 1) {
+    form2()->Show();
+    form2datashow();
+  } else {
+    form2()->close();
+  }
+}
 
 }  // namespace kavrel

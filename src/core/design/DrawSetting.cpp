@@ -15,7 +15,7 @@ void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointA
     r.set = in.set;
     r.CommentText = in.CommentText;
     r.live = in.live;
-    r.Check17 = in.Check17;
+    r.ReferenceLines = in.ReferenceLines;
     r.text = text;
     PicRevDraw(p, r, canvas, pts, labels, state);
   } else {

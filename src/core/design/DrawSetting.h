@@ -14,7 +14,7 @@ struct SettingInput {
   double brightness = 1.0;  // factor for the nine tracer colours
   std::string CommentText;
   LiveSwitches live;
-  int Check17 = 0;
+  int ReferenceLines = 0;  // Check17
   std::function<std::string(int)> text;  // read-out texts; the string table when empty
 };
 

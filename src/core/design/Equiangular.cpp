@@ -113,7 +113,7 @@ void EquiRay(RevContext& ctx, const Pipe& pipe, EquiPass& pass, int j) {
     }
   }
 
-  double t = ctx.RevTime - Dist(K, S) * 1000 / V;
+  double t = TimeLeft(ctx.RevTime, S, K, V);
   double M = std::sin(X) * Vc / V;
   if (M >= 1 || M <= -1) return;  // the ray ends at the pipe surface
   double Xc = std::atan(M / std::sqrt(1 - M * M));

@@ -1,10 +1,12 @@
 #include "design/PicRevDraw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "design/RevTrace.h"
 #include "design/SurfaceReadouts.h"
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 #include "model/Numbers.h"
 #include "trace/Angles.h"
 
@@ -13,6 +15,21 @@ namespace kavrel {
 double AtanRatio(double num, double den) {
   if (den == 0) return num > 0 ? kPi / 2 : num < 0 ? -kPi / 2 : 0.0;
   return std::atan(num / den);
+}
+
+double TimeLeft(double t, Vec a, Vec b, double v) {
+  const double used = Dist(a, b) * 1000 / v;
+  const double left = t - used;
+  // A leg that takes the whole time leaves, instead of 0, a difference of rounding errors:
+  // a few ulps of the larger of the two times, and the rounding of the coordinates whose
+  // difference is the leg's length, up to an ulp of each (for a short leg far from the
+  // origin, many ulps of the leg). The next leg would then be some 1e-15 mm long in a
+  // direction of rounding noise, and the tool centre would move half a tool diameter along
+  // it. Four ulps of both together lie above that rounding and far below any real time
+  // left over, which keeps its value. A velocity of 0 is never drawn.
+  const double coords = (std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y)) * 1000 / std::fabs(v);
+  const double slack = 4 * std::numeric_limits<double>::epsilon() * (std::max(std::fabs(t), std::fabs(used)) + coords);
+  return std::isfinite(slack) && std::fabs(left) <= slack ? 0.0 : left;
 }
 
 Vec RevContext::Source(int j, double fx) const {
@@ -93,7 +110,7 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
   ctx.toolOutside = p.ToolPos == "O";
   ctx.kindLine = IsWavefrontKind(p.LayMode, WavefrontKind::Line);
   ctx.kindVirtual = IsWavefrontKind(p.LayMode, WavefrontKind::VirtualPoint);
-  ctx.rev = in.Check17 != 0;
+  ctx.rev = in.ReferenceLines != 0;
   labels.Label6.clear();
   labels.Label7.clear();
   labels.Label8.clear();

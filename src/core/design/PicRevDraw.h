@@ -16,7 +16,7 @@ struct ReverseInput {
   ColorSet set;         // ColorRevRay, ColorPipe, ColorMatLong, ColorMatTrans, ColorToolPos, undimmed
   std::string CommentText;
   LiveSwitches live;
-  int Check17 = 0;  // "Rev.": reference lines along the plate surface's normals
+  int ReferenceLines = 0;  // Check17 "Rev.": reference lines along the plate surface's normals
   // The string table by number (the read-out prefixes); an empty function gives "".
   std::function<std::string(int)> text;
 };

@@ -68,7 +68,7 @@ void CylinderRay(RevContext& ctx, const Cylinder& cyl, CylPass& pass, int j, dou
     // Every move taken back: the search stands where it started (not a rounding off it).
     if (kept == 0) hit.y = S.y;
     P = {hit.x, hit.y};
-    t = T - Dist(P, S) * 1000 / V;
+    t = TimeLeft(T, S, P, V);
     Color leg = pass.trans ? (j == 0 ? col.ColorMT : col.ColorMaterialT) : (j == 0 ? col.ColorML : col.ColorMaterial);
     if (j == 0 || !limited || Within(P, kLineLimit)) cv.Line(P.x, P.y, S.x, S.y, leg);
     // A search that never moved (a source on the couplant side, or no room to search)
@@ -121,7 +121,7 @@ void CylinderRay(RevContext& ctx, const Cylinder& cyl, CylPass& pass, int j, dou
         } else {
           C = {K.x + (D - K.y) * std::tan(c), D};
         }
-        t = t - Dist(C, K) * 1000 / Vc;
+        t = TimeLeft(t, K, C, Vc);
         P = C;
         cv.Line(K.x, K.y, C.x, C.y, col.ColorCoupling);
         if (j == 0) ctx.labels.Label6 = ctx.Text(1289) + deg(c);

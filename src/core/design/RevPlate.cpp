@@ -35,13 +35,13 @@ void PlateRay(RevContext& ctx, PlatePass& pass, int j, Vec S, double th) {
 
   double t, M;
   if (below) {
-    t = T - Dist(P, S) * 1000 / V;
+    t = TimeLeft(T, S, P, V);  // 0 when the time runs out in the material
     Color leg = pass.trans ? (j == 0 ? col.ColorMT : col.ColorMaterialT) : (j == 0 ? col.ColorML : col.ColorMaterial);
     cv.Line(E.x, E.y, P.x, P.y, leg);
     M = std::sin(th) * Vc / V;
   } else {
     // A focus in the couplant: the ray runs from it down to the surface.
-    t = T - Dist(P, S) * 1000 / Vc;
+    t = TimeLeft(T, S, P, Vc);
     cv.Line(S.x, S.y, P.x, P.y, col.ColorCoupling);
     M = std::sin(th);
   }
@@ -77,7 +77,7 @@ void PlateRay(RevContext& ctx, PlatePass& pass, int j, Vec S, double th) {
           P.x = K.x - (D - K.y) * std::tan(th1);
           th1 = -th1;
         }
-        t = t - Dist(P, K) * 1000 / Vc;
+        t = TimeLeft(t, K, P, Vc);
         cv.Line(K.x, K.y, P.x, P.y, col.ColorCoupling);
         if (j == 0) ctx.labels.Label6 = ctx.Text(1289) + deg(th1);
         ctx.IntoLens(K, P, th1, t, j);

@@ -23,6 +23,10 @@ inline Vec Dir(double angle) { return {std::sin(angle), std::cos(angle)}; }
 // zero numerator too, no deviation at all) instead of a division by zero.
 double AtanRatio(double num, double den);
 
+// Time left of t (µs) after a leg from a to b in a medium of velocity v (m/s): exactly 0
+// when the leg takes the whole time but for rounding.
+double TimeLeft(double t, Vec a, Vec b, double v);
+
 struct RevContext {
   ParameterSet& p;
   const ReverseInput& in;

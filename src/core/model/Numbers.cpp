@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace kavrel {
@@ -217,4 +218,63 @@ std::string Utf8Left(std::string_view text, size_t n) {
   }
   return std::string(text.substr(0, std::min(i, text.size())));
 }
+}  // namespace kavrel
+
+namespace kavrel {
+
+std::string Utf8Right(std::string_view text, size_t n) {
+  size_t len = Utf8Length(text);
+  if (n >= len) return std::string(text);
+  return std::string(text.substr(Utf8Left(text, len - n).size()));
+}
+
+size_t Utf8Length(std::string_view text) {
+  size_t count = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+std::string IntegerText(long long v) { return std::to_string(v); }
+
+std::string FlagText(bool v) { return v ? "True" : "False"; }
+
+namespace {
+template <typename T>
+Converted<T> RoundInto(double v) {
+  const double r = RoundHalfEven(v);
+  if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) && r <= static_cast<double>(std::numeric_limits<T>::max())))
+    return {T{}, kErrOverflow};
+  return {static_cast<T>(r), 0};
+}
+}  // namespace
+
+Converted<std::int16_t> IntOfVal(std::string_view text) { return RoundInto<std::int16_t>(LeadingNumber(text)); }
+Converted<std::int32_t> LongOfVal(std::string_view text) { return RoundInto<std::int32_t>(LeadingNumber(text)); }
+
+Converted<double> NumberOfText(std::string_view text) {
+  if (!IsNumeric(text)) return {0.0, kErrTypeMismatch};
+  return {LeadingNumber(text), 0};
+}
+
+Converted<std::int16_t> IntOfText(std::string_view text) {
+  Converted<double> n = NumberOfText(text);
+  if (!n.ok()) return {0, n.error};
+  return RoundInto<std::int16_t>(n.value);
+}
+
+Converted<std::int32_t> LongOfText(std::string_view text) {
+  Converted<double> n = NumberOfText(text);
+  if (!n.ok()) return {0, n.error};
+  return RoundInto<std::int32_t>(n.value);
+}
+
+Converted<bool> FlagOfText(std::string_view text) {
+  if (text == "True") return {true, 0};
+  if (text == "False") return {false, 0};
+  Converted<double> n = NumberOfText(text);
+  if (!n.ok()) return {false, n.error};
+  return {n.value != 0, 0};
+}
+
 }  // namespace kavrel

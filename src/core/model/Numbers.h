@@ -1,6 +1,7 @@
 #pragma once
 // Every number the program writes into a text or reads from one goes through here.
 // The decimal separator is always a point, whatever the locale.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,4 +43,40 @@ std::string Trim(std::string_view text);
 namespace kavrel {
 // The first n characters (code points) of a UTF-8 text.
 std::string Utf8Left(std::string_view text, size_t n);
+// The last n characters (code points) of a UTF-8 text, and the number of characters.
+std::string Utf8Right(std::string_view text, size_t n);
+size_t Utf8Length(std::string_view text);
+}  // namespace kavrel
+
+namespace kavrel {
+// ---- settings texts: the written forms and the reader's conversions ----------------------
+
+inline constexpr int kErrOverflow = 6;       // a value outside its integer type
+inline constexpr int kErrTypeMismatch = 13;  // a strict conversion of an empty or non-numeric text
+
+// A conversion's value, or the error code that ended it (0: none).
+template <typename T>
+struct Converted {
+  T value{};
+  int error = 0;
+  bool ok() const { return error == 0; }
+};
+
+// Integer text: decimal digits, a minus sign before a negative value, no blank (0, 1, -1).
+std::string IntegerText(long long v);
+// Flag text: "True" or "False".
+std::string FlagText(bool v);
+
+// Int(Val), Long(Val): the leading number rounded half to even into 16 or 32 bits; error 6
+// outside the type's range.
+Converted<std::int16_t> IntOfVal(std::string_view text);
+Converted<std::int32_t> LongOfVal(std::string_view text);
+// Int(text), Long(text): the whole text as a number, rounded the same way; error 13 for an
+// empty or non-numeric text, 6 out of range.
+Converted<std::int16_t> IntOfText(std::string_view text);
+Converted<std::int32_t> LongOfText(std::string_view text);
+// The whole text as a number; error 13 for an empty or non-numeric text.
+Converted<double> NumberOfText(std::string_view text);
+// Flag(text): "True" and "False", or a number (true when not 0); anything else error 13.
+Converted<bool> FlagOfText(std::string_view text);
 }  // namespace kavrel

@@ -16,6 +16,16 @@ double ReadBox(const ParamRow& row, double number) {
   return number;
 }
 
+double BoxNumber(const ParamRow& row, double value) {
+  switch (row.reading) {
+    case BoxReading::Plain:
+    case BoxReading::Magnitude: return value;
+    case BoxReading::Degrees: return value * 180 / kPi;
+    case BoxReading::NegatedDegrees: return value * -180 / kPi;
+  }
+  return value;
+}
+
 void ReadBoxes(const std::array<double, kParamCount>& numbers, BoxValues& values) {
   for (int i = 0; i < kParamCount; ++i) values.*kParamRows[i].field = ReadBox(kParamRows[i], numbers[i]);
 }

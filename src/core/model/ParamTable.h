@@ -55,6 +55,9 @@ inline constexpr int ParamFactor(int i) { return kParamRows[i].factor; }
 
 // The value the tracers take from a box whose text reads as `number`.
 double ReadBox(const ParamRow& row, double number);
+// The number a box shows for the value the tracers take: the inverse of ReadBox (angles go
+// back to degrees; a magnitude comes back as it stands).
+double BoxNumber(const ParamRow& row, double value);
 // Fills every parameter of the table from the numbers of the seventeen boxes.
 void ReadBoxes(const std::array<double, kParamCount>& numbers, BoxValues& values);
 

@@ -61,4 +61,9 @@ struct ParameterSet : BoxValues {
   bool operator==(const ParameterSet&) const = default;
 };
 
+// The probe-type text of the three type switches (0 off, 1 on, 2 greyed): the lens probe
+// when it is on, else the bare curved transducer when that is on, else the curved transducer
+// with a lens.
+inline const char* ProbeTypeOf(int lens, int curve) { return lens == 1 ? "Lens" : curve == 1 ? "Curve" : "Lens+Curve"; }
+
 }  // namespace kavrel

@@ -40,6 +40,21 @@ constexpr Row kGermanRows[] = {
 #undef KAVREL_TEXT_DE
 };
 
+// Every text number lies within the table and is given once per table: a slip in the data
+// is a build error, not a silent blank or a silently overwritten text.
+template <typename R, size_t N>
+constexpr bool IdsInRangeAndUnique(const R (&rows)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (rows[i].id < kFirstId || rows[i].id > kLastId) return false;
+    for (size_t j = i + 1; j < N; ++j)
+      if (rows[i].id == rows[j].id) return false;
+  }
+  return true;
+}
+static_assert(IdsInRangeAndUnique(kBaseRows), "a text number of the base table is out of range or repeated");
+static_assert(IdsInRangeAndUnique(kUkRows), "a text number of the UK table is out of range or repeated");
+static_assert(IdsInRangeAndUnique(kGermanRows), "a text number of the German table is out of range or repeated");
+
 using Table = std::vector<std::string>;  // slot id - kFirstId; empty where no text
 
 struct Tables {

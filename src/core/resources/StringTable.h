@@ -1,6 +1,6 @@
 #pragma once
 // The program's captions, tooltips, list rows and messages, looked up by number in the
-// language chosen at start-up. Four tables: Japanese (the design language), English (US),
+// language chosen at start-up. Four tables: Japanese (the primary language), English (US),
 // English (UK, alike but for seven texts) and German (menus and a few captions in German,
 // otherwise the Japanese texts). Texts are UTF-8 and come back byte for byte.
 #include <string>

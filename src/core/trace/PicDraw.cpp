@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 #include "model/Numbers.h"
 #include "trace/Angles.h"
 #include "trace/ForwardTrace.h"

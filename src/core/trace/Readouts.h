@@ -23,9 +23,9 @@ namespace kavrel {
 // Switch states as the controls stand at the moment of a drawing (the read-outs follow the
 // controls even while a memory is drawn), and whether settings are being loaded.
 struct LiveSwitches {
-  int Check10 = 0;  // reverse-ray mode
-  int Check8 = 1;   // longitudinal waves
-  int Check2 = 0;   // transverse waves
+  int ReverseMode = 0;   // Check10
+  int Longitudinal = 1;  // Check8: longitudinal waves shown
+  int Transverse = 0;    // Check2: transverse waves shown
   bool Loading = false;
 };
 

@@ -147,3 +147,18 @@ TEST(Equiangular, SettingsWithoutAValidSearchAreNotDrawn) {
     EXPECT_EQ(r.Drawn(), 0u);
   }
 }
+
+TEST(Equiangular, TimeThatEndsOnThePipeLeavesTheToolThere) {
+  // The first source sits on the vertical, 20 mm under the top of the bar, and its ray
+  // meets the top at (0, 0) exactly; the time is that leg's time as a 15-digit text,
+  // which differs from it by rounding only.
+  Rig r = Equiangular(false);
+  r.p.PipeInnerRadius = 30;
+  r.p.Slope = -(40.0 / 2 / 180 * kPi);  // minus the half view angle: source j = -NN at angle 0
+  r.p.XtalRadius = 3.38983050847458;
+  r.Draw();
+  EXPECT_EQ(r.pts.ShapeX[0], 0);
+  EXPECT_EQ(r.pts.ShapeY[0], 0);
+  EXPECT_TRUE(ToolOnSurfacePoint(r.pts, 0));
+  EXPECT_EQ(r.labels.Label9.rfind("  Tool Len=(0.: 0.)-", 0), 0u) << r.labels.Label9;
+}

@@ -286,3 +286,17 @@ TEST(RevCylinder, SettingsThatWouldDivideByZeroAreNotDrawn) {
       EXPECT_EQ(r.Drawn() > 0, c.drawn) << concave << c.vm << c.vt << c.vc;
     }
 }
+
+TEST(RevCylinder, TimeThatEndsOnTheSurfaceLeavesTheToolThere) {
+  // The centre ray climbs 25 mm to the top of the bar, (0, 0) exactly; the time is that
+  // leg's time as a 15-digit text, which differs from it by rounding only.
+  Rig r;
+  r.Cylinder(false);
+  r.p.XtalPosY = -25;
+  r.p.XtalRadius = 4.23728813559322;
+  r.Draw();
+  EXPECT_EQ(r.pts.ShapeX[4], 0);
+  EXPECT_EQ(r.pts.ShapeY[4], 0);
+  EXPECT_TRUE(ToolOnSurfacePoint(r.pts, 4));
+  EXPECT_EQ(Length(r.Lines(kCoupling)[4]), 0);
+}

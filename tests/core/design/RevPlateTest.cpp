@@ -53,7 +53,7 @@ TEST(RevPlate, RayCountSetsTheSlotsWrittenAndCleared) {
 
 TEST(RevPlate, CentreRayAndEdgeRayOfAFocus) {
   Rig r;
-  r.in.Check17 = 0;
+  r.in.ReferenceLines = 0;
   r.Draw();
   // Centre ray: 20 mm of material, then the rest of the 20 us in the couplant.
   double t = 20 - 20 * 1000 / 5900.0;
@@ -229,7 +229,7 @@ TEST(RevPlate, ExtensionAndToolSide) {
 TEST(RevPlate, ReferenceLinesAtRightAnglesToTheSurface) {
   {
     Rig r;
-    r.in.Check17 = 1;
+    r.in.ReferenceLines = 1;
     r.Draw();
     std::vector<Primitive> refs;
     for (const Primitive& q : r.Lines(kXtal))
@@ -247,7 +247,7 @@ TEST(RevPlate, ReferenceLinesAtRightAnglesToTheSurface) {
   {  // A wavefront standing upright under a straight fan: the surface points share one x
      // and each reference line is level.
     Rig r;
-    r.in.Check17 = 1;
+    r.in.ReferenceLines = 1;
     r.p.LayMode = "Line";
     r.p.RMLx1 = 0, r.p.RMLy1 = -5, r.p.RMLx2 = 0, r.p.RMLy2 = -15;
     r.p.XtalDiameter = 0;
@@ -267,7 +267,7 @@ TEST(RevPlate, ReferenceLinesAtRightAnglesToTheSurface) {
 TEST(RevPlate, BothWavesLeaveTheirReadouts) {
   Rig r;
   r.p.ShowTrans = 1;
-  r.in.live.Check2 = 1;
+  r.in.live.Transverse = 1;
   r.Draw();
   EXPECT_EQ(r.labels.Label6, "Centr angle of Long.wave in Medium=000.0");
   EXPECT_EQ(r.labels.Label7, "Centr angle of Trans.wave=000.0");
@@ -306,5 +306,65 @@ TEST(RevPlate, SettingsThatWouldDivideByZeroAreNotDrawn) {
     EXPECT_EQ(r.pts.ShapeX[4] != kSentinel, c.drawn) << c.what;
     EXPECT_EQ(r.labels.Label9 != "old", c.drawn) << c.what;
     for (int k = 0; k <= 8; ++k) EXPECT_TRUE(std::isfinite(r.pts.ShapeY[k]) && std::isfinite(r.pts.ToolY[k])) << c.what;
+  }
+}
+
+TEST(RevPlate, TimeRunningOutInTheMaterialLeavesTheToolOnTheSurfacePoint) {
+  // A focus 200 mm deep: every ray's time runs out in the material, so each couplant leg
+  // has length 0 and each tool centre is its surface point exactly, in both passes.
+  struct Case {
+    const char* kind;
+    double focalX, time;
+    const char* side;
+  } cases[] = {{"Point", -20, 10, "I"}, {"Line", 0, 20, "O"}, {"Vertual Point", 0, 20, "I"}};
+  for (const Case& c : cases) {
+    Rig r;
+    r.p.LayMode = c.kind;
+    r.p.XtalPosY = -200, r.p.XtalPosX = c.focalX, r.p.XtalRadius = c.time;
+    r.p.RMLx1 = -10, r.p.RMLy1 = -5, r.p.RMLx2 = 10, r.p.RMLy2 = 30;
+    r.p.ToolPos = c.side;
+    r.p.ShowTrans = 1;
+    r.Draw();
+    for (int k = 0; k <= 8; ++k) {
+      EXPECT_LT(r.pts.ShapeY[k], -50) << c.kind << " slot " << k;
+      EXPECT_TRUE(ToolOnSurfacePoint(r.pts, k)) << c.kind << " slot " << k;
+      EXPECT_TRUE(ToolOnSurfacePoint(r.pts, k, true)) << c.kind << " slot " << k;
+    }
+    auto couplant = r.Lines(kCoupling);
+    ASSERT_EQ(couplant.size(), 18u) << c.kind;
+    for (const Primitive& q : couplant) EXPECT_TRUE(q.x1 == q.x2 && q.y1 == q.y2) << c.kind;
+  }
+  {  // The tool length shows it: the last tool centre is the last surface point.
+    Rig r;
+    r.p.XtalPosY = -200, r.p.XtalPosX = -20, r.p.XtalRadius = 10;
+    r.Draw();
+    EXPECT_EQ(r.labels.Label9, "  Tool Len=(-40.18: -144.56)-(0.18: -144.56)   X'tal Len=(-40.18: -144.56)-(0.18: -144.56)=41.2");
+  }
+}
+
+TEST(RevPlate, TimeLeftIsNoneOnlyUpToRounding) {
+  struct Case {
+    const char* what;
+    double velocity, time;
+    bool lens;
+    double offset;  // tool centre minus surface point, centre ray
+  } cases[] = {
+      // 20 mm at 5000 m/s take 4 us: what is left is a real leg, however short.
+      {"1e-12 us left", 5000, 4 + 1e-12, false, -3},
+      // One rounding more than the centre ray takes to the lens plane y = 10: it ends there
+      // with no time for the lens.
+      {"lens plane reached", 5900, 10.146587265231334, true, 0},
+  };
+  for (const Case& c : cases) {
+    Rig r;
+    r.p.VelocityMaterial = c.velocity;
+    r.p.XtalRadius = c.time;
+    if (c.lens) r.p.XtalType = {0, 0, 1};
+    r.Draw();
+    if (c.lens) {
+      EXPECT_EQ(r.pts.ShapeY[4], 10);
+    }
+    EXPECT_EQ(r.pts.ToolX[4], r.pts.ShapeX[4]) << c.what;
+    EXPECT_NEAR(r.pts.ToolY[4] - r.pts.ShapeY[4], c.offset, 1e-12) << c.what;
   }
 }

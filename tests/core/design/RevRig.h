@@ -39,7 +39,7 @@ struct Rig {
     in.set.ColorMatLong = kMatLong;
     in.set.ColorMatTrans = kMatTrans;
     in.set.ColorToolPos = kToolPos;
-    in.live.Check10 = 1;
+    in.live.ReverseMode = 1;
     in.text = EnglishText;
     p.RevRayMode = 1;
     p.LayMode = "Point";
@@ -87,6 +87,13 @@ struct Rig {
 };
 
 inline double Deg(double rad) { return rad * 180 / kPi; }
+
+// Whether the tool centre of slot k (longitudinal pass, or transverse) is exactly its
+// surface point.
+inline bool ToolOnSurfacePoint(const PointArrays& a, int k, bool trans = false) {
+  return trans ? a.ToolXT[k] == a.ShapeXT[k] && a.ToolYT[k] == a.ShapeYT[k]
+               : a.ToolX[k] == a.ShapeX[k] && a.ToolY[k] == a.ShapeY[k];
+}
 
 // What the halving searches leave: a step of R / 2^20.
 inline double HalvingTolerance(double step) { return std::fabs(step) / 1048576.0; }

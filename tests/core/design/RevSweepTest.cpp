@@ -53,6 +53,41 @@ std::array<PointArrays::Slots*, 8> AllArrays(PointArrays& p) {
   return {&p.ToolX, &p.ToolY, &p.ToolXT, &p.ToolYT, &p.ShapeX, &p.ShapeY, &p.ShapeXT, &p.ShapeYT};
 }
 
+// Checks the plate rays whose time runs out in the material: a material leg of V T / 1000
+// >= 0 that ends at or below the surface and is refracted there (and, with the lens alone,
+// stops short of the lens plane). They have no time left for the couplant, so each tool
+// centre must be its surface point exactly. Returns how many rays were checked, or -1
+// minus the slot of the first that fails.
+int CheckRunOutRays(const Rig& r) {
+  const ParameterSet& p = r.p;
+  const double fy = p.XtalPosY, T = p.XtalRadius;
+  if (p.IsPipe != 0 || !(fy < 0)) return 0;
+  const int NN = static_cast<int>(std::floor(p.RayCount / 2));
+  const double h = p.XtalDiameter / 2 / 180 * kPi;
+  const bool lensOnly = p.XtalType[1] != 1 && p.XtalType[2] == 1;
+  int checked = 0;
+  for (bool trans : {false, true}) {
+    if ((trans ? p.ShowTrans : p.ShowLong) != 1) continue;
+    const double V = trans ? p.VelocityTrans : p.VelocityMaterial;
+    for (int j = -NN; j <= NN; ++j) {
+      double sy = fy;  // only the source's height decides
+      if (p.LayMode == "Line") {
+        sy = (p.RMLy1 - p.RMLy2) * j / NN / 2 + (p.RMLy1 + p.RMLy2) / 2 + fy;
+      } else if (p.LayMode == "Vertual Point") {
+        double phi = kPi / 2 - p.Slope - j * p.RMLy2 * kPi / 180 / 2 / NN;
+        sy = p.RMLy1 + fy - p.RMLx2 * std::sin(phi);
+      }
+      const double th = h / NN * j + p.Slope;
+      const double d = V * T / 1000, endY = sy + d * std::cos(th);
+      const double M = std::sin(th) * p.VelocityCouplant / V;
+      if (!(d >= 0) || endY > 0 || !(M > -1 && M < 1) || (lensOnly && endY >= p.RefPosition)) continue;
+      ++checked;
+      if (!ToolOnSurfacePoint(r.pts, NN + j, trans)) return -1 - (NN + j);
+    }
+  }
+  return checked;
+}
+
 }  // namespace
 
 TEST(RevSweep, ValidAndInvalidSettingsStaySound) {
@@ -61,7 +96,7 @@ TEST(RevSweep, ValidAndInvalidSettingsStaySound) {
   Rig r;
   PointArrays::Slots untouched;
   untouched.fill(kUntouched);
-  int drawn = 0;
+  int drawn = 0, runOut = 0;
   for (int run = 0; run < 10500; ++run) {
     ParameterSet& p = r.p;
     int geometry = run % 3;  // plate, convex, concave
@@ -74,9 +109,9 @@ TEST(RevSweep, ValidAndInvalidSettingsStaySound) {
     p.ExtendRays = g.Int(0, 1);
     p.ShowToolPath = g.Int(0, 1);
     p.ShowInOut = g.Int(0, 1);
-    r.in.Check17 = g.Int(0, 1);
-    r.in.live.Check8 = p.ShowLong;
-    r.in.live.Check2 = p.ShowTrans;
+    r.in.ReferenceLines = g.Int(0, 1);
+    r.in.live.Longitudinal = p.ShowLong;
+    r.in.live.Transverse = p.ShowTrans;
     p.ToolPos = g.Chance(0.5) ? "I" : "O";
     p.ToolDia = g.Value(-90, 90, {0});
     p.XtalPosY = g.Value(-300, 300, {0, -0.0, 1e-9, 3276.7, -3276.8});
@@ -132,7 +167,12 @@ TEST(RevSweep, ValidAndInvalidSettingsStaySound) {
     ASSERT_EQ(staleSlot, -1) << run;
     if (r.labels.Label9 == "old") {  // a setting that is not drawn leaves every slot as it was
       for (PointArrays::Slots* a : AllArrays(r.pts)) ASSERT_TRUE(*a == untouched) << run;
+    } else {
+      int checked = CheckRunOutRays(r);
+      ASSERT_GE(checked, 0) << run << " slot " << -1 - checked;
+      runOut += checked;
     }
   }
   EXPECT_GT(drawn, 6000);  // most settings of the sweep are drawn
+  EXPECT_GT(runOut, 10000);  // and many of their plate rays run out of time in the material
 }

@@ -26,19 +26,15 @@ TEST(Numbers, PointIsTheSeparatorWhateverTheLocale) {
   std::string saved = old ? old : "C";
   // Qt sets the C locale from the environment at start-up, so a decimal-comma locale is what
   // the numbers meet on a German desktop.
-  bool found = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"})
-    if (std::setlocale(LC_NUMERIC, name)) {
-      found = true;
-      break;
-    }
-  if (found) {
-    EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
-    EXPECT_TRUE(IsNumeric("2.5"));
-    EXPECT_FALSE(IsNumeric("2,5"));
-    EXPECT_EQ(NumberText(3.5), "3.5");
-    EXPECT_EQ(FormatNumber(3.25, "0.00"), "3.25");
-  }
+  // scripts/setup.sh generates de_DE.UTF-8.
+  ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) << "no de_DE.UTF-8 locale: run scripts/setup.sh";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
+  EXPECT_TRUE(IsNumeric("2.5"));
+  EXPECT_FALSE(IsNumeric("2,5"));
+  EXPECT_EQ(NumberText(3.5), "3.5");
+  EXPECT_EQ(FormatNumber(3.25, "0.00"), "3.25");
+  EXPECT_EQ(StrText(0.25), " 0.25");
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -71,4 +67,48 @@ TEST(Numbers, Utf8Left) {
   EXPECT_EQ(Utf8Left("abc", 2), "ab");
   EXPECT_EQ(Utf8Left("\xE7\xB8\xA6x", 1), "\xE7\xB8\xA6");
   EXPECT_EQ(Utf8Left("ab", 24), "ab");
+}
+
+TEST(Numbers, SettingsConversionsAndTheirErrors) {
+  // kind: 'V' Int(Val), 'W' Long(Val), 'T' Int(text), 'L' Long(text), 'F' Flag(text), 'N' number.
+  struct Case { char kind; const char* text; double value; int error; } cases[] = {
+      {'V', "12abc", 12, 0},        {'V', "", 0, 0},          {'V', "True", 0, 0},        {'V', "8.5", 8, 0},
+      {'V', "3.5", 4, 0},           {'V', "-2.5", -2, 0},     {'V', "32767.4", 32767, 0}, {'V', "32767.5", 0, 6},
+      {'V', "-32768.5", -32768, 0}, {'V', "-32769", 0, 6},    {'W', "2621440", 2621440, 0}, {'W', " 2621440", 2621440, 0},
+      {'W', "2147483648", 0, 6},    {'W', "-2147483648", -2147483648.0, 0},
+      {'T', "1", 1, 0},             {'T', " 2 ", 2, 0},       {'T', "", 0, 13},           {'T', "1x", 0, 13},
+      {'T', "True", 0, 13},         {'T', "40000", 0, 6},     {'T', "0.5", 0, 0},         {'T', "1.5", 2, 0},
+      {'L', "15790320", 15790320, 0}, {'L', "", 0, 13},       {'L', "abc", 0, 13},        {'L', "1e10", 0, 6},
+      {'F', "True", 1, 0},          {'F', "False", 0, 0},     {'F', "-1", 1, 0},          {'F', "0", 0, 0},
+      {'F', "2.5", 1, 0},           {'F', "", 0, 13},         {'F', "true", 0, 13},       {'F', "Yes", 0, 13},
+      {'N', " 5", 5, 0},            {'N', "-1.25", -1.25, 0}, {'N', "", 0, 13},           {'N', "5a", 0, 13},
+  };
+  for (const Case& c : cases) {
+    double value = 0;
+    int error = 0;
+    auto take = [&](auto r) { value = static_cast<double>(r.value); error = r.error; };
+    switch (c.kind) {
+      case 'V': take(IntOfVal(c.text)); break;
+      case 'W': take(LongOfVal(c.text)); break;
+      case 'T': take(IntOfText(c.text)); break;
+      case 'L': take(LongOfText(c.text)); break;
+      case 'F': take(FlagOfText(c.text)); break;
+      default: take(NumberOfText(c.text)); break;
+    }
+    EXPECT_EQ(error, c.error) << c.kind << " '" << c.text << "'";
+    if (c.error == 0) {
+      EXPECT_EQ(value, c.value) << c.kind << " '" << c.text << "'";
+    }
+  }
+}
+
+TEST(Numbers, IntegerAndFlagTextsAndUtf8Ends) {
+  EXPECT_EQ(IntegerText(0), "0");
+  EXPECT_EQ(IntegerText(-1), "-1");
+  EXPECT_EQ(IntegerText(2621440), "2621440");
+  EXPECT_EQ(FlagText(true), "True");
+  EXPECT_EQ(FlagText(false), "False");
+  EXPECT_EQ(Utf8Length("a\xE3\x80\x80" "b"), 3u);
+  EXPECT_EQ(Utf8Right("ab\xEF\xBC\xA5" "c", 2), "\xEF\xBC\xA5" "c");
+  EXPECT_EQ(Utf8Right("ab", 5), "ab");
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ForwardFixture.h"
-#include "design/XtalLength.h"
+#include "trace/XtalLength.h"
 #include "trace/Angles.h"
 
 using namespace kavrel;

@@ -1,0 +1,43 @@
+#pragma once
+// The Colour and Scale menus: one chooser command per colour of the set (the colour-command
+// table), the default sets, the brightness of the memories, and the click shortcuts on the
+// parameter captions and the read-outs over the picture.
+#include <QObject>
+#include <vector>
+
+class QWidget;
+
+namespace kavrel {
+
+class Form1;
+struct ColorCommandRow;
+struct MemoryRecord;
+
+class ColorMenus : public QObject {
+  Q_OBJECT
+ public:
+  // Connects the menu items and the click shortcuts of the window.
+  explicit ColorMenus(Form1& f);
+
+  // Ask with the chooser, store, recolour the controls, redraw.
+  void ColorCommand(const ColorCommandRow& row);
+  void ColorCommand(const char* item);
+  void MainColorsBrightnessA_Click();
+  void MainColorsBrightnessB_Click();
+  void MainColorsDef_Click();   // DefaultColors
+  void MainColorsDef1_Click();  // DefaultColors1
+  void ScaleColorDef_Click();   // DefaultScaleColors
+  void Label1_Click(int Index);
+  // Gives every control that shows a colour of the set that colour.
+  void ApplyForeColors();
+  // The controls whose fore colour follows a colour command's colour.
+  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
+
+ private:
+  void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
+  void ApplyColorDefaults(bool dark);
+
+  Form1& f_;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,38 @@
+#include "files/BuiltInDefaults.h"
+
+#include "model/Numbers.h"
+
+namespace kavrel {
+
+void ApplyBuiltInDefaults(SettingsSnapshot& s) {
+  for (const DefaultBox& d : kDefaultBoxes) s.Text1[static_cast<size_t>(d.box)] = d.text;
+  s.ListRow(ListId::List1) = 0;
+  s.ListRow(ListId::List3) = 1;
+  s.ListRow(ListId::List2) = 0;
+  s.Switch(SwitchId::Check2) = 1;
+  s.Switch(SwitchId::Check8) = 1;
+  s.Switch(SwitchId::Check1_0) = 1;
+  s.Switch(SwitchId::Check1_1) = 0;
+  s.Switch(SwitchId::Check1_2) = 0;
+  for (SwitchId id : {SwitchId::Check6_1, SwitchId::Check6_0, SwitchId::Check7_1, SwitchId::Check7_0,
+                      SwitchId::Check10, SwitchId::Check12, SwitchId::Check13, SwitchId::Check14})
+    s.Switch(id) = 0;
+  for (BarState& bar : s.Bars) bar.value = static_cast<int>(RoundHalfEven((bar.max + bar.min) / 2.0));
+  s.P.TiltLinkOffset = 0;
+  ApplyDefaultColors(s.Colors, false);
+  ApplyDefaultScaleColors(s.Colors);
+  s.MemoryA.MemBrightness = kDefaultBrightnessA;
+  s.MemoryB.MemBrightness = kDefaultBrightnessB;
+  s.P.SlopeCompOn = 0;
+  s.P.SlopeComp = 0;
+  s.MemoryA.SlopeComp = 0;
+  s.MemoryB.SlopeComp = 0;
+  s.ExtRateSet = 2.0;
+  s.P.ExtRate = 2.0;
+  s.ToolPosSet = "I";
+  s.P.ToolPos = "I";
+  s.MemoryA.ToolPos = "I";
+  s.MemoryB.ToolPos = "I";
+}
+
+}  // namespace kavrel

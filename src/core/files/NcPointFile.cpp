@@ -1,0 +1,184 @@
+#include "files/NcPointFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/QuotedItems.h"
+#include "model/Numbers.h"
+
+namespace kavrel {
+namespace {
+
+// Header item numbers the append reads back.
+constexpr int kItemPathList = 1;
+constexpr int kItemSettingsList = 7;
+constexpr int kItemFirstTitle = 8;
+constexpr int kItemFirstSlot = 14;
+constexpr std::array<std::string_view, 4> kColumnTitles = {"No", "縦波", "縦波", "横波"};
+constexpr std::string_view kListJoin = " + ";
+constexpr std::string_view kSeparatorX = "00.00";
+
+// The parts of the header that differ between a new file and an append.
+struct HeaderLists {
+  std::string pathList;
+  int rowCount = 0;
+  std::string settingsList;
+  std::array<std::string, 4> slots;
+};
+
+void WriteHeader(QuotedWriter& w, const NcSetting& s, const HeaderLists& h) {
+  WritePathRecord(w, h.pathList);
+  WriteDateRecord(w, s);
+  w.Text("取り込み数:").Text(StrText(h.rowCount)).EndRecord();
+  w.Text("環境ファイル:").Text(h.settingsList).EndRecord();
+  w.Text("No").Text("縦波").Text("縦波").Text("横波").Text("横波").EndRecord();
+  w.Text("Comments:");
+  for (const std::string& slot : h.slots) w.Text(slot);
+  w.EndRecord();
+  w.Text("ProbeType").Text(s.probeType).EndRecord();
+  w.Text("ToolDia").Bare(NumberText(s.toolDia)).EndRecord();
+  w.Text("ToolPos").Text(s.toolPos).EndRecord();
+  w.Text("Rmm").Text(s.rmmText).EndRecord();
+  w.Text(s.longOn ? "Longitudinal ON" : "Longitudinal OFF").Text(s.longVelocityText + "m/S").EndRecord();
+  w.Text(s.transOn ? "Transversal ON" : "Transversal OFF").Text(s.transVelocityText + "m/S").EndRecord();
+  w.Text("comment:").Text(s.comment).EndRecord();
+  WriteColumnKeys(w);
+}
+
+void WriteRows(QuotedWriter& w, int& number, const std::vector<NcPoint>& rows) {
+  for (const NcPoint& p : rows) WritePointRow(w, ++number, p);
+}
+
+}  // namespace
+
+std::string DateText(const DateTimeParts& t) {
+  return FormatNumber(t.year, "0000") + "/" + FormatNumber(t.month, "00") + "/" + FormatNumber(t.day, "00") + " " +
+         FormatNumber(t.hour, "00") + ":" + FormatNumber(t.minute, "00") + ":" + FormatNumber(t.second, "00");
+}
+
+void WritePathRecord(QuotedWriter& w, std::string_view pathList) {
+  w.Text("オリジナル・ディレクトリ＝").Text(pathList).EndRecord();
+}
+
+void WriteDateRecord(QuotedWriter& w, const NcSetting& s) {
+  w.Text("日付:").Text(s.reverseRay ? s.dateText + " " + s.layModeSet : s.dateText).EndRecord();
+}
+
+void WriteColumnKeys(QuotedWriter& w) { w.Text("No").Text("X=").Text("Y=").Text("XT=").Text("YT=").EndRecord(); }
+
+void WritePointRow(QuotedWriter& w, int number, const NcPoint& p) {
+  w.Text(StrText(number)).Text(StrText(p.x)).Text(StrText(p.y)).Text(StrText(p.xt)).Text(StrText(p.yt)).EndRecord();
+}
+
+std::optional<std::vector<NcPoint>> NcNewPoints(const PointArrays& pts, double rayCount, bool negateX) {
+  const double n = 2 * IntFloor(rayCount / 2) + 1;
+  if (!(n >= 1 && n <= kPointSlots)) return std::nullopt;
+  std::vector<NcPoint> points(static_cast<size_t>(n));
+  for (size_t i = 0; i < points.size(); ++i)
+    points[i] = {negateX ? -pts.ToolX[i] : pts.ToolX[i], pts.ToolY[i], pts.ToolXT[i], pts.ToolYT[i]};
+  return points;
+}
+
+NcReadResult ReadNcPointFile(std::string_view bytes) {
+  NcReadResult r;
+  QuotedReader in(bytes);
+  for (int k = 0; k < kNcHeaderItems;) {
+    std::optional<QuotedItem> item = in.Next();
+    if (!item) {
+      r.error = kNcErrorPastEnd;
+      return r;
+    }
+    if (item->text.empty() && !item->quoted) continue;
+    r.file.header[k++] = std::move(item->text);
+  }
+  r.formatMatches = true;
+  for (size_t k = 0; k < kColumnTitles.size(); ++k)
+    if (Trim(r.file.header[kItemFirstTitle + k]) != kColumnTitles[k]) r.formatMatches = false;
+  if (!r.formatMatches) return r;
+  while (!in.AtEnd()) {
+    if (r.file.rows.size() == static_cast<size_t>(kNcMaxOldRows)) {
+      r.error = kNcErrorIndex;
+      return r;
+    }
+    std::array<double, 5> v{};
+    for (double& value : v) {
+      std::optional<QuotedItem> item = in.Next();
+      if (!item) {
+        r.error = kNcErrorPastEnd;
+        return r;
+      }
+      value = LeadingNumber(item->text);
+    }
+    r.file.rows.push_back({v[1], v[2], v[3], v[4]});
+  }
+  return r;
+}
+
+std::optional<int> NcSeparatorCount(std::string_view answer) {
+  const double s = RoundHalfEven(LeadingNumber(answer));
+  if (!(s >= 0 && s <= 100)) return std::nullopt;
+  return static_cast<int>(s);
+}
+
+std::optional<NcSeparators> NcSeparatorValues(std::string_view answer, int count, const std::vector<NcPoint>& points) {
+  NcSeparators sep;
+  sep.count = count;
+  if ((answer == "+" || answer == "-") && !points.empty()) {
+    const bool largest = answer == "+";
+    double y = points.front().y, yt = points.front().yt;
+    for (const NcPoint& p : points) {
+      y = largest ? std::max(y, p.y) : std::min(y, p.y);
+      yt = largest ? std::max(yt, p.yt) : std::min(yt, p.yt);
+    }
+    sep.y = StrText(y);
+    sep.yt = StrText(yt);
+    return sep;
+  }
+  if (!IsNumeric(answer)) return std::nullopt;
+  sep.y = sep.yt = std::string(answer);
+  return sep;
+}
+
+std::array<std::string, 4> NcAppendSlots(const NcOldFile& old, std::string_view dateText) {
+  std::array<std::string, 4> slots;
+  for (int k = 0; k < 4; ++k) slots[k] = old.header[kItemFirstSlot + k];
+  for (int k = 0; k < 4; ++k) {
+    if (slots[k] != kNcFreeSlot) continue;
+    slots[k] = "Append" + std::to_string(k + 1) + std::string(dateText);
+    for (int later = k + 1; later < 4; ++later) slots[later] = kNcFreeSlot;
+    break;
+  }
+  return slots;
+}
+
+std::string NcPointFileText(const NcSetting& s, const std::vector<NcPoint>& points) {
+  QuotedWriter w;
+  HeaderLists h;
+  h.pathList = s.path;
+  h.rowCount = static_cast<int>(points.size());
+  h.settingsList = s.settingsFileName;
+  h.slots.fill(std::string(kNcFreeSlot));
+  WriteHeader(w, s, h);
+  int number = 0;
+  WriteRows(w, number, points);
+  return w.Bytes();
+}
+
+std::string NcPointFileAppendText(const NcSetting& s, const NcOldFile& old, const NcSeparators& separators,
+                                  const std::vector<NcPoint>& points) {
+  QuotedWriter w;
+  HeaderLists h;
+  h.pathList = s.path + std::string(kListJoin) + old.header[kItemPathList];
+  h.rowCount = static_cast<int>(old.rows.size() + points.size()) + separators.count;
+  h.settingsList = s.settingsFileName + std::string(kListJoin) + old.header[kItemSettingsList];
+  h.slots = NcAppendSlots(old, s.dateText);
+  WriteHeader(w, s, h);
+  int number = 0;
+  WriteRows(w, number, old.rows);
+  for (int k = 0; k < separators.count; ++k)
+    w.Text(StrText(++number)).Text(kSeparatorX).Text(separators.y).Text(kSeparatorX).Text(separators.yt).EndRecord();
+  WriteRows(w, number, points);
+  return w.Bytes();
+}
+
+}  // namespace kavrel

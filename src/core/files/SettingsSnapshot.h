@@ -1,0 +1,67 @@
+#pragma once
+// Everything a settings file carries, as plain values: the controls of the main window and of
+// the ray-mode window as they stand, and the program's state. The settings object of the
+// window takes one from the controls and applies one to them; the record map turns one into
+// the record array and back.
+#include <array>
+#include <string>
+
+#include "model/ParamTable.h"
+#include "model/ParameterSet.h"
+#include "trace/Colors.h"
+#include "views/MemoryRecord.h"
+
+namespace kavrel {
+
+// The main window's switches whose values the records keep, in the order of their records.
+enum class SwitchId {
+  Check1_0, Check1_1, Check1_2, Check2, Check3, Check4, Check5, Check6_0, Check6_1, Check7_0, Check7_1, Check8,
+  Check9, Check10, Check11, Check12, Check13, Check14, Check15, Check16,
+};
+inline constexpr int kSwitchCount = 20;
+
+enum class ListId { List1, List2, List3, List4 };
+inline constexpr int kListCount = 4;
+
+// The view bars: HScroll1(0) (horizontal position), VScroll1 (vertical position), VScroll2 (zoom).
+enum class ViewBarId { HScroll1, VScroll1, VScroll2 };
+inline constexpr int kViewBarCount = 3;
+
+struct BarState {
+  int value = 0;
+  int min = 0, max = 0;  // the bar's ends; min may lie above max
+  bool Holds(double v) const { return v >= (min < max ? min : max) && v <= (min < max ? max : min); }
+};
+
+inline constexpr int kRayOptionCount = 4;  // the options that records keep: point, line, virtual point, equiangular
+inline constexpr int kRayBoxCount = 4;
+
+struct SettingsSnapshot {
+  // ---- controls ---------------------------------------------------------------------------
+  std::array<std::string, kParamCount> Text1;
+  std::array<int, kSwitchCount> Switches{};  // 0, 1 or 2
+  std::array<int, kListCount> ListRows{-1, -1, -1, -1};  // the selected row, -1 for none
+  std::array<BarState, kViewBarCount> Bars;
+  bool SmallWin = false;  // the MainSmallWin menu item checked
+  std::array<bool, kRayOptionCount> RayOption{};
+  std::array<std::string, kRayBoxCount> RayText;
+  std::string Label11;  // the comment label's caption; a file keeps it, a reader puts it into CommentText
+
+  // ---- state ------------------------------------------------------------------------------
+  ParameterSet P;
+  MemoryRecord MemoryA, MemoryB;
+  ColorSet Colors;
+  std::string CommentText;
+  std::string ToolPosSet;
+  double ToolDiaSet = 0;
+  double ExtRateSet = 0;
+  std::string LayModeSet;
+  std::string SavedFocalPos;
+
+  int& Switch(SwitchId id) { return Switches[static_cast<int>(id)]; }
+  int Switch(SwitchId id) const { return Switches[static_cast<int>(id)]; }
+  int& ListRow(ListId id) { return ListRows[static_cast<int>(id)]; }
+  BarState& Bar(ViewBarId id) { return Bars[static_cast<int>(id)]; }
+};
+
+}  // namespace kavrel

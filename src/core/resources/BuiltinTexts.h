@@ -1,0 +1,34 @@
+#pragma once
+// The texts of the main window that the string table does not hold: they read the same in
+// every language. (The controls' initial captions, which the string table replaces at
+// start-up, stay where the controls are made.)
+namespace kavrel::builtin {
+
+inline constexpr const char* kTitleBase = "Kavrel ";
+
+// Menu items that keep their captions.
+inline constexpr const char* kMenuSavePointsAppend = "縦横波NC元データの追加保存(&A)";
+inline constexpr const char* kMenuSavePointsAppendWithSep = "縦横波NC元ﾃﾞｰﾀのｾﾊﾟﾚｰﾄN個付追加(&N)";
+inline constexpr const char* kMenuCrystalShapeOpen = "NC元ﾃﾞｰﾀを開く(&C)";
+inline constexpr const char* kMenuRevSave = "逆ﾚｲ振動子形状ﾃﾞｰﾀ保存(&R)";
+inline constexpr const char* kMenuNameDisp = "ファイル名の表示(&N)";
+inline constexpr const char* kMenuColorsDef1 = "既定値の色１(&1)";
+inline constexpr const char* kMenuHelpVelocity = "音速情報(&V)";
+inline constexpr const char* kMenuHelpFileName = "ファイル名の付け方(&N)";
+inline constexpr const char* kMenuSmallWin = "Small Windows(&W)";
+
+// Captions and tooltips of controls.
+inline constexpr const char* kCouplantVelocityCaption = "音速";  // Label1(15)
+inline constexpr const char* kReferenceLinesCaption = "Rev.";   // Check17
+inline constexpr const char* kReferenceLinesTip = "逆レイ時に振動方向を示す参考線を表示する";
+inline constexpr const char* kNormalsCaption = "垂直線";  // Check18
+inline constexpr const char* kNormalsTip = "逆レイの結果から振動子面垂直線を引きます";
+inline constexpr const char* kPictureTip = "マウスを動かすと位置や伝搬時間を表示します。右クリックで原点、左で距離。";
+inline constexpr const char* kProbeTiltTip = "振動子の傾き設定";       // Label1(9)
+inline constexpr const char* kReflectorTip = "反射面位置の設定";       // Label1(12), Label1(14)
+inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率、逆レイの場合伝播時間";  // Text1(1)
+
+// The ray-mode window's title until the string table's is set.
+inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
+
+}  // namespace kavrel::builtin
