@@ -52,34 +52,6 @@ bool ClipToWidenedPicture(double& x1, double& y1, double& x2, double& y2, int w,
   return true;
 }
 
-// Liang-Barsky: whether the segment meets the box, and its part inside.
-bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else {
-      const double r = q[i] / p[i];
-      if (p[i] < 0) {
-        if (r > t1) return false;
-        t0 = std::max(t0, r);
-      } else {
-        if (r < t0) return false;
-        t1 = std::min(t1, r);
-      }
-    }
-  }
-  const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-  x1 = nx1;
-  y1 = ny1;
-  x2 = nx2;
-  y2 = ny2;
-  return true;
-}
-
 // The pixels t = i - a of a line (0 <= t < count) whose minor coordinate lies in [lo, hi).
 std::pair<std::int64_t, std::int64_t> StepsWithMinorIn(std::int64_t y0, std::int64_t step, std::int64_t count,
                                                        std::int64_t lo, std::int64_t hi) {
@@ -159,6 +131,16 @@ void Walk(const PaintItem& it, const Band& band) {
     WalkLine<Xor, Solid, false>(it, band);
 }
 
+PainterPrim MakePrim(PainterPrim::Shape shape, Color color, int width, LineStyle style, DrawMode mode) {
+  PainterPrim p;
+  p.shape = shape;
+  p.mode = mode;
+  p.style = style;
+  p.width = width;
+  p.color = color;
+  return p;
+}
+
 }  // namespace
 
 PaintList::PaintList() {
@@ -206,12 +188,7 @@ void PaintList::AddLine(double x1, double y1, double x2, double y2, Color color,
     const double m = width + 2.0;
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
     if (!ClipToBox(cx1, cy1, cx2, cy2, -m, -m, width_ + m, height_ + m)) return;
-    PainterPrim p;
-    p.shape = PainterPrim::Shape::Line;
-    p.mode = mode;
-    p.style = style;
-    p.width = width;
-    p.color = color;
+    PainterPrim p = MakePrim(PainterPrim::Shape::Line, color, width, style, mode);
     p.x1 = x1;
     p.y1 = y1;
     p.x2 = x2;
@@ -284,12 +261,7 @@ void PaintList::AddPoint(double x, double y, Color color, int width, LineStyle s
   if (width > 1) {
     const double m = width + 2.0;
     if (x < -m || y < -m || x > width_ + m || y > height_ + m) return;
-    PainterPrim p;
-    p.shape = PainterPrim::Shape::Point;
-    p.mode = mode;
-    p.style = style;
-    p.width = width;
-    p.color = color;
+    PainterPrim p = MakePrim(PainterPrim::Shape::Point, color, width, style, mode);
     p.x1 = x;
     p.y1 = y;
     AddPainter(p, y - m, y + m);
@@ -310,27 +282,19 @@ void PaintList::AddPoint(double x, double y, Color color, int width, LineStyle s
 
 void PaintList::AddEllipse(double cx, double cy, double rx, double ry, Color color, int width, LineStyle style,
                            DrawMode mode) {
-  PainterPrim p;
+  PainterPrim p = MakePrim(PainterPrim::Shape::Ellipse, color, width, style, mode);
   if (!std::isfinite(cx) || !std::isfinite(cy) || !MakeEllipse(cx, cy, rx, ry, p)) return;
   const double m = width + 2.0;
   if (cx + rx < -m || cx - rx > width_ + m || cy + ry < -m || cy - ry > height_ + m) return;
-  p.mode = mode;
-  p.style = style;
-  p.width = width;
-  p.color = color;
   AddPainter(p, cy - ry - m, cy + ry + m);
 }
 
 void PaintList::AddArc(double cx, double cy, double rx, double ry, double start, double end, Color color, int width,
                        LineStyle style, DrawMode mode) {
-  PainterPrim p;
+  PainterPrim p = MakePrim(PainterPrim::Shape::Arc, color, width, style, mode);
   if (!std::isfinite(cx) || !std::isfinite(cy) || !MakeArc(cx, cy, rx, ry, start, end, p)) return;
   const double m = width + 2.0;
   if (cx + rx < -m || cx - rx > width_ + m || cy + ry < -m || cy - ry > height_ + m) return;
-  p.mode = mode;
-  p.style = style;
-  p.width = width;
-  p.color = color;
   AddPainter(p, cy - ry - m, cy + ry + m);
 }
 

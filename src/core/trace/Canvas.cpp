@@ -10,7 +10,8 @@ namespace {
 
 bool Finite(double a) { return std::isfinite(a); }
 
-// Liang-Barsky clip of a segment to a box; false when nothing of it is inside.
+}  // namespace
+
 bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
                double ymax) {
   double dx = x2 - x1, dy = y2 - y1;
@@ -36,8 +37,6 @@ bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double xmin, doub
   x1 = nx1; y1 = ny1; x2 = nx2; y2 = ny2;
   return true;
 }
-
-}  // namespace
 
 double NormalizeArcAngle(double a) {
   if (!Finite(a)) return a;

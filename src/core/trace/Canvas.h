@@ -90,6 +90,9 @@ class CanvasStateGuard {
   DrawMode mode_;
 };
 
+// Clips a segment to a box (Liang-Barsky); false when nothing of it is inside.
+bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax);
+
 // Brings an angle into [0, 2 pi]; non-finite angles come back unchanged (the arc is dropped).
 double NormalizeArcAngle(double a);
 
