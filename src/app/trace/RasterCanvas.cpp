@@ -47,34 +47,47 @@ void ListCanvas::DoArc(double cx, double cy, double radius, Color color, double 
 
 // ---- RasterCanvas ----------------------------------------------------------------------
 
-// What one worker keeps from painting to painting: its image header over the picture's
-// buffer, its painter and its pens.
+// What one worker keeps from painting to painting: two image headers over the picture's
+// buffer with a painter each, one for the whole picture and one held to the worker's band
+// (set once, so that painting allocates nothing per primitive), and its pens.
 struct RasterCanvas::Worker {
+  struct Painter {
+    QImage header;
+    std::unique_ptr<QPainter> painter;
+  };
   const unsigned char* bits = nullptr;
-  QImage header;
-  std::unique_ptr<QPainter> painter;
+  Painter whole, band;
+  int row0 = -1, row1 = -1;  // the rows the band painter is held to
   PenCache pens;
-  bool clipped = false;
 
-  QPainter& Painter(unsigned char* buffer, const QImage& image) {
-    if (!painter || bits != buffer) {
-      painter.reset();
-      header = QImage(buffer, image.width(), image.height(), image.bytesPerLine(), image.format());
-      bits = buffer;
-      painter = std::make_unique<QPainter>(&header);
-      painter->setRenderHint(QPainter::Antialiasing, false);
-      painter->setBrush(Qt::NoBrush);
-      clipped = false;
+  static QPainter& Open(Painter& p, unsigned char* buffer, const QImage& image) {
+    if (!p.painter) {
+      p.header = QImage(buffer, image.width(), image.height(), image.bytesPerLine(), image.format());
+      p.painter = std::make_unique<QPainter>(&p.header);
+      p.painter->setRenderHint(QPainter::Antialiasing, false);
+      p.painter->setBrush(Qt::NoBrush);
     }
-    return *painter;
+    return *p.painter;
   }
-  void Unclip() {
-    if (clipped) painter->setClipping(false);
-    clipped = false;
+  void Follow(unsigned char* buffer) {
+    if (bits == buffer) return;
+    whole.painter.reset();
+    band.painter.reset();
+    bits = buffer;
   }
-  void ClipTo(int width, int row0, int row1) {
-    painter->setClipRect(QRect(0, row0, width, row1 - row0));
-    clipped = true;
+  QPainter& Whole(unsigned char* buffer, const QImage& image) {
+    Follow(buffer);
+    return Open(whole, buffer, image);
+  }
+  QPainter& Band(unsigned char* buffer, const QImage& image, int r0, int r1) {
+    Follow(buffer);
+    if (band.painter && (r0 != row0 || r1 != row1)) band.painter.reset();
+    if (!band.painter) {
+      Open(band, buffer, image).setClipRect(QRect(0, r0, image.width(), r1 - r0));
+      row0 = r0;
+      row1 = r1;
+    }
+    return *band.painter;
   }
 };
 
@@ -342,15 +355,13 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
       case PaintItem::Kind::Painter: break;
     }
     const PainterPrim& prim = list_.Painter(static_cast<std::size_t>(it.a));
-    QPainter& painter = worker.Painter(bits, image_);
     if (it.row0 >= band.row0 && it.row1 < band.row1) {
-      worker.Unclip();
-      PaintPrim(painter, worker.pens, prim);
+      PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
       continue;
     }
     if (it.b < 0) {
-      worker.ClipTo(w, band.row0, band.row1);
-      PaintPrim(painter, worker.pens, prim);
+      // A one-pixel circle or arc: each band paints its own rows of it.
+      PaintPrim(worker.Band(bits, image_, band.row0, band.row1), worker.pens, prim);
       continue;
     }
     SyncSlot& s = Slot(it.b);
@@ -358,8 +369,7 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
     if (b == first) {
       const int others = last - first;
       for (int n = s.arrived.load(); n < others; n = s.arrived.load()) s.arrived.wait(n);
-      worker.Unclip();
-      PaintPrim(painter, worker.pens, prim);
+      PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
       s.done.store(1);
       s.done.notify_all();
     } else {
