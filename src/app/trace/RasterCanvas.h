@@ -51,6 +51,7 @@ class RasterCanvas : public ListCanvas {
 
   // A new size keeps nothing of the old image: the next redraw paints it anew.
   void Resize(int pixelWidth, int pixelHeight);
+  void Reset(int, int) = delete;  // the list is the painting's: Clear or Resize
 
   // The picture with everything drawn so far painted.
   const QImage& Image();
