@@ -240,6 +240,10 @@ void RasterTest::benchmarkSettingsPaintAsQPainter() {
     f.SetDrawTarget(&rec);
     f.Command1_Click();
     f.SetDrawTarget(nullptr);
+    // What the redraw leaves, drawn one setting and one ray after the other.
+    const PointArrays points = f.State.Points;
+    const DesignState design = f.State.Design;
+    const Readouts readouts = f.ReadReadouts();
     PainterCanvas qp(W, H);
     rec.Replay(qp);
     RasterCanvas ours(W, H);
@@ -247,9 +251,15 @@ void RasterTest::benchmarkSettingsPaintAsQPainter() {
     QImage background = qp.Image().copy();
     background.fill(ToQColor(f.State.Colors.ColorB));
     ExpectLikeQPainter(ours.Image(), qp.Image(), background, s.name);
-    // The window's own redraw paints the same picture.
+    // The window's own redraw paints the same picture and leaves the same.
     f.Command1_Click();
     ExpectLikeQPainter(f.Canvas().Image(), qp.Image(), background, s.name);
+    QVERIFY2(std::memcmp(&points, &f.State.Points, sizeof points) == 0, s.name);
+    QVERIFY2(std::memcmp(&design, &f.State.Design, sizeof design) == 0, s.name);
+    const Readouts now = f.ReadReadouts();
+    for (auto field : {&Readouts::Label6, &Readouts::Label7, &Readouts::Label8, &Readouts::Label9, &Readouts::Label11,
+                       &Readouts::Label12})
+      QCOMPARE(now.*field, readouts.*field);
   }
 }
 

@@ -171,7 +171,9 @@ void Form1::MarkRadiusBoxes() {
 
 bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
-  DrawSetting(p, TracerInput(brightness), DrawTarget(), State.Points, labels, State.Design);
+  if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
+  memoryLayers_->DrawCurrent(p, TracerInput(brightness), DrawTarget(), drawTarget_ ? nullptr : &Canvas(), State.Points,
+                             labels, State.Design);
   if (labels.MarkRadiusBoxes) {
     MarkRadiusBoxes();
     labels.MarkRadiusBoxes = false;

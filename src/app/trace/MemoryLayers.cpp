@@ -156,6 +156,64 @@ std::string MemoryLayers::InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays&
   return caption;
 }
 
+void MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture,
+                               PointArrays& pts, Readouts& labels, DesignState& design) {
+  if (!picture || p.RevRayMode == 1) {
+    DrawSetting(p, in, canvas, pts, labels, design);
+    return;
+  }
+  const ForwardInput forward = ForwardInputOf(in);
+  ForwardFan fan(p, forward);
+  if (!fan.Begin(*picture, pts, labels)) return;
+  if (!TraceFan(fan, *picture, pts, labels)) fan.End(fan.Rays(-fan.HalfFan(), fan.HalfFan(), *picture, pts, labels));
+}
+
+// Traces the fan in ranges and lays them over; false when they cannot stand for the fan
+// traced in one go (a range changed the canvas state or appended to a read-out it had not
+// written), and nothing of them is kept.
+bool MemoryLayers::TraceFan(ForwardFan& fan, RasterCanvas& picture, PointArrays& pts, Readouts& labels) {
+  constexpr int kRaysPerRange = 32;
+  if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
+  const int N = fan.HalfFan(), rays = 2 * N;
+  const int n = std::min(fanCrew_->Size(), rays / kRaysPerRange);
+  if (n < 2) return false;
+  if (ranges_.size() < static_cast<std::size_t>(n)) ranges_.resize(static_cast<std::size_t>(n));
+  auto from = [&](int r) { return -N + static_cast<int>(static_cast<long long>(rays) * r / n); };
+  fanCrew_->Run(n, [&](int r) {
+    Range& g = ranges_[static_cast<std::size_t>(r)];
+    g.canvas.Reset(picture.PixelWidth(), picture.PixelHeight());
+    g.canvas.SetScale(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight());
+    g.canvas.SetDrawWidth(picture.DrawWidth());
+    g.canvas.SetLineStyle(picture.Style());
+    g.canvas.SetDrawMode(picture.Mode());
+    ForEachText(g.labels, g.labels, [](std::string& t, const std::string&) { t = kUnsetText; });
+    ForEachFore(g.labels, g.labels, [](Color& c, const Color&) { c = kUnsetColor; });
+    g.labels.Label9 = kUnsetText;
+    g.edges = fan.Rays(from(r), from(r + 1), g.canvas, pts, g.labels);
+  });
+  for (int r = 0; r < n; ++r) {
+    const Range& g = ranges_[static_cast<std::size_t>(r)];
+    const bool sameStyle = g.canvas.Style() == picture.Style() && g.canvas.Mode() == picture.Mode();
+    if (!sameStyle || WroteAppended(g.labels) || g.labels.Label9 != kUnsetText) return false;
+  }
+  ForwardFan::Edges edges = ranges_[0].edges;
+  for (int r = 0; r < n; ++r) {
+    const Range& g = ranges_[static_cast<std::size_t>(r)];
+    if (r > 0) edges = ForwardFan::Join(edges, g.edges);
+    picture.Append(g.canvas.List());
+    ForEachText(labels, g.labels, [](std::string& to, const std::string& t) {
+      if (t != kUnsetText) to = t;
+    });
+    ForEachFore(labels, g.labels, [](Color& to, const Color& c) {
+      if (c != kUnsetColor) to = c;
+    });
+  }
+  if (picture.DrawWidth() != ranges_[static_cast<std::size_t>(n - 1)].canvas.DrawWidth())
+    picture.SetDrawWidth(ranges_[static_cast<std::size_t>(n - 1)].canvas.DrawWidth());
+  fan.End(edges);
+  return true;
+}
+
 std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedraw& in, PointArrays& pts,
                                Readouts& labels, DesignState& design) {
   for (MemoryLayer& m : in.layers) m.markRadiusBoxes = false;

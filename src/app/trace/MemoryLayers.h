@@ -7,6 +7,8 @@
 // changes (MemoryPictureKey), the picture up to the memories is kept and the current setting
 // is painted over a copy of it.
 #include <array>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "design/DrawSetting.h"
@@ -74,6 +76,12 @@ class MemoryLayers {
   std::string Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedraw& in, PointArrays& pts, Readouts& labels,
                    DesignState& design);
 
+  // Draws the current setting over them. On the picture a forward setting's fan is traced in
+  // ray ranges at the same time, each on a list and read-outs of its own, laid over in ray
+  // order: what it leaves is what the drawing in one go leaves.
+  void DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture, PointArrays& pts,
+                   Readouts& labels, DesignState& design);
+
  private:
   // One memory traced on arrays and read-outs of its own: what it wrote is what differs
   // from the marks they were filled with.
@@ -91,7 +99,18 @@ class MemoryLayers {
   static bool SameState(const Canvas& a, const Canvas& b);
   std::string InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays& pts, Readouts& labels, DesignState& design);
 
+  bool TraceFan(ForwardFan& fan, RasterCanvas& picture, PointArrays& pts, Readouts& labels);
+
   std::array<Trace, 2> traces_;
+  // The ranges of the current setting's fan, and the crew that traces them while the
+  // picture's crew paints.
+  struct Range {
+    ListCanvas canvas;
+    Readouts labels;
+    ForwardFan::Edges edges;
+  };
+  std::vector<Range> ranges_;
+  std::unique_ptr<PaintCrew> fanCrew_;
   // What produced the picture up to the memories that the canvas keeps.
   bool kept_ = false;
   const RasterCanvas* keptOn_ = nullptr;

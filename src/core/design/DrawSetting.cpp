@@ -4,12 +4,29 @@
 
 namespace kavrel {
 
+namespace {
+
+std::function<std::string(int)> TextOf(const SettingInput& in) {
+  if (in.text) return in.text;
+  return [](int id) { return LoadResString(id); };
+}
+
+}  // namespace
+
+ForwardInput ForwardInputOf(const SettingInput& in) {
+  ForwardInput f;
+  f.colors = MakeTracerColors(in.set, in.brightness);
+  f.ColorToolPos = in.set.ColorToolPos;
+  f.live = in.live;
+  f.text = TextOf(in);
+  return f;
+}
+
 void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                  DesignState& state) {
-  std::function<std::string(int)> text = in.text;
-  if (!text) text = [](int id) { return LoadResString(id); };
-  const TracerColors colors = MakeTracerColors(in.set, in.brightness);
   if (p.RevRayMode == 1) {
+    const std::function<std::string(int)> text = TextOf(in);
+    const TracerColors colors = MakeTracerColors(in.set, in.brightness);
     ReverseInput r;
     r.colors = colors;
     r.set = in.set;
@@ -19,12 +36,7 @@ void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointA
     r.text = text;
     PicRevDraw(p, r, canvas, pts, labels, state);
   } else {
-    ForwardInput f;
-    f.colors = colors;
-    f.ColorToolPos = in.set.ColorToolPos;
-    f.live = in.live;
-    f.text = text;
-    PicDraw(p, f, canvas, pts, labels);
+    PicDraw(p, ForwardInputOf(in), canvas, pts, labels);
   }
 }
 

@@ -18,6 +18,9 @@ struct SettingInput {
   std::function<std::string(int)> text;  // read-out texts; the string table when empty
 };
 
+// What the forward tracer is handed for a setting.
+ForwardInput ForwardInputOf(const SettingInput& in);
+
 // What a drawing reads of the point arrays, the read-outs and the design state it is handed
 // (what the drawings before it left there): of the arrays only what the transducer-length
 // read-out takes, computed last (Label9 = CalcXtalLength of the arrays as the drawing leaves

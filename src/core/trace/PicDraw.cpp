@@ -66,12 +66,103 @@ bool Traceable(const ParameterSet& p, int& N) {
 
 std::string Text(const ForwardInput& in, int id) { return in.text ? in.text(id) : std::string(); }
 
+// One ray of the fan.
+void FanRay(Trace& t, int i, ForwardFan::Edges& e) {
+  const ParameterSet& p = t.p;
+  Canvas& canvas = t.canvas;
+  const TracerColors& col = t.col;
+  const int N = t.N;
+  const int k = i + N;
+  const double R = p.XtalRadius;
+  const double TL = p.DelayThickness;
+  const double axisX = std::sin(p.Slope), axisY = std::cos(p.Slope);  // probe axis, away from the part
+  const bool lens = p.XtalType[0] == 1, curved = p.XtalType[1] == 1, face = p.XtalType[2] == 1;
+  const bool cylinder = p.IsPipe != 0;
+  canvas.SetDrawWidth(1);
+  const double Theta = t.MaxAngle / N * i + p.Slope;
+  const double X1 = R * std::sin(Theta);
+  const double Y1 = (std::cos(Theta) - 1) * R + t.H;
+
+  if (i == -N) {
+    e.xL = X1 + t.XtalPosXX;
+    e.yL = Y1;
+    e.aL = Theta * 180 / kPi;
+    e.first = {X1, Y1};
+    e.hasFirst = true;
+  }
+  if (i == N) {
+    t.labels.Label12 = "Xtal=(" + FormatNumber(e.xL, "0.0") + ", " + FormatNumber(e.yL, "0.0") + ", " +
+                       FormatNumber(e.aL, "0.0°") + ")-(" + FormatNumber(X1 + t.XtalPosXX, "0.0") + ", " +
+                       FormatNumber(Y1, "0.0") + ", " + FormatNumber(Theta * 180 / kPi, "0.0°") + ")";
+  }
+  if (cylinder) {
+    t.pts.ToolX[k] = X1 + t.XtalPosXX;
+    t.pts.ToolY[k] = Y1;
+    t.pts.ToolXT[k] = t.XtalPosXX + TL;
+    t.pts.ToolYT[k] = TL;
+  }
+  if (lens) {
+    // The lens column of this ray: from the lens face to the flat transducer, parallel to the
+    // probe axis. Together the columns paint the lens body.
+    t.Line(X1, Y1, X1 + axisX * TL, Y1 + axisY * TL, col.ColorDelay);
+    canvas.SetDrawWidth(1);
+  }
+  if (i == N) {
+    const HalvingPoint first = e.first, last{X1, Y1};
+    if (lens) {
+      // The lens outline: the transducer's side of the lens and a second line 1.2 TL out.
+      if (cylinder) t.fore = col.ColorDelay;
+      canvas.SetDrawWidth(4);
+      t.Line(last.x + TL * axisX, last.y + TL * axisY, first.x + TL * axisX, first.y + TL * axisY, t.fore);
+      t.Line(last.x + 1.2 * TL * axisX, last.y + 1.2 * TL * axisY, first.x + 1.2 * TL * axisX,
+             first.y + 1.2 * TL * axisY, t.fore);
+      canvas.SetDrawWidth(1);
+    }
+    if (cylinder && face) {
+      canvas.SetDrawWidth(1);
+      t.Line(last.x, last.y, first.x, first.y, col.ColorDelay);  // the chord across the transducer
+    }
+  }
+
+  if (lens) {
+    // The lens probe refracts at its curved face into the couplant.
+    double bend;
+    if (Refract(std::sin(Theta - p.Slope) * p.VelocityCouplant / p.VelocityDelay, bend)) {
+      if (cylinder)
+        CylinderBlock(t, i, ProbeKind::Lens, X1, Y1, Theta - bend);
+      else
+        PlateBlock(t, i, ProbeKind::Lens, X1, Y1, Theta - bend);
+    }
+  }
+  if (curved) {
+    // The curved transducer sends along the sphere's radius.
+    if (cylinder)
+      CylinderBlock(t, i, ProbeKind::Curved, X1, Y1, Theta);
+    else
+      PlateBlock(t, i, ProbeKind::Curved, X1, Y1, Theta);
+  }
+  if (face) LensFaceBlock(t, i, cylinder);
+}
+
 }  // namespace
 }  // namespace forward
 
-void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels) {
+struct ForwardFan::Setup {
+  explicit Setup(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels)
+      : t(p, in, canvas, pts, labels) {}
+  forward::Trace t;
+};
+
+ForwardFan::ForwardFan(ParameterSet& p, const ForwardInput& in) : p_(p), in_(in), height_(p.XtalPosY) {}
+
+ForwardFan::~ForwardFan() { p_.XtalPosY = height_; }
+
+bool ForwardFan::Begin(Canvas& canvas, PointArrays& pts, Readouts& labels) {
   using namespace forward;
-  Trace t(p, in, canvas, pts, labels);
+  ParameterSet& p = p_;
+  const ForwardInput& in = in_;
+  setup_ = std::make_unique<Setup>(p, in, canvas, pts, labels);
+  Trace& t = setup_->t;
   const TracerColors& col = in.colors;
 
   t.text1287 = Text(in, 1287);
@@ -81,11 +172,6 @@ void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArray
 
   // During the trace XtalPosY holds the tilt-corrected height: tilting turns the probe about
   // the centre of its face, which stays at (XtalPosX, XtalPosY).
-  struct Restore {
-    double& field;
-    double value;
-    ~Restore() { field = value; }
-  } restore{p.XtalPosY, p.XtalPosY};
   const double R = p.XtalRadius;
   t.H = p.XtalPosY + (1 - std::cos(p.Slope)) * R;
   p.XtalPosY = t.H;
@@ -96,10 +182,9 @@ void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArray
 
   if (p.PipeRadius == 0 || p.PipeInnerRadius == 0) {
     labels.MarkRadiusBoxes = true;
-    return;
+    return false;
   }
-  if (!Traceable(p, t.N)) return;
-  const int N = t.N;
+  if (!Traceable(p, t.N)) return false;
   t.RefNo = p.RefNo >= 0 ? std::fmin(p.RefNo, kMaxRefNo) : 0;  // a count that is not a number counts 0
   t.text1282 = Text(in, 1282);
   t.text1286 = Text(in, 1286);
@@ -130,80 +215,50 @@ void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArray
                 col.ColorThickness);
   }
   t.FaceOnXtal = false;
+  return true;
+}
 
-  const double TL = p.DelayThickness;
-  const double axisX = std::sin(p.Slope), axisY = std::cos(p.Slope);  // probe axis, away from the part
-  const bool lens = p.XtalType[0] == 1, curved = p.XtalType[1] == 1, face = p.XtalType[2] == 1;
-  double xL = 0, yL = 0, aL = 0;  // left edge for the read-out (absolute x, degrees)
-  HalvingPoint first, last;       // the sphere points of the first and the last ray
-  for (int i = -N; i <= N; ++i) {
-    const int k = i + N;
-    canvas.SetDrawWidth(1);
-    const double Theta = t.MaxAngle / N * i + p.Slope;
-    const double X1 = R * std::sin(Theta);
-    const double Y1 = (std::cos(Theta) - 1) * R + t.H;
+int ForwardFan::HalfFan() const { return setup_ ? setup_->t.N : 0; }
 
-    if (i == -N) {
-      xL = X1 + t.XtalPosXX;
-      yL = Y1;
-      aL = Theta * 180 / kPi;
-      first = {X1, Y1};
-    }
-    if (i == N) {
-      last = {X1, Y1};
-      labels.Label12 = "Xtal=(" + FormatNumber(xL, "0.0") + ", " + FormatNumber(yL, "0.0") + ", " +
-                       FormatNumber(aL, "0.0°") + ")-(" + FormatNumber(X1 + t.XtalPosXX, "0.0") + ", " +
-                       FormatNumber(Y1, "0.0") + ", " + FormatNumber(Theta * 180 / kPi, "0.0°") + ")";
-    }
-    if (cylinder) {
-      pts.ToolX[k] = X1 + t.XtalPosXX;
-      pts.ToolY[k] = Y1;
-      pts.ToolXT[k] = t.XtalPosXX + TL;
-      pts.ToolYT[k] = TL;
-    }
-    if (lens) {
-      // The lens column of this ray: from the lens face to the flat transducer, parallel to the
-      // probe axis. Together the columns paint the lens body.
-      t.Line(X1, Y1, X1 + axisX * TL, Y1 + axisY * TL, col.ColorDelay);
-      canvas.SetDrawWidth(1);
-    }
-    if (i == N) {
-      if (lens) {
-        // The lens outline: the transducer's side of the lens and a second line 1.2 TL out.
-        if (cylinder) t.fore = col.ColorDelay;
-        canvas.SetDrawWidth(4);
-        t.Line(last.x + TL * axisX, last.y + TL * axisY, first.x + TL * axisX, first.y + TL * axisY, t.fore);
-        t.Line(last.x + 1.2 * TL * axisX, last.y + 1.2 * TL * axisY, first.x + 1.2 * TL * axisX,
-               first.y + 1.2 * TL * axisY, t.fore);
-        canvas.SetDrawWidth(1);
-      }
-      if (cylinder && face) {
-        canvas.SetDrawWidth(1);
-        t.Line(last.x, last.y, first.x, first.y, col.ColorDelay);  // the chord across the transducer
-      }
-    }
+ForwardFan::Edges ForwardFan::Rays(int from, int to, Canvas& canvas, PointArrays& pts, Readouts& labels) const {
+  using namespace forward;
+  Trace t(setup_->t, canvas, pts, labels);
+  Edges e;
+  for (int i = from; i < to && i < t.N; ++i) FanRay(t, i, e);
+  e.faceOnXtal = t.FaceOnXtal;
+  e.firstHit = t.firstHit;
+  return e;
+}
 
-    if (lens) {
-      // The lens probe refracts at its curved face into the couplant.
-      double bend;
-      if (Refract(std::sin(Theta - p.Slope) * p.VelocityCouplant / p.VelocityDelay, bend)) {
-        if (cylinder)
-          CylinderBlock(t, i, ProbeKind::Lens, X1, Y1, Theta - bend);
-        else
-          PlateBlock(t, i, ProbeKind::Lens, X1, Y1, Theta - bend);
-      }
-    }
-    if (curved) {
-      // The curved transducer sends along the sphere's radius.
-      if (cylinder)
-        CylinderBlock(t, i, ProbeKind::Curved, X1, Y1, Theta);
-      else
-        PlateBlock(t, i, ProbeKind::Curved, X1, Y1, Theta);
-    }
-    if (face) LensFaceBlock(t, i, cylinder);
+void ForwardFan::End(const Edges& edges) {
+  using namespace forward;
+  Trace& t = setup_->t;
+  Edges e = edges;
+  t.FaceOnXtal = e.faceOnXtal;
+  t.firstHit = e.firstHit;
+  FanRay(t, t.N, e);
+  t.labels.Label9 = CalcXtalLength(p_, t.pts, in_.live);
+}
+
+ForwardFan::Edges ForwardFan::Join(const Edges& a, const Edges& b) {
+  // a covers rays before b's: the first ray's values come from a when it had it.
+  Edges e = b;
+  e.faceOnXtal = a.faceOnXtal || b.faceOnXtal;
+  if (a.hasFirst) {
+    e.hasFirst = true;
+    e.xL = a.xL;
+    e.yL = a.yL;
+    e.aL = a.aL;
+    e.first = a.first;
+    e.firstHit = a.firstHit;
   }
+  return e;
+}
 
-  labels.Label9 = CalcXtalLength(p, pts, in.live);
+void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels) {
+  ForwardFan fan(p, in);
+  if (!fan.Begin(canvas, pts, labels)) return;
+  fan.End(fan.Rays(-fan.HalfFan(), fan.HalfFan(), canvas, pts, labels));
 }
 
 }  // namespace kavrel

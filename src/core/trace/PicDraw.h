@@ -1,11 +1,13 @@
 #pragma once
 // The forward tracer: from the transducer through lens and couplant into the part.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/ParameterSet.h"
 #include "trace/Canvas.h"
 #include "trace/Colors.h"
+#include "trace/Halving.h"
 #include "trace/PointArrays.h"
 #include "trace/Readouts.h"
 
@@ -29,5 +31,41 @@ struct ForwardInput {
 // couplant velocity of 0, or a lens velocity of 0 with a lens type switched on. A reflection
 // count outside 0..15 is held to that range.
 void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels);
+
+// The same drawing in parts, so that a caller can trace the rays of the fan in ranges at the
+// same time: Begin draws what comes before the rays (false: nothing more is drawn); Rays
+// traces rays [from, to) of -N .. N - 1 on a canvas and read-outs of the caller's, writing
+// only those rays' slots of the arrays; End traces the last ray and the length read-out on
+// Begin's canvas, arrays and read-outs, from what the ranges found, joined in ray order. The
+// parts, their primitives and read-outs laid over in ray order, give what PicDraw gives.
+// p.XtalPosY is restored when the fan goes.
+class ForwardFan {
+ public:
+  // What the rays before the last one leave for it.
+  struct Edges {
+    bool hasFirst = false;  // the range held the first ray
+    double xL = 0, yL = 0, aL = 0;
+    HalvingPoint first, firstHit;
+    bool faceOnXtal = false;
+  };
+  ForwardFan(ParameterSet& p, const ForwardInput& in);
+  ~ForwardFan();
+  ForwardFan(const ForwardFan&) = delete;
+  ForwardFan& operator=(const ForwardFan&) = delete;
+
+  bool Begin(Canvas& canvas, PointArrays& pts, Readouts& labels);
+  int HalfFan() const;  // N
+  Edges Rays(int from, int to, Canvas& canvas, PointArrays& pts, Readouts& labels) const;
+  // What two neighbouring ranges found, the earlier first.
+  static Edges Join(const Edges& earlier, const Edges& later);
+  void End(const Edges& edges);
+
+ private:
+  struct Setup;
+  ParameterSet& p_;
+  const ForwardInput& in_;
+  double height_;
+  std::unique_ptr<Setup> setup_;
+};
 
 }  // namespace kavrel
