@@ -162,8 +162,8 @@ void MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
     DrawSetting(p, in, canvas, pts, labels, design);
     return;
   }
-  const ForwardInput forward = ForwardInputOf(in);
-  ForwardFan fan(p, forward);
+  forward_ = ForwardInputOf(in);
+  ForwardFan fan(p, forward_);
   if (!fan.Begin(*picture, pts, labels)) return;
   if (!TraceFan(fan, *picture, pts, labels)) fan.End(fan.Rays(-fan.HalfFan(), fan.HalfFan(), *picture, pts, labels));
 }
@@ -189,7 +189,7 @@ bool MemoryLayers::TraceFan(ForwardFan& fan, RasterCanvas& picture, PointArrays&
     ForEachText(g.labels, g.labels, [](std::string& t, const std::string&) { t = kUnsetText; });
     ForEachFore(g.labels, g.labels, [](Color& c, const Color&) { c = kUnsetColor; });
     g.labels.Label9 = kUnsetText;
-    g.edges = fan.Rays(from(r), from(r + 1), g.canvas, pts, g.labels);
+    g.edges = fan.Rays(from(r), from(r + 1), g.trace, g.canvas, pts, g.labels);
   });
   for (int r = 0; r < n; ++r) {
     const Range& g = ranges_[static_cast<std::size_t>(r)];

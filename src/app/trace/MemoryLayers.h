@@ -107,9 +107,11 @@ class MemoryLayers {
   struct Range {
     ListCanvas canvas;
     Readouts labels;
+    ForwardFan::Range trace;
     ForwardFan::Edges edges;
   };
   std::vector<Range> ranges_;
+  ForwardInput forward_;  // kept, so that the ranges' traces stay bound to it
   std::unique_ptr<PaintCrew> fanCrew_;
   // What produced the picture up to the memories that the canvas keeps.
   bool kept_ = false;

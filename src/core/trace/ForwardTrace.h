@@ -24,11 +24,28 @@ struct Trace {
   // The same trace, ready for its rays, on another canvas, arrays and read-outs: the values
   // the setup worked out are taken, what the rays gather starts anew.
   Trace(const Trace& setup, Canvas& canvas_, PointArrays& pts_, Readouts& labels_)
-      : p(setup.p), in(setup.in), canvas(canvas_), pts(pts_), labels(labels_), col(setup.col), H(setup.H),
-        XtalPosXX(setup.XtalPosXX), ExcenX(setup.ExcenX), MaxAngle(setup.MaxAngle), MaxL(setup.MaxL),
-        RayDiag(setup.RayDiag), Len50(setup.Len50), RefNo(setup.RefNo), N(setup.N), fore(setup.fore),
-        text1282(setup.text1282), text1286(setup.text1286), text1287(setup.text1287), text1299(setup.text1299),
-        text1300(setup.text1300) {}
+      : p(setup.p), in(setup.in), canvas(canvas_), pts(pts_), labels(labels_), col(setup.col) {
+    Take(setup);
+  }
+  void Take(const Trace& setup) {
+    H = setup.H;
+    XtalPosXX = setup.XtalPosXX;
+    ExcenX = setup.ExcenX;
+    MaxAngle = setup.MaxAngle;
+    MaxL = setup.MaxL;
+    RayDiag = setup.RayDiag;
+    Len50 = setup.Len50;
+    RefNo = setup.RefNo;
+    N = setup.N;
+    fore = setup.fore;
+    text1282 = setup.text1282;
+    text1286 = setup.text1286;
+    text1287 = setup.text1287;
+    text1299 = setup.text1299;
+    text1300 = setup.text1300;
+    FaceOnXtal = false;
+    firstHit = HalvingPoint{};
+  }
 
   ParameterSet& p;
   const ForwardInput& in;

@@ -1,6 +1,7 @@
 #include "trace/PicDraw.h"
 
 #include <cmath>
+#include <optional>
 
 #include "trace/XtalLength.h"
 #include "model/Numbers.h"
@@ -220,14 +221,42 @@ bool ForwardFan::Begin(Canvas& canvas, PointArrays& pts, Readouts& labels) {
 
 int ForwardFan::HalfFan() const { return setup_ ? setup_->t.N : 0; }
 
-ForwardFan::Edges ForwardFan::Rays(int from, int to, Canvas& canvas, PointArrays& pts, Readouts& labels) const {
-  using namespace forward;
-  Trace t(setup_->t, canvas, pts, labels);
-  Edges e;
-  for (int i = from; i < to && i < t.N; ++i) FanRay(t, i, e);
+struct ForwardFan::Range::Trace {
+  std::optional<forward::Trace> t;
+};
+
+ForwardFan::Range::Range() = default;
+ForwardFan::Range::~Range() = default;
+ForwardFan::Range::Range(Range&&) noexcept = default;
+ForwardFan::Range& ForwardFan::Range::operator=(Range&&) noexcept = default;
+
+namespace {
+
+ForwardFan::Edges TraceRays(forward::Trace& t, int from, int to) {
+  ForwardFan::Edges e;
+  for (int i = from; i < to && i < t.N; ++i) forward::FanRay(t, i, e);
   e.faceOnXtal = t.FaceOnXtal;
   e.firstHit = t.firstHit;
   return e;
+}
+
+}  // namespace
+
+ForwardFan::Edges ForwardFan::Rays(int from, int to, Canvas& canvas, PointArrays& pts, Readouts& labels) const {
+  forward::Trace t(setup_->t, canvas, pts, labels);
+  return TraceRays(t, from, to);
+}
+
+ForwardFan::Edges ForwardFan::Rays(int from, int to, Range& range, Canvas& canvas, PointArrays& pts,
+                                   Readouts& labels) const {
+  if (!range.trace_) range.trace_ = std::make_unique<Range::Trace>();
+  std::optional<forward::Trace>& t = range.trace_->t;
+  const forward::Trace& s = setup_->t;
+  if (t && &t->p == &s.p && &t->in == &s.in && &t->canvas == &canvas && &t->pts == &pts && &t->labels == &labels)
+    t->Take(s);
+  else
+    t.emplace(s, canvas, pts, labels);
+  return TraceRays(*t, from, to);
 }
 
 void ForwardFan::End(const Edges& edges) {

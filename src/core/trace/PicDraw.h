@@ -48,6 +48,21 @@ class ForwardFan {
     HalvingPoint first, firstHit;
     bool faceOnXtal = false;
   };
+  // A range's own trace, kept by the caller from one drawing to the next so that tracing a
+  // range allocates nothing anew.
+  class Range {
+   public:
+    Range();
+    ~Range();
+    Range(Range&&) noexcept;
+    Range& operator=(Range&&) noexcept;
+
+   private:
+    friend class ForwardFan;
+    struct Trace;
+    std::unique_ptr<Trace> trace_;
+  };
+
   ForwardFan(ParameterSet& p, const ForwardInput& in);
   ~ForwardFan();
   ForwardFan(const ForwardFan&) = delete;
@@ -56,6 +71,7 @@ class ForwardFan {
   bool Begin(Canvas& canvas, PointArrays& pts, Readouts& labels);
   int HalfFan() const;  // N
   Edges Rays(int from, int to, Canvas& canvas, PointArrays& pts, Readouts& labels) const;
+  Edges Rays(int from, int to, Range& range, Canvas& canvas, PointArrays& pts, Readouts& labels) const;
   // What two neighbouring ranges found, the earlier first.
   static Edges Join(const Edges& earlier, const Edges& later);
   void End(const Edges& edges);
