@@ -1,6 +1,8 @@
 #include "trace/MemoryLayers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "trace/XtalLength.h"
 
@@ -94,7 +96,7 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
 
 }  // namespace
 
-void MemoryLayers::TraceAlone(Trace& t, MemoryLayer& layer, const Canvas& start, const DesignState& design) {
+void MemoryLayers::Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design) {
   t.canvas.Reset(start.PixelWidth(), start.PixelHeight());
   t.canvas.SetScale(start.ScaleLeft(), start.ScaleTop(), start.ScaleWidth(), start.ScaleHeight());
   t.canvas.SetDrawWidth(start.DrawWidth());
@@ -107,7 +109,6 @@ void MemoryLayers::TraceAlone(Trace& t, MemoryLayer& layer, const Canvas& start,
   t.labels.Label9 = kUnsetText;
   t.labels.MarkRadiusBoxes = false;
   t.design = design;
-  DrawSetting(t.p, layer.in, t.canvas, t.pts, t.labels, t.design);
 }
 
 void MemoryLayers::LayOver(const Trace& t, const MemoryLayer& layer, PointArrays& pts, Readouts& labels,
@@ -158,60 +159,103 @@ std::string MemoryLayers::InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays&
 
 void MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture,
                                PointArrays& pts, Readouts& labels, DesignState& design) {
-  if (!picture || p.RevRayMode == 1) {
+  if (!picture) {
     DrawSetting(p, in, canvas, pts, labels, design);
     return;
   }
-  forward_ = ForwardInputOf(in);
-  ForwardFan fan(p, forward_);
-  if (!fan.Begin(*picture, pts, labels)) return;
-  if (!TraceFan(fan, *picture, pts, labels)) fan.End(fan.Rays(-fan.HalfFan(), fan.HalfFan(), *picture, pts, labels));
+  DrawInRanges(p, in, forward_, *picture, pts, labels, design);
 }
 
-// Traces the fan in ranges and lays them over; false when they cannot stand for the fan
-// traced in one go (a range changed the canvas state or appended to a read-out it had not
-// written), and nothing of them is kept.
-bool MemoryLayers::TraceFan(ForwardFan& fan, RasterCanvas& picture, PointArrays& pts, Readouts& labels) {
+void MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
+                                PointArrays& pts, Readouts& labels, DesignState& design) {
+  if (p.RevRayMode == 1) {
+    DrawSetting(p, in, target, pts, labels, design);
+    return;
+  }
+  forward = ForwardInputOf(in);
+  ForwardFan fan(p, forward);
+  if (!fan.Begin(target, pts, labels)) return;
+  FanJob job{&fan, &target, &pts, &labels, 2};
+  TraceFans(&job, 1);
+}
+
+// Traces the fans' rays in ranges, all at the same time on the crew, and lays each fan's
+// ranges over in ray order before its last ray. A fan whose ranges cannot stand for it (a
+// range changed the canvas state or appended to a read-out it had not written) has its rays
+// traced again in one go, and nothing of its ranges is kept.
+void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   constexpr int kRaysPerRange = 32;
   if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
-  const int N = fan.HalfFan(), rays = 2 * N;
-  const int n = std::min(fanCrew_->Size(), rays / kRaysPerRange);
-  if (n < 2) return false;
-  if (ranges_.size() < static_cast<std::size_t>(n)) ranges_.resize(static_cast<std::size_t>(n));
-  auto from = [&](int r) { return -N + static_cast<int>(static_cast<long long>(rays) * r / n); };
-  fanCrew_->Run(n, [&](int r) {
-    Range& g = ranges_[static_cast<std::size_t>(r)];
-    g.canvas.Reset(picture.PixelWidth(), picture.PixelHeight());
-    g.canvas.SetScale(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight());
-    g.canvas.SetDrawWidth(picture.DrawWidth());
-    g.canvas.SetLineStyle(picture.Style());
-    g.canvas.SetDrawMode(picture.Mode());
+  const int crew = fanCrew_->Size();
+  std::size_t total = 0;
+  for (int j = 0; j < count; ++j) {
+    FanJob& job = jobs[j];
+    job.first = total;
+    job.ranges = std::min(crew, 2 * job.fan->HalfFan() / kRaysPerRange);
+    if (job.ranges < 2) job.ranges = 0;
+    total += static_cast<std::size_t>(job.ranges);
+  }
+  for (int j = 0; j < count; ++j) {
+    std::vector<Range>& pool = ranges_[static_cast<std::size_t>(jobs[j].pool)];
+    if (pool.size() < static_cast<std::size_t>(jobs[j].ranges)) pool.resize(static_cast<std::size_t>(jobs[j].ranges));
+  }
+  auto from = [](const FanJob& job, int r) {
+    const int N = job.fan->HalfFan();
+    return -N + static_cast<int>(2LL * N * r / job.ranges);
+  };
+  auto traceRange = [&](std::size_t task) {
+    int j = 0;
+    while (task >= jobs[j].first + static_cast<std::size_t>(jobs[j].ranges)) ++j;
+    const FanJob& job = jobs[j];
+    const int r = static_cast<int>(task - job.first);
+    const ListCanvas& target = *job.target;
+    Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
+    g.canvas.Reset(target.PixelWidth(), target.PixelHeight());
+    g.canvas.SetScale(target.ScaleLeft(), target.ScaleTop(), target.ScaleWidth(), target.ScaleHeight());
+    g.canvas.SetDrawWidth(target.DrawWidth());
+    g.canvas.SetLineStyle(target.Style());
+    g.canvas.SetDrawMode(target.Mode());
     ForEachText(g.labels, g.labels, [](std::string& t, const std::string&) { t = kUnsetText; });
     ForEachFore(g.labels, g.labels, [](Color& c, const Color&) { c = kUnsetColor; });
     g.labels.Label9 = kUnsetText;
-    g.edges = fan.Rays(from(r), from(r + 1), g.trace, g.canvas, pts, g.labels);
-  });
-  for (int r = 0; r < n; ++r) {
-    const Range& g = ranges_[static_cast<std::size_t>(r)];
-    const bool sameStyle = g.canvas.Style() == picture.Style() && g.canvas.Mode() == picture.Mode();
-    if (!sameStyle || WroteAppended(g.labels) || g.labels.Label9 != kUnsetText) return false;
-  }
-  ForwardFan::Edges edges = ranges_[0].edges;
-  for (int r = 0; r < n; ++r) {
-    const Range& g = ranges_[static_cast<std::size_t>(r)];
-    if (r > 0) edges = ForwardFan::Join(edges, g.edges);
-    picture.Append(g.canvas.List());
-    ForEachText(labels, g.labels, [](std::string& to, const std::string& t) {
-      if (t != kUnsetText) to = t;
+    g.edges = job.fan->Rays(from(job, r), from(job, r + 1), g.trace, g.canvas, *job.pts, g.labels);
+  };
+  const int workers = static_cast<int>(std::min<std::size_t>(total, static_cast<std::size_t>(crew)));
+  if (workers > 0)
+    fanCrew_->Run(workers, [&](int w) {
+      for (std::size_t task = static_cast<std::size_t>(w); task < total; task += static_cast<std::size_t>(workers))
+        traceRange(task);
     });
-    ForEachFore(labels, g.labels, [](Color& to, const Color& c) {
-      if (c != kUnsetColor) to = c;
-    });
+  for (int j = 0; j < count; ++j) {
+    FanJob& job = jobs[j];
+    ListCanvas& target = *job.target;
+    bool sound = job.ranges > 0;
+    for (int r = 0; sound && r < job.ranges; ++r) {
+      const Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
+      sound = g.canvas.Style() == target.Style() && g.canvas.Mode() == target.Mode() && !WroteAppended(g.labels) &&
+              g.labels.Label9 == kUnsetText;
+    }
+    if (!sound) {
+      job.fan->End(job.fan->Rays(-job.fan->HalfFan(), job.fan->HalfFan(), target, *job.pts, *job.labels));
+      continue;
+    }
+    const std::vector<Range>& pool = ranges_[static_cast<std::size_t>(job.pool)];
+    ForwardFan::Edges edges = pool[0].edges;
+    for (int r = 0; r < job.ranges; ++r) {
+      const Range& g = pool[static_cast<std::size_t>(r)];
+      if (r > 0) edges = ForwardFan::Join(edges, g.edges);
+      target.Append(g.canvas.List());
+      ForEachText(*job.labels, g.labels, [](std::string& to, const std::string& t) {
+        if (t != kUnsetText) to = t;
+      });
+      ForEachFore(*job.labels, g.labels, [](Color& to, const Color& c) {
+        if (c != kUnsetColor) to = c;
+      });
+    }
+    const ListCanvas& last = pool[static_cast<std::size_t>(job.ranges - 1)].canvas;
+    if (target.DrawWidth() != last.DrawWidth()) target.SetDrawWidth(last.DrawWidth());
+    job.fan->End(edges);
   }
-  if (picture.DrawWidth() != ranges_[static_cast<std::size_t>(n - 1)].canvas.DrawWidth())
-    picture.SetDrawWidth(ranges_[static_cast<std::size_t>(n - 1)].canvas.DrawWidth());
-  fan.End(edges);
-  return true;
 }
 
 std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedraw& in, PointArrays& pts,
@@ -256,10 +300,26 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
   int n = 0;
   for (std::size_t j = 0; j < in.layers.size(); ++j)
     if (in.layers[j].drawn) jobs[static_cast<std::size_t>(n++)] = j;
-  picture->Crew().Run(n, [&](int w) {
+  // Both memories from what the drawings before them found (not what A leaves for B): a
+  // reverse one in one go, the fans of forward ones in ranges at the same time on the crew.
+  std::array<std::optional<ForwardFan>, 2> fans;
+  std::array<FanJob, 2> fanJobs{};
+  int fanCount = 0;
+  for (int w = 0; w < n; ++w) {
     const std::size_t j = jobs[static_cast<std::size_t>(w)];
-    TraceAlone(traces_[j], in.layers[j], canvas, design);
-  });
+    Trace& t = traces_[j];
+    Prepare(t, in.layers[j], canvas, design);
+    if (t.p.RevRayMode == 1) {
+      DrawSetting(t.p, in.layers[j].in, t.canvas, t.pts, t.labels, t.design);
+      continue;
+    }
+    memoryForward_[j] = ForwardInputOf(in.layers[j].in);
+    fans[j].emplace(t.p, memoryForward_[j]);
+    if (fans[j]->Begin(t.canvas, t.pts, t.labels))
+      fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[j], &t.canvas, &t.pts, &t.labels, static_cast<int>(j)};
+  }
+  TraceFans(fanJobs.data(), fanCount);
+  for (auto& fan : fans) fan.reset();  // each puts back its XtalPosY
 
   // B was traced from what A found, not from what A left: that holds when A leaves the
   // canvas state as it found it and, for a reverse B, the design state too; and a drawing

@@ -1,11 +1,11 @@
 #pragma once
-// The background, the axes and memories A and B of a redraw, under the current setting.
-// On the picture's own canvas the two memories are traced at the same time, each into a list
-// of its own with point arrays, read-outs and design state of its own, and laid one over the
-// other in the order A, B: the picture, the read-outs, the point arrays and the box marks are
-// those the drawing of A and then B leaves. While nothing a memory's picture depends on
-// changes (MemoryPictureKey), the picture up to the memories is kept and the current setting
-// is painted over a copy of it.
+// The background, the axes and memories A and B of a redraw, and the current setting over
+// them. On the picture's own canvas the memories are traced at the same time, each on a list
+// with point arrays, read-outs and design state of its own (a forward setting's fan in ray
+// ranges on a crew of threads), and laid one over the other in the order A, B: the picture,
+// the read-outs, the point arrays and the box marks are those the drawing of A and then B
+// leaves. While nothing a memory's picture depends on changes (MemoryPictureKey), the picture
+// up to the memories is kept and the current setting is painted over a copy of it.
 #include <array>
 #include <memory>
 #include <vector>
@@ -92,14 +92,29 @@ class MemoryLayers {
     Readouts labels;
     DesignState design;
   };
-  void TraceAlone(Trace& t, MemoryLayer& layer, const Canvas& start, const DesignState& design);
+  // Readies a memory's canvas, arrays and read-outs for its drawing.
+  void Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design);
   static void LayOver(const Trace& t, const MemoryLayer& layer, PointArrays& pts, Readouts& labels,
                       DesignState& design);
   static bool WroteAppended(const Readouts& r);
   static bool SameState(const Canvas& a, const Canvas& b);
   std::string InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays& pts, Readouts& labels, DesignState& design);
 
-  bool TraceFan(ForwardFan& fan, RasterCanvas& picture, PointArrays& pts, Readouts& labels);
+  // A fan to trace in ranges: the ranges of memory A's (pool 0), B's (1) or the current
+  // setting's fan (2) keep their traces bound from one redraw to the next.
+  struct FanJob {
+    ForwardFan* fan = nullptr;
+    ListCanvas* target = nullptr;
+    PointArrays* pts = nullptr;
+    Readouts* labels = nullptr;
+    int pool = 2;
+    std::size_t first = 0;  // the fan's first task
+    int ranges = 0;
+  };
+  void TraceFans(FanJob* jobs, int count);
+  // A forward setting's fan in ranges on `target`, else the setting in one go.
+  void DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
+                    PointArrays& pts, Readouts& labels, DesignState& design);
 
   std::array<Trace, 2> traces_;
   // The ranges of the current setting's fan, and the crew that traces them while the
@@ -110,8 +125,10 @@ class MemoryLayers {
     ForwardFan::Range trace;
     ForwardFan::Edges edges;
   };
-  std::vector<Range> ranges_;
-  ForwardInput forward_;  // kept, so that the ranges' traces stay bound to it
+  std::array<std::vector<Range>, 3> ranges_;
+  // Kept, so that the ranges' traces stay bound to them: the current setting's, the memories'.
+  ForwardInput forward_;
+  std::array<ForwardInput, 2> memoryForward_;
   std::unique_ptr<PaintCrew> fanCrew_;
   // What produced the picture up to the memories that the canvas keeps.
   bool kept_ = false;

@@ -26,6 +26,8 @@ class ListCanvas : public Canvas {
   // Empties the list for a picture of this size.
   void Reset(int pixelWidth, int pixelHeight) { list_.Reset(pixelWidth, pixelHeight); }
   const PaintList& List() const { return list_; }
+  // Adds primitives drawn on a list canvas of the same size.
+  virtual void Append(const PaintList& list) { list_.Append(list); }
 
   // Pixel position of a point in user coordinates.
   QPointF PixelOf(double x, double y) const;
@@ -62,8 +64,7 @@ class RasterCanvas : public ListCanvas {
   // Starts the picture again from the kept one, dropping what is drawn so far; false when
   // none is kept.
   bool StartFromKept();
-  // Adds primitives drawn on a list canvas of the same size.
-  void Append(const PaintList& list);
+  void Append(const PaintList& list) override;
   // While held, nothing drawn is painted yet: the crew is free for other work.
   void Hold(bool on);
 
