@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "files/FileStore.h"
 #include "files/SettingsFiles.h"
 #include "files/Export.h"
+#include "model/FrameBox.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -163,9 +163,8 @@ Color Form1::BackColor(const QWidget* w) const { return FromQColor(w->palette().
 void Form1::SetForeColor(QWidget* w, Color c) {
   // A frame's fore colour is its caption's: a palette would pass it on to every control
   // inside the frame.
-  if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-    frame->setProperty("foreColor", QVariant::fromValue(c));
-    frame->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(ToQColor(c).name()));
+  if (auto* frame = qobject_cast<FrameBox*>(w)) {
+    frame->SetTitleColor(ToQColor(c));
     return;
   }
   QPalette p = w->palette();
@@ -175,10 +174,8 @@ void Form1::SetForeColor(QWidget* w, Color c) {
   w->setPalette(p);
 }
 Color Form1::ForeColor(const QWidget* w) const {
-  if (qobject_cast<const QGroupBox*>(w)) {
-    QVariant v = w->property("foreColor");
-    if (v.isValid()) return v.value<Color>();
-  }
+  if (auto* frame = qobject_cast<const FrameBox*>(w))
+    if (frame->TitleColor().isValid()) return FromQColor(frame->TitleColor());
   return FromQColor(w->palette().color(QPalette::WindowText));
 }
 

@@ -271,6 +271,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
+  void PlaceTable(QWidget* table);
+  void FitListWidths();
   void PlaceViewBars();
   // False when the tracer had to leave the setting out.
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
