@@ -1,6 +1,7 @@
 // The parameter table: each box and its scroll bar kept in step, ranges that follow the
 // values, the odd ray count, the wall-thickness caption and the scroll-bar adapter.
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -34,7 +35,27 @@ class ParamsTest : public QObject {
   void viewBarRedraws();
   void reversedBarMovesTowardsTheEndItPointsAt();
   void rangeChangeRaisesOneChange();
+  void typedValueIsTheValueTaken_data();
+  void typedValueIsTheValueTaken();
+  void textTheHandlerWouldRewriteWaits_data();
+  void textTheHandlerWouldRewriteWaits();
+  void programWriteKeepsTheCaret();
 };
+
+namespace {
+
+// The main window active and a box that has the focus with its whole text selected, as after
+// a click and Ctrl+A.
+QLineEdit* FocusBox(Form1& f, int index) {
+  QApplication::setActiveWindow(&f);
+  if (!QTest::qWaitForWindowActive(&f)) return nullptr;
+  QLineEdit* box = f.Text1[index];
+  box->setFocus();
+  box->selectAll();
+  return box->hasFocus() ? box : nullptr;
+}
+
+}  // namespace
 
 void ParamsTest::rayCountStaysOddInsideItsRange_data() {
   QTest::addColumn<QString>("typed");
@@ -354,6 +375,90 @@ void ParamsTest::rangeChangeRaisesOneChange() {
   b.SetMin(70000);
   QCOMPARE(b.Min(), 32767);
   QCOMPARE(changes, QList<int>({80, 50, 200}));
+}
+
+// Typed from the keyboard, a value is taken as typed, and the picture follows the keystrokes
+// that make a value the box takes as it stands.
+void ParamsTest::typedValueIsTheValueTaken_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<int>("bar");
+  QTest::addColumn<int>("redraws");  // by the keystrokes
+  QTest::newRow("couplant velocity") << 3 << "1480" << 1480 << 1;
+  QTest::newRow("material velocity") << 4 << "6300" << 6300 << 1;
+  QTest::newRow("rays") << 5 << "21" << 21 << 1;
+  QTest::newRow("plate thickness") << 13 << "0.5" << 5 << 1;
+  QTest::newRow("probe tilt") << 9 << "-12.5" << -125 << 3;  // -1, -12, -12.5
+}
+
+void ParamsTest::typedValueIsTheValueTaken() {
+  QFETCH(int, box);
+  QFETCH(QString, keys);
+  QFETCH(int, bar);
+  QFETCH(int, redraws);
+  AppFixture a;
+  Form1& f = a.f();
+  QLineEdit* edit = FocusBox(f, box);
+  QVERIFY(edit);
+  const int before = f.RedrawCount;
+  QTest::keyClicks(edit, keys);
+  QCOMPARE(edit->text(), keys);
+  QCOMPARE(edit->cursorPosition(), keys.size());
+  QCOMPARE(a.Bar(box), bar);
+  QVERIFY(f.RedrawCount - before >= redraws);
+  const int typed = f.RedrawCount;
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(edit->text(), keys);
+  QCOMPARE(f.RedrawCount, typed);  // nothing was left waiting
+  f.GetData();
+  QCOMPARE(f.State.P.*kParamRows[box].field, ReadBox(kParamRows[box], keys.toDouble()));
+}
+
+// A text that the handler would rewrite stays as typed while the user types, and is taken the
+// handler's way on Enter or when the user leaves the box.
+void ParamsTest::textTheHandlerWouldRewriteWaits_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<bool>("enter");
+  QTest::addColumn<QString>("taken");
+  QTest::newRow("velocity above the range, Enter") << 3 << "99999" << true << "32000";
+  QTest::newRow("velocity above the range, leaving") << 3 << "99999" << false << "32000";
+  QTest::newRow("velocity below the range, leaving") << 3 << "12" << false << "250";
+  QTest::newRow("even ray count, Enter") << 5 << "20" << true << "21";
+  QTest::newRow("thickness 0, leaving") << 13 << "0" << false << "0.1";
+  QTest::newRow("two decimals, Enter") << 13 << "2.15" << true << "2.2";  // half to even
+}
+
+void ParamsTest::textTheHandlerWouldRewriteWaits() {
+  QFETCH(int, box);
+  QFETCH(QString, keys);
+  QFETCH(bool, enter);
+  QFETCH(QString, taken);
+  AppFixture a;
+  Form1& f = a.f();
+  QLineEdit* edit = FocusBox(f, box);
+  QVERIFY(edit);
+  QTest::keyClicks(edit, keys);
+  QCOMPARE(edit->text(), keys);
+  const int typed = f.RedrawCount;
+  if (enter) QTest::keyClick(edit, Qt::Key_Return);
+  else f.Text1[box == 4 ? 2 : 4]->setFocus();
+  QCOMPARE(edit->text(), taken);
+  QCOMPARE(a.Bar(box), int(std::lround(taken.toDouble() * ParamFactor(box))));
+  QVERIFY(f.RedrawCount > typed);
+}
+
+// A write of the program's into the box the user is typing in leaves the caret where it was.
+void ParamsTest::programWriteKeepsTheCaret() {
+  AppFixture a;
+  Form1& f = a.f();
+  QLineEdit* edit = FocusBox(f, 3);
+  QVERIFY(edit);
+  QTest::keyClicks(edit, "1480");
+  edit->setCursorPosition(2);
+  f.List3->setCurrentRow(4);  // a couplant preset writes the box
+  QVERIFY(edit->text() != "1480");
+  QCOMPARE(edit->cursorPosition(), 2);
 }
 
 QTEST_MAIN(ParamsTest)

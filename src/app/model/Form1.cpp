@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 #include "design/Form4.h"
@@ -196,7 +197,14 @@ void Form1::SetValue(QCheckBox* c, int v) {
 
 void Form1::ConnectHandlers() {
   for (int i = 0; i < 17; ++i) {
-    connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    // The user's keystrokes apart from the program's writes, which run the handler as they come.
+    connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { userEdit_ = i; });
+    connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {
+      if (userEdit_ != i) return Text1_Change(i);
+      userEdit_ = -1;
+      Text1_Edited(i);
+    });
+    connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { Text1_EditingFinished(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
   }
   for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
@@ -237,7 +245,13 @@ void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler
 }
 
 void Form1::SetText(int index, const QString& text) {
-  if (Text1[index]->text() != text) Text1[index]->setText(text);
+  QLineEdit* box = Text1[index];
+  if (box->text() == text) return;
+  // In the box the user is typing in, the caret stays where it was.
+  const bool typing = box->hasFocus();
+  const int caret = box->cursorPosition();
+  box->setText(text);
+  if (typing) box->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
 }
 
 // ---- start-up -----------------------------------------------------------------------

@@ -142,6 +142,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
 
   // ---- parameter table ---------------------------------------------------------------
   void Text1_Change(int Index);
+  // The user's own edits of a box: a keystroke, and Enter or leaving the box.
+  void Text1_Edited(int Index);
+  void Text1_EditingFinished(int Index);
   void HScroll2_Change(int Index);
   void SetHScroll2();
   void HScroll2Adjust();
@@ -300,6 +303,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::unique_ptr<OptionMenu> optionMenu_;
   std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
+  int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
   std::unique_ptr<MemoryRestore> memoryRestore_;
