@@ -271,6 +271,7 @@ void Form1::Form_Load() {
   }
   show();  // raises Form_Resize, which draws the first picture from the built-in values
   ComLineLoad();
+  ModeLayoutAtStart();
   if (MenuItem("MainSmallWin")->isChecked()) {
     MainSmallWin_Click();
     MainSmallWin_Click();

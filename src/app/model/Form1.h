@@ -170,6 +170,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   // Captions and enables that follow the switches, as their handlers set them, for controls
   // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
   void SyncModeCaptions();
+  // The captions and enables of the mode in force, once the windows of the start are loaded.
+  void ModeLayoutAtStart();
   // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
   void SetViewAngleRange(bool reverse);
   // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
