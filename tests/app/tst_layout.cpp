@@ -28,6 +28,8 @@ class LayoutTest : public QObject {
   void tableFitsItsTexts();
   void centreButtonClearOfTheTable();
   void coloursLeaveEveryFont();
+  void maximiseAndRestore_data();
+  void maximiseAndRestore();
 };
 
 namespace {
@@ -171,6 +173,7 @@ void LayoutTest::tableFitsItsTexts() {
     f.Check10->click();
     QVERIFY(f.Label1[11]->text().startsWith("t="));
   }
+  QCoreApplication::processEvents();  // the layouts settle on new captions as the window shows them
   // The default size is the smallest the window takes.
   QCOMPARE(f.size(), QSize(f.twips().ToPx(10335), f.twips().ToPx(11940)));
   QWidget* panel = f.findChild<QWidget*>("BottomPanel");
@@ -237,6 +240,40 @@ void LayoutTest::coloursLeaveEveryFont() {
   Form1::SetValue(f.Check1[0], 0);
   QCOMPARE(f.ForeColor(f.Frame[2]), Form1::Highlight3D());
   QCOMPARE(fonts(), before);
+}
+
+// Maximised, the picture, the bars and the table take the window's size as a normal window
+// of that size has them; restored, the window comes back as it was and is laid out again.
+void LayoutTest::maximiseAndRestore_data() {
+  QTest::addColumn<bool>("small");
+  QTest::newRow("normal layout") << false;
+  QTest::newRow("small layout") << true;
+}
+
+void LayoutTest::maximiseAndRestore() {
+  QFETCH(bool, small);
+  AppFixture a;
+  Form1& f = a.f();
+  if (small) f.MenuItem("MainSmallWin")->trigger();
+  f.resize(f.width() + 40, f.height());
+  const QSize normal = f.size();
+  const QSize picture = f.Picture1->size();
+  f.showMaximized();
+  QTRY_VERIFY(f.isMaximized() && f.size() != normal);
+  const int beside = f.twips().ToPx(950);
+  QCOMPARE(f.Picture1->width(), f.width() - beside);
+  QCOMPARE(f.VScroll2->x(), f.Picture1->width() + f.twips().ToPx(2));
+  QCOMPARE(f.VScroll1->x(), f.VScroll2->x());
+  if (small) QCOMPARE(f.Picture1->height(), picture.height());
+  else QCOMPARE(f.Picture1->height(), std::max(f.height(), f.twips().ToPx(11940)) - f.twips().ToPx(3900));
+  const QWidget* panel = f.findChild<QWidget*>("BottomPanel");
+  QCOMPARE(panel->width(), f.centralWidget()->width());
+  // The picture shows the setting at its new size.
+  QCOMPARE(f.Canvas().Image().size(), f.Picture1->size());
+  f.showNormal();
+  QTRY_COMPARE(f.size(), normal);
+  QCOMPARE(f.Picture1->size(), picture);
+  QCOMPARE(f.VScroll2->x(), picture.width() + f.twips().ToPx(2));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -293,25 +293,44 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 void Form1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange && isVisible()) Form_Resize();
+  if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+  // A window leaving the maximised state keeps the maximised size until the platform gives it
+  // back the size it had; the resize that brings that size lays it out.
+  const bool wasMaximized = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized;
+  if (wasMaximized && IsNormalState(this)) return;
+  Form_Resize();
 }
 
+namespace {
+// The main window's measures in twips: its size limits in the normal layout, the height of the
+// small layout, and what the picture leaves of the window.
+struct WindowLimits {
+  int minWidth = 10335, maxWidth = 30000;
+  int minHeight = 11940, maxHeight = 24000;
+  int smallHeight = 8580;
+  int besidePicture = 950, belowPicture = 3900;
+};
+constexpr WindowLimits kLimits;
+}  // namespace
+
 void Form1::Form_Resize() {
+  const bool small = MenuItem("MainSmallWin")->isChecked();
   if (IsNormalState(this)) {
-    bool small = MenuItem("MainSmallWin")->isChecked();
-    int picH = static_cast<int>(std::lround(twips().FromPx(Picture1->height())));
     if (small) {
-      if (TwipsHeight() != 8580) SetTwipsHeight(8580);
+      if (TwipsHeight() != kLimits.smallHeight) SetTwipsHeight(kLimits.smallHeight);
     } else {
-      if (TwipsHeight() > 24000) SetTwipsHeight(24000);
-      if (TwipsHeight() < 11940) SetTwipsHeight(11940);
-      picH = TwipsHeight() - 3900;
+      if (TwipsHeight() > kLimits.maxHeight) SetTwipsHeight(kLimits.maxHeight);
+      if (TwipsHeight() < kLimits.minHeight) SetTwipsHeight(kLimits.minHeight);
     }
-    if (TwipsWidth() > 30000) SetTwipsWidth(30000);
-    if (TwipsWidth() < 10335) SetTwipsWidth(10335);
-    SetPictureTwips(TwipsWidth() - 950, picH);
-    PlaceViewBars();
-    Command1_Click();
+    if (TwipsWidth() > kLimits.maxWidth) SetTwipsWidth(kLimits.maxWidth);
+    if (TwipsWidth() < kLimits.minWidth) SetTwipsWidth(kLimits.minWidth);
+    LayOutPicture(TwipsWidth(), TwipsHeight());
+  } else if (isMaximized()) {
+    // The screen gives a maximised window its size and place: the picture and the bars take
+    // that size as they take a normal window's, within the same limits.
+    LayOutPicture(std::clamp(TwipsWidth(), kLimits.minWidth, kLimits.maxWidth),
+                  std::clamp(TwipsHeight(), kLimits.minHeight, kLimits.maxHeight));
+    return;
   }
   // Keep the window on the screen.
   if (QScreen* s = screen()) {
@@ -325,6 +344,17 @@ void Form1::Form_Resize() {
     if (top > sh - t.ToPx(100)) top = sh - t.ToPx(100);
     if (left != x() || top != y()) move(left, top);
   }
+}
+
+// The picture for a window of this size (twips), the bars beside it, and the picture drawn
+// again. The small layout keeps the picture's height.
+void Form1::LayOutPicture(int width, int height) {
+  const bool small = MenuItem("MainSmallWin")->isChecked();
+  const int pictureHeight = small ? static_cast<int>(std::lround(twips().FromPx(Picture1->height())))
+                                  : height - kLimits.belowPicture;
+  SetPictureTwips(width - kLimits.besidePicture, pictureHeight);
+  PlaceViewBars();
+  Command1_Click();
 }
 
 void Form1::MainSmallWin_Click() {

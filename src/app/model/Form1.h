@@ -279,6 +279,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void PlaceTable(QWidget* table);
   void FitListWidths();
   void PlaceViewBars();
+  void LayOutPicture(int width, int height);
   // False when the tracer had to leave the setting out.
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   // Parts of the switch handlers that set captions and enables only.

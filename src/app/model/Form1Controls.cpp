@@ -178,7 +178,7 @@ void Form1::PlaceTable(QWidget* table) {
   const QFontMetrics fm(font());
   const int rowH = fm.height() + 4;
   // Room for the widest number a box holds, between the box's frame and text margins.
-  const int boxW = fm.horizontalAdvance(QStringLiteral("-3276.8")) + 12;
+  const int boxW = fm.horizontalAdvance(QStringLiteral("-3276.8")) + 10;
   for (int i = 0; i < kParamCount; ++i) {
     Text1[i]->setFixedSize(boxW, rowH);
     HScroll2[i]->setFixedHeight(rowH);
