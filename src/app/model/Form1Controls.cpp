@@ -238,8 +238,6 @@ void Form1::PlaceTable(QWidget* table) {
     g->addWidget(Check17, 1, 1);
     g->addWidget(Check1[2], 2, 0, 1, 2);
     g->addWidget(Check18, 3, 0);
-    g->setColumnStretch(2, 0);
-    g->setColumnStretch(1, 1);
     types->addWidget(Frame[1]);
     auto* mem = grid(new QGridLayout());
     checks(mem, 0, {{Check6[1], Check6[0]}, {Check7[1], Check7[0]}, {Check9, Check11}});
