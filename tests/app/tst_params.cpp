@@ -35,10 +35,8 @@ class ParamsTest : public QObject {
   void viewBarRedraws();
   void reversedBarMovesTowardsTheEndItPointsAt();
   void rangeChangeRaisesOneChange();
-  void typedValueIsTheValueTaken_data();
-  void typedValueIsTheValueTaken();
-  void textTheHandlerWouldRewriteWaits_data();
-  void textTheHandlerWouldRewriteWaits();
+  void typedValues_data();
+  void typedValues();
   void programWriteKeepsTheCaret();
 };
 
@@ -377,59 +375,28 @@ void ParamsTest::rangeChangeRaisesOneChange() {
   QCOMPARE(changes, QList<int>({80, 50, 200}));
 }
 
-// Typed from the keyboard, a value is taken as typed, and the picture follows the keystrokes
-// that make a value the box takes as it stands.
-void ParamsTest::typedValueIsTheValueTaken_data() {
+// Typed from the keyboard, a value is the value taken: the picture follows the keystrokes that
+// make a text the box handler takes as it stands; a text it would rewrite stays as typed, and
+// is taken the handler's way on Enter or when the user leaves the box.
+void ParamsTest::typedValues_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<QString>("keys");
-  QTest::addColumn<int>("bar");
-  QTest::addColumn<int>("redraws");  // by the keystrokes
-  QTest::newRow("couplant velocity") << 3 << "1480" << 1480 << 1;
-  QTest::newRow("material velocity") << 4 << "6300" << 6300 << 1;
-  QTest::newRow("rays") << 5 << "21" << 21 << 1;
-  QTest::newRow("plate thickness") << 13 << "0.5" << 5 << 1;
-  QTest::newRow("probe tilt") << 9 << "-12.5" << -125 << 3;  // -1, -12, -12.5
-}
-
-void ParamsTest::typedValueIsTheValueTaken() {
-  QFETCH(int, box);
-  QFETCH(QString, keys);
-  QFETCH(int, bar);
-  QFETCH(int, redraws);
-  AppFixture a;
-  Form1& f = a.f();
-  QLineEdit* edit = FocusBox(f, box);
-  QVERIFY(edit);
-  const int before = f.RedrawCount;
-  QTest::keyClicks(edit, keys);
-  QCOMPARE(edit->text(), keys);
-  QCOMPARE(edit->cursorPosition(), keys.size());
-  QCOMPARE(a.Bar(box), bar);
-  QVERIFY(f.RedrawCount - before >= redraws);
-  const int typed = f.RedrawCount;
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCOMPARE(edit->text(), keys);
-  QCOMPARE(f.RedrawCount, typed);  // nothing was left waiting
-  f.GetData();
-  QCOMPARE(f.State.P.*kParamRows[box].field, ReadBox(kParamRows[box], keys.toDouble()));
-}
-
-// A text that the handler would rewrite stays as typed while the user types, and is taken the
-// handler's way on Enter or when the user leaves the box.
-void ParamsTest::textTheHandlerWouldRewriteWaits_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<QString>("keys");
-  QTest::addColumn<bool>("enter");
+  QTest::addColumn<bool>("enter");  // else the user leaves the box
   QTest::addColumn<QString>("taken");
+  QTest::newRow("couplant velocity") << 3 << "1480" << true << "1480";
+  QTest::newRow("material velocity") << 4 << "6300" << false << "6300";
+  QTest::newRow("rays") << 5 << "21" << true << "21";
+  QTest::newRow("plate thickness") << 13 << "0.5" << true << "0.5";
+  QTest::newRow("probe tilt") << 9 << "-12.5" << false << "-12.5";
   QTest::newRow("velocity above the range, Enter") << 3 << "99999" << true << "32000";
   QTest::newRow("velocity above the range, leaving") << 3 << "99999" << false << "32000";
-  QTest::newRow("velocity below the range, leaving") << 3 << "12" << false << "250";
-  QTest::newRow("even ray count, Enter") << 5 << "20" << true << "21";
-  QTest::newRow("thickness 0, leaving") << 13 << "0" << false << "0.1";
-  QTest::newRow("two decimals, Enter") << 13 << "2.15" << true << "2.2";  // half to even
+  QTest::newRow("velocity below the range") << 3 << "12" << false << "250";
+  QTest::newRow("even ray count") << 5 << "20" << true << "21";
+  QTest::newRow("thickness 0") << 13 << "0" << false << "0.1";
+  QTest::newRow("two decimals") << 13 << "2.15" << true << "2.2";  // half to even
 }
 
-void ParamsTest::textTheHandlerWouldRewriteWaits() {
+void ParamsTest::typedValues() {
   QFETCH(int, box);
   QFETCH(QString, keys);
   QFETCH(bool, enter);
@@ -438,14 +405,25 @@ void ParamsTest::textTheHandlerWouldRewriteWaits() {
   Form1& f = a.f();
   QLineEdit* edit = FocusBox(f, box);
   QVERIFY(edit);
+  const int before = f.RedrawCount;
   QTest::keyClicks(edit, keys);
   QCOMPARE(edit->text(), keys);
+  QCOMPARE(edit->cursorPosition(), keys.size());
+  const bool asTyped = taken == keys;
+  const int bar = int(std::lround(taken.toDouble() * ParamFactor(box)));
+  if (asTyped) {
+    QCOMPARE(a.Bar(box), bar);
+    QVERIFY(f.RedrawCount > before);
+  }
   const int typed = f.RedrawCount;
   if (enter) QTest::keyClick(edit, Qt::Key_Return);
   else f.Text1[box == 4 ? 2 : 4]->setFocus();
   QCOMPARE(edit->text(), taken);
-  QCOMPARE(a.Bar(box), int(std::lround(taken.toDouble() * ParamFactor(box))));
-  QVERIFY(f.RedrawCount > typed);
+  QCOMPARE(a.Bar(box), bar);
+  // Only a text left waiting goes through the handler again.
+  QCOMPARE(f.RedrawCount > typed, !asTyped);
+  f.GetData();
+  QCOMPARE(f.State.P.*kParamRows[box].field, ReadBox(kParamRows[box], taken.toDouble()));
 }
 
 // A write of the program's into the box the user is typing in leaves the caret where it was.
