@@ -314,9 +314,8 @@ constexpr WindowLimits kLimits;
 }  // namespace
 
 void Form1::Form_Resize() {
-  const bool small = MenuItem("MainSmallWin")->isChecked();
   if (IsNormalState(this)) {
-    if (small) {
+    if (MenuItem("MainSmallWin")->isChecked()) {
       if (TwipsHeight() != kLimits.smallHeight) SetTwipsHeight(kLimits.smallHeight);
     } else {
       if (TwipsHeight() > kLimits.maxHeight) SetTwipsHeight(kLimits.maxHeight);
