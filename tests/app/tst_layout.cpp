@@ -1,6 +1,7 @@
-// The main window as it is seen: the parameter table fits its texts in every language, no two
-// of its controls overlap, the frame titles keep the font of the table, and the window lays
-// itself out when maximised and restored.
+// The main window as it is seen: the parameter table at the platform's font fits its texts in
+// every language with no two of its controls overlapping, the centre button stands clear of
+// it, a colour leaves every font as it was, and the window lays itself out when maximised and
+// restored.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -176,17 +177,16 @@ void LayoutTest::tableFitsItsTexts() {
   QCoreApplication::processEvents();  // the layouts settle on new captions as the window shows them
   // The default size is the smallest the window takes.
   QCOMPARE(f.size(), QSize(f.twips().ToPx(10335), f.twips().ToPx(11940)));
-  QWidget* panel = f.findChild<QWidget*>("BottomPanel");
+  auto* panel = f.findChild<QScrollArea*>("BottomPanel");
   QVERIFY(panel);
-  auto* scroller = qobject_cast<QScrollArea*>(panel);
-  QWidget* table = scroller ? scroller->widget() : panel;
+  QWidget* table = panel->widget();
   const Controls c = TableControls(table);
   QCOMPARE(c.leaves.size(), 17 + 17 + 16 + 22 + 1 + 4);  // boxes, bars, captions, switches, Re-Draw, lists
   QCOMPARE(c.frames.size(), 6);
   QStringList faults;
   for (const QList<QWidget*>* list : {&c.leaves, &c.frames})
     for (QWidget* w : *list) faults << Shortfalls(w);
-  faults << Overlaps(table, c) << Outside(scroller ? scroller->viewport()->height() : panel->height(), table, c);
+  faults << Overlaps(table, c) << Outside(panel->viewport()->height(), table, c);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   for (QWidget* w : c.leaves) QCOMPARE(w->font().pointSizeF(), QApplication::font().pointSizeF());
 }
