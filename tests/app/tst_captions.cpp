@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -21,6 +22,8 @@ class CaptionsTest : public QObject {
   void fixedTextsStayInEveryLanguage();
   void heightAndRadiusTooltips();
   void settingsFilterEntriesMatchWhatTheyName();
+  void modeCaptionsFromTheStart_data();
+  void modeCaptionsFromTheStart();
 };
 
 void CaptionsTest::menusAndControlsPerLanguage_data() {
@@ -105,6 +108,44 @@ void CaptionsTest::settingsFilterEntriesMatchWhatTheyName() {
     QCOMPARE(entries[4], QString("CSV(*.csv) (*.csv)"));
     for (const QString& e : entries) QVERIFY2(!e.contains('"') && !e.contains('\''), qPrintable(e));
   }
+}
+
+// After the start, box 16 and the eccentricity box are captioned and enabled for the mode in
+// force, whether the start applies the built-in setting or a saved one.
+void CaptionsTest::modeCaptionsFromTheStart_data() {
+  QTest::addColumn<int>("lang");
+  QTest::addColumn<QString>("saved");  // empty: the built-in setting
+  QTest::addColumn<QString>("box16");
+  QTest::addColumn<bool>("eccentricity");
+  QTest::newRow("ja plate") << int(Language::Japanese) << "" << U("ﾚﾝｽﾞ面傾") << false;
+  QTest::newRow("en-US plate") << int(Language::EnglishUS) << "" << U("Lens Slope") << false;
+  QTest::newRow("en-GB plate") << int(Language::EnglishUK) << "" << U("Lens Slope") << false;
+  QTest::newRow("de plate") << int(Language::German) << "" << U("ﾚﾝｽﾞ面傾") << false;
+  QTest::newRow("en-US saved cylinder") << int(Language::EnglishUS) << "cylinder" << U("Lens Slope") << true;
+  QTest::newRow("ja saved reverse rays") << int(Language::Japanese) << "reverse" << U("工具径φ") << true;
+  QTest::newRow("en-US saved reverse rays") << int(Language::EnglishUS) << "reverse" << U("Tool Dia.") << true;
+}
+
+void CaptionsTest::modeCaptionsFromTheStart() {
+  QFETCH(int, lang);
+  QFETCH(QString, saved);
+  QFETCH(QString, box16);
+  QFETCH(bool, eccentricity);
+  QTemporaryDir files;
+  QStringList commandLine;
+  if (!saved.isEmpty()) {
+    AppFixture before(static_cast<Language>(lang));
+    if (saved == "cylinder") before.f().Check3->click();
+    else before.f().Check10->click();
+    commandLine << files.filePath("start.def");
+    before.prompts.files.push_back(FileChoice{commandLine[0], 0});
+    before.f().MenuItem("FileSave")->trigger();
+  }
+  AppFixture a(static_cast<Language>(lang), commandLine);
+  Form1& f = a.f();
+  QCOMPARE(f.Label1[14]->text(), box16);
+  QCOMPARE(f.Text1[11]->isEnabled(), eccentricity);
+  QCOMPARE(f.Label1[11]->isEnabled(), eccentricity);
 }
 
 QTEST_MAIN(CaptionsTest)

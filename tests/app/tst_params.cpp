@@ -1,6 +1,7 @@
 // The parameter table: each box and its scroll bar kept in step, ranges that follow the
 // values, the odd ray count, the wall-thickness caption and the scroll-bar adapter.
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -34,7 +35,25 @@ class ParamsTest : public QObject {
   void viewBarRedraws();
   void reversedBarMovesTowardsTheEndItPointsAt();
   void rangeChangeRaisesOneChange();
+  void typedValues_data();
+  void typedValues();
+  void programWriteKeepsTheCaret();
 };
+
+namespace {
+
+// The main window active and a box that has the focus with its whole text selected, as after
+// a click and Ctrl+A.
+QLineEdit* FocusBox(Form1& f, int index) {
+  QApplication::setActiveWindow(&f);
+  if (!QTest::qWaitForWindowActive(&f)) return nullptr;
+  QLineEdit* box = f.Text1[index];
+  box->setFocus();
+  box->selectAll();
+  return box->hasFocus() ? box : nullptr;
+}
+
+}  // namespace
 
 void ParamsTest::rayCountStaysOddInsideItsRange_data() {
   QTest::addColumn<QString>("typed");
@@ -354,6 +373,70 @@ void ParamsTest::rangeChangeRaisesOneChange() {
   b.SetMin(70000);
   QCOMPARE(b.Min(), 32767);
   QCOMPARE(changes, QList<int>({80, 50, 200}));
+}
+
+// Typed from the keyboard, a value is the value taken: the picture follows the keystrokes that
+// make a text the box handler takes as it stands; a text it would rewrite stays as typed, and
+// is taken the handler's way on Enter or when the user leaves the box.
+void ParamsTest::typedValues_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<bool>("enter");  // else the user leaves the box
+  QTest::addColumn<QString>("taken");
+  QTest::newRow("couplant velocity") << 3 << "1480" << true << "1480";
+  QTest::newRow("material velocity") << 4 << "6300" << false << "6300";
+  QTest::newRow("rays") << 5 << "21" << true << "21";
+  QTest::newRow("plate thickness") << 13 << "0.5" << true << "0.5";
+  QTest::newRow("probe tilt") << 9 << "-12.5" << false << "-12.5";
+  QTest::newRow("velocity above the range, Enter") << 3 << "99999" << true << "32000";
+  QTest::newRow("velocity above the range, leaving") << 3 << "99999" << false << "32000";
+  QTest::newRow("velocity below the range") << 3 << "12" << false << "250";
+  QTest::newRow("even ray count") << 5 << "20" << true << "21";
+  QTest::newRow("thickness 0") << 13 << "0" << false << "0.1";
+  QTest::newRow("two decimals") << 13 << "2.15" << true << "2.2";  // half to even
+}
+
+void ParamsTest::typedValues() {
+  QFETCH(int, box);
+  QFETCH(QString, keys);
+  QFETCH(bool, enter);
+  QFETCH(QString, taken);
+  AppFixture a;
+  Form1& f = a.f();
+  QLineEdit* edit = FocusBox(f, box);
+  QVERIFY(edit);
+  const int before = f.RedrawCount;
+  QTest::keyClicks(edit, keys);
+  QCOMPARE(edit->text(), keys);
+  QCOMPARE(edit->cursorPosition(), keys.size());
+  const bool asTyped = taken == keys;
+  const int bar = int(std::lround(taken.toDouble() * ParamFactor(box)));
+  if (asTyped) {
+    QCOMPARE(a.Bar(box), bar);
+    QVERIFY(f.RedrawCount > before);
+  }
+  const int typed = f.RedrawCount;
+  if (enter) QTest::keyClick(edit, Qt::Key_Return);
+  else f.Text1[box == 4 ? 2 : 4]->setFocus();
+  QCOMPARE(edit->text(), taken);
+  QCOMPARE(a.Bar(box), bar);
+  // Only a text left waiting goes through the handler again.
+  QCOMPARE(f.RedrawCount > typed, !asTyped);
+  f.GetData();
+  QCOMPARE(f.State.P.*kParamRows[box].field, ReadBox(kParamRows[box], taken.toDouble()));
+}
+
+// A write of the program's into the box the user is typing in leaves the caret where it was.
+void ParamsTest::programWriteKeepsTheCaret() {
+  AppFixture a;
+  Form1& f = a.f();
+  QLineEdit* edit = FocusBox(f, 3);
+  QVERIFY(edit);
+  QTest::keyClicks(edit, "1480");
+  edit->setCursorPosition(2);
+  f.List3->setCurrentRow(4);  // a couplant preset writes the box
+  QVERIFY(edit->text() != "1480");
+  QCOMPARE(edit->cursorPosition(), 2);
 }
 
 QTEST_MAIN(ParamsTest)

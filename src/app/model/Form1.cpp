@@ -6,18 +6,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 #include "design/Form4.h"
 #include "files/FileStore.h"
 #include "files/SettingsFiles.h"
 #include "files/Export.h"
+#include "model/FrameBox.h"
 #include "model/Numbers.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -164,9 +165,8 @@ Color Form1::BackColor(const QWidget* w) const { return FromQColor(w->palette().
 void Form1::SetForeColor(QWidget* w, Color c) {
   // A frame's fore colour is its caption's: a palette would pass it on to every control
   // inside the frame.
-  if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-    frame->setProperty("foreColor", QVariant::fromValue(c));
-    frame->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(ToQColor(c).name()));
+  if (auto* frame = qobject_cast<FrameBox*>(w)) {
+    frame->SetTitleColor(ToQColor(c));
     return;
   }
   QPalette p = w->palette();
@@ -176,10 +176,8 @@ void Form1::SetForeColor(QWidget* w, Color c) {
   w->setPalette(p);
 }
 Color Form1::ForeColor(const QWidget* w) const {
-  if (qobject_cast<const QGroupBox*>(w)) {
-    QVariant v = w->property("foreColor");
-    if (v.isValid()) return v.value<Color>();
-  }
+  if (auto* frame = qobject_cast<const FrameBox*>(w))
+    if (frame->TitleColor().isValid()) return FromQColor(frame->TitleColor());
   return FromQColor(w->palette().color(QPalette::WindowText));
 }
 
@@ -200,7 +198,14 @@ void Form1::SetValue(QCheckBox* c, int v) {
 
 void Form1::ConnectHandlers() {
   for (int i = 0; i < 17; ++i) {
-    connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    // The user's keystrokes apart from the program's writes, which run the handler as they come.
+    connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { userEdit_ = i; });
+    connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {
+      if (userEdit_ != i) return Text1_Change(i);
+      userEdit_ = -1;
+      Text1_Edited(i);
+    });
+    connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { Text1_EditingFinished(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
   }
   for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
@@ -241,7 +246,13 @@ void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler
 }
 
 void Form1::SetText(int index, const QString& text) {
-  if (Text1[index]->text() != text) Text1[index]->setText(text);
+  QLineEdit* box = Text1[index];
+  if (box->text() == text) return;
+  // In the box the user is typing in, the caret stays where it was.
+  const bool typing = box->hasFocus();
+  const int caret = box->cursorPosition();
+  box->setText(text);
+  if (typing) box->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
 }
 
 // ---- start-up -----------------------------------------------------------------------
@@ -261,6 +272,7 @@ void Form1::Form_Load() {
   }
   show();  // raises Form_Resize, which draws the first picture from the built-in values
   ComLineLoad();
+  ModeLayoutAtStart();
   if (MenuItem("MainSmallWin")->isChecked()) {
     MainSmallWin_Click();
     MainSmallWin_Click();
@@ -282,25 +294,43 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 void Form1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange && isVisible()) Form_Resize();
+  if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+  // A window leaving the maximised state keeps the maximised size until the platform gives it
+  // back the size it had; the resize that brings that size lays it out.
+  const bool wasMaximized = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized;
+  if (wasMaximized && IsNormalState(this)) return;
+  Form_Resize();
 }
+
+namespace {
+// The main window's measures in twips: its size limits in the normal layout, the height of the
+// small layout, and what the picture leaves of the window.
+struct WindowLimits {
+  int minWidth = 10335, maxWidth = 30000;
+  int minHeight = 11940, maxHeight = 24000;
+  int smallHeight = 8580;
+  int besidePicture = 950, belowPicture = 3900;
+};
+constexpr WindowLimits kLimits;
+}  // namespace
 
 void Form1::Form_Resize() {
   if (IsNormalState(this)) {
-    bool small = MenuItem("MainSmallWin")->isChecked();
-    int picH = static_cast<int>(std::lround(twips().FromPx(Picture1->height())));
-    if (small) {
-      if (TwipsHeight() != 8580) SetTwipsHeight(8580);
+    if (MenuItem("MainSmallWin")->isChecked()) {
+      if (TwipsHeight() != kLimits.smallHeight) SetTwipsHeight(kLimits.smallHeight);
     } else {
-      if (TwipsHeight() > 24000) SetTwipsHeight(24000);
-      if (TwipsHeight() < 11940) SetTwipsHeight(11940);
-      picH = TwipsHeight() - 3900;
+      if (TwipsHeight() > kLimits.maxHeight) SetTwipsHeight(kLimits.maxHeight);
+      if (TwipsHeight() < kLimits.minHeight) SetTwipsHeight(kLimits.minHeight);
     }
-    if (TwipsWidth() > 30000) SetTwipsWidth(30000);
-    if (TwipsWidth() < 10335) SetTwipsWidth(10335);
-    SetPictureTwips(TwipsWidth() - 950, picH);
-    PlaceViewBars();
-    Command1_Click();
+    if (TwipsWidth() > kLimits.maxWidth) SetTwipsWidth(kLimits.maxWidth);
+    if (TwipsWidth() < kLimits.minWidth) SetTwipsWidth(kLimits.minWidth);
+    LayOutPicture(TwipsWidth(), TwipsHeight());
+  } else if (isMaximized()) {
+    // The screen gives a maximised window its size and place: the picture and the bars take
+    // that size as they take a normal window's, within the same limits.
+    LayOutPicture(std::clamp(TwipsWidth(), kLimits.minWidth, kLimits.maxWidth),
+                  std::clamp(TwipsHeight(), kLimits.minHeight, kLimits.maxHeight));
+    return;
   }
   // Keep the window on the screen.
   if (QScreen* s = screen()) {
@@ -314,6 +344,17 @@ void Form1::Form_Resize() {
     if (top > sh - t.ToPx(100)) top = sh - t.ToPx(100);
     if (left != x() || top != y()) move(left, top);
   }
+}
+
+// The picture for a window of this size (twips), the bars beside it, and the picture drawn
+// again. The small layout keeps the picture's height.
+void Form1::LayOutPicture(int width, int height) {
+  const bool small = MenuItem("MainSmallWin")->isChecked();
+  const int pictureHeight = small ? static_cast<int>(std::lround(twips().FromPx(Picture1->height())))
+                                  : height - kLimits.belowPicture;
+  SetPictureTwips(width - kLimits.besidePicture, pictureHeight);
+  PlaceViewBars();
+  Command1_Click();
 }
 
 void Form1::MainSmallWin_Click() {

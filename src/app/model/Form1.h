@@ -144,6 +144,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
 
   // ---- parameter table ---------------------------------------------------------------
   void Text1_Change(int Index);
+  // The user's own edits of a box: a keystroke, and Enter or leaving the box.
+  void Text1_Edited(int Index);
+  void Text1_EditingFinished(int Index);
   void HScroll2_Change(int Index);
   void SetHScroll2();
   void HScroll2Adjust();
@@ -169,6 +172,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   // Captions and enables that follow the switches, as their handlers set them, for controls
   // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
   void SyncModeCaptions();
+  // The captions and enables of the mode in force, once the windows of the start are loaded.
+  void ModeLayoutAtStart();
   // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
   void SetViewAngleRange(bool reverse);
   // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
@@ -274,7 +279,10 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
+  void PlaceTable(QWidget* table);
+  void FitListWidths();
   void PlaceViewBars();
+  void LayOutPicture(int width, int height);
   // False when the tracer had to leave the setting out.
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   SettingInput TracerInput(double brightness) const;
@@ -304,6 +312,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::unique_ptr<OptionMenu> optionMenu_;
   std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
+  int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
   std::unique_ptr<MemoryRestore> memoryRestore_;

@@ -8,9 +8,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "model/Form1.h"
+#include "model/FrameBox.h"
 #include "model/ParamTable.h"
 #include "model/PictureBox.h"
 #include "model/ScrollBar.h"
@@ -84,16 +87,25 @@ void Form1::CreateControls() {
   Label12 = MakeOverlay(Picture1, "Label12", "Label12");
   Label10 = MakeOverlay(Picture1, "Label10", "");
 
-  // The parameter table.
-  bottom_ = new QWidget(central);
-  bottom_->setObjectName("BottomPanel");
+  // The parameter table. The window leaves it a fixed height below the picture; where the
+  // window is narrower than the table, the table scrolls sideways rather than squeeze or cut
+  // its captions.
+  auto* scroller = new QScrollArea(central);
+  scroller->setObjectName("BottomPanel");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bottom_ = scroller;
+  auto* table = new QWidget();
+  table->setObjectName("ParameterTable");
+  scroller->setWidget(table);
   for (int i = 0; i < kParamCount; ++i) {
     const ParamRow& r = kParamRows[i];
-    Text1[i] = new QLineEdit(QString::fromLatin1(r.text), bottom_);
+    Text1[i] = new QLineEdit(QString::fromLatin1(r.text), table);
     Text1[i]->setObjectName(QString("Text1(%1)").arg(i));
     Text1[i]->setAlignment(Qt::AlignRight);
     Text1[i]->setEnabled(r.enabled);
-    HScroll2[i] = new ScrollBar(Qt::Horizontal, bottom_);
+    HScroll2[i] = new ScrollBar(Qt::Horizontal, table);
     HScroll2[i]->setObjectName(QString("HScroll2(%1)").arg(i));
     HScroll2[i]->SetRange(r.min, r.max);
     HScroll2[i]->SetSmallChange(r.smallChange);
@@ -106,7 +118,7 @@ void Form1::CreateControls() {
                                        "内外半径",   "偏芯",       "反射面深",   "反射数",   "ﾚﾝｽﾞ面傾",
                                        builtin::kCouplantVelocityCaption};
   for (int k = 0; k < 16; ++k) {
-    Label1[k] = new QLabel(U(labelTexts[k]), bottom_);
+    Label1[k] = new QLabel(U(labelTexts[k]), table);
     Label1[k]->setObjectName(QString("Label1(%1)").arg(k));
   }
   Label1[9]->setToolTip(U(builtin::kProbeTiltTip));
@@ -116,7 +128,7 @@ void Form1::CreateControls() {
 
   static const char* frameTexts[7] = {"", "型式", "レンズ", "材料", "時間計算", "媒質", "円筒面"};
   for (int f = 1; f <= 6; ++f) {
-    Frame[f] = new QGroupBox(U(frameTexts[f]), bottom_);
+    Frame[f] = new FrameBox(U(frameTexts[f]), table);
     Frame[f]->setObjectName(QString("Frame%1").arg(f));
   }
 
@@ -138,13 +150,13 @@ void Form1::CreateControls() {
   Check3 = MakeCheck(Frame[6], "Check3", "円筒面", false);
   Check4 = MakeCheck(Frame[6], "Check4", "内外表示", false);
   Check5 = MakeCheck(Frame[6], "Check5", "凸/凹", true);
-  Check6[0] = MakeCheck(bottom_, "Check6(0)", "表示A", false);
-  Check6[1] = MakeCheck(bottom_, "Check6(1)", "記憶A", true);
-  Check7[0] = MakeCheck(bottom_, "Check7(0)", "表示B", false);
-  Check7[1] = MakeCheck(bottom_, "Check7(1)", "記憶B", true);
-  Check9 = MakeCheck(bottom_, "Check9", "輝度", false);
-  Check11 = MakeCheck(bottom_, "Check11", "記憶ﾃﾞｰﾀ表示", false);
-  Command1 = new QPushButton(U("再描画"), bottom_);
+  Check6[0] = MakeCheck(table, "Check6(0)", "表示A", false);
+  Check6[1] = MakeCheck(table, "Check6(1)", "記憶A", true);
+  Check7[0] = MakeCheck(table, "Check7(0)", "表示B", false);
+  Check7[1] = MakeCheck(table, "Check7(1)", "記憶B", true);
+  Check9 = MakeCheck(table, "Check9", "輝度", false);
+  Check11 = MakeCheck(table, "Check11", "記憶ﾃﾞｰﾀ表示", false);
+  Command1 = new QPushButton(U("再描画"), table);
   Command1->setObjectName("Command1");
 
   List1 = new QListWidget(Frame[2]);
@@ -155,28 +167,88 @@ void Form1::CreateControls() {
   List3->setObjectName("List3");
   List4 = new QListWidget(Frame[4]);
   List4->setObjectName("List4");
+
+  PlaceTable(table);
+}
+
+// The table in columns of frames, each frame with the parameters that belong to it, in rows of
+// caption, box and bar at the window's own font. The bars take the width the window has to
+// spare.
+void Form1::PlaceTable(QWidget* table) {
+  const QFontMetrics fm(font());
+  const int rowH = fm.height() + 4;
+  // Room for the widest number a box holds, between the box's frame and text margins.
+  const int boxW = fm.horizontalAdvance(QStringLiteral("-3276.8")) + 10;
+  for (int i = 0; i < kParamCount; ++i) {
+    Text1[i]->setFixedSize(boxW, rowH);
+    HScroll2[i]->setFixedHeight(rowH);
+    HScroll2[i]->setMinimumWidth(3 * fm.height());
+  }
+  for (QCheckBox* c : table->findChildren<QCheckBox*>()) c->setMaximumHeight(rowH);
   for (QListWidget* l : {List1, List2, List3, List4}) {
-    l->setMinimumHeight(40);
     l->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setMinimumHeight(3 * fm.height());
   }
 
-  // Placing: each frame holds the parameters that belong to it.
+  auto grid = [](QGridLayout* g) {
+    g->setContentsMargins(3, 0, 3, 0);
+    g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(0);
+    g->setColumnStretch(2, 1);
+    return g;
+  };
+  auto frameGrid = [&](QGroupBox* frame) { return grid(new QGridLayout(frame)); };
   auto row = [&](QGridLayout* g, int r, int i) {
     g->addWidget(Label1[kParamRows[i].label], r, 0);
     g->addWidget(Text1[i], r, 1);
     g->addWidget(HScroll2[i], r, 2);
   };
-  auto grid = [](QWidget* w) {
-    auto* g = new QGridLayout(w);
-    g->setContentsMargins(3, 2, 3, 2);
-    g->setHorizontalSpacing(3);
-    g->setVerticalSpacing(1);
-    return g;
+  auto checks = [](QGridLayout* g, int r, std::initializer_list<std::initializer_list<QWidget*>> rows) {
+    auto* c = new QGridLayout();
+    c->setSpacing(0);
+    c->setHorizontalSpacing(4);
+    int k = 0;
+    for (auto cols : rows) {
+      int j = 0;
+      for (QWidget* w : cols) c->addWidget(w, k, j++);
+      ++k;
+    }
+    g->addLayout(c, r, 0, 1, 3);
+  };
+  auto column = [](QHBoxLayout* h, int stretch) {
+    auto* v = new QVBoxLayout();
+    v->setSpacing(0);
+    h->addLayout(v, stretch);
+    return v;
   };
 
-  auto* probe = new QWidget(bottom_);
+  auto* h = new QHBoxLayout(table);
+  h->setContentsMargins(2, 0, 2, 0);
+  h->setSpacing(3);
+
+  // Probe type, memories and the redraw button.
+  QVBoxLayout* types = column(h, 0);
   {
-    auto* g = grid(probe);
+    // The reverse-ray switches beside the short probe types, under the long one.
+    QGridLayout* g = frameGrid(Frame[1]);
+    g->addWidget(Check1[0], 0, 0);
+    g->addWidget(Check10, 0, 1);
+    g->addWidget(Check1[1], 1, 0);
+    g->addWidget(Check17, 1, 1);
+    g->addWidget(Check1[2], 2, 0, 1, 2);
+    g->addWidget(Check18, 3, 0);
+    types->addWidget(Frame[1]);
+    auto* mem = grid(new QGridLayout());
+    checks(mem, 0, {{Check6[1], Check6[0]}, {Check7[1], Check7[0]}, {Check9, Check11}});
+    types->addLayout(mem);
+    types->addWidget(Command1);
+    types->addStretch(1);
+  }
+  // The probe's position, diameter, tilt and rays, and the couplant.
+  QVBoxLayout* probe = column(h, 1);
+  {
+    QGridLayout* g = grid(new QGridLayout());
     g->addWidget(Label1[0], 0, 0);
     g->addWidget(Text1[15], 0, 1);
     g->addWidget(HScroll2[15], 0, 2);
@@ -185,100 +257,45 @@ void Form1::CreateControls() {
     row(g, 2, 6);
     row(g, 3, 9);
     row(g, 4, 5);
-    auto* mem = new QGridLayout();
-    mem->addWidget(Check6[1], 0, 0);
-    mem->addWidget(Check6[0], 0, 1);
-    mem->addWidget(Check9, 0, 2);
-    mem->addWidget(Check7[1], 1, 0);
-    mem->addWidget(Check7[0], 1, 1);
-    mem->addWidget(Check11, 1, 2);
-    g->addLayout(mem, 5, 0, 1, 3);
-    g->addWidget(Command1, 6, 0, 1, 3);
+    probe->addLayout(g);
+    QGridLayout* c = frameGrid(Frame[5]);
+    row(c, 0, 3);
+    c->addWidget(List3, 1, 0, 1, 3);
+    probe->addWidget(Frame[5], 1);
   }
   {
-    auto* g = grid(Frame[1]);
-    g->addWidget(Check1[0], 0, 0);
-    g->addWidget(Check1[1], 1, 0);
-    g->addWidget(Check1[2], 2, 0);
-    g->addWidget(Check10, 3, 0);
-    g->addWidget(Check17, 4, 0);
-    g->addWidget(Check18, 5, 0);
-  }
-  {
-    auto* g = grid(Frame[2]);
+    QGridLayout* g = frameGrid(Frame[2]);
     row(g, 0, 1);
     row(g, 1, 2);
     row(g, 2, 12);
     row(g, 3, 16);
-    auto* checks = new QHBoxLayout();
-    checks->addWidget(Check12);
-    checks->addWidget(Check14);
-    g->addLayout(checks, 4, 0, 1, 3);
+    checks(g, 4, {{Check12, Check14}});
     g->addWidget(List1, 5, 0, 1, 3);
+    h->addWidget(Frame[2], 1);
   }
   {
-    auto* g = grid(Frame[5]);
-    row(g, 0, 3);
-    g->addWidget(List3, 1, 0, 1, 3);
-  }
-  {
-    auto* g = grid(Frame[3]);
+    QGridLayout* g = frameGrid(Frame[3]);
     row(g, 0, 4);
     row(g, 1, 8);
     row(g, 2, 13);
     row(g, 3, 14);
-    auto* checks = new QGridLayout();
-    checks->addWidget(Check8, 0, 0);
-    checks->addWidget(Check2, 0, 1);
-    checks->addWidget(Check13, 0, 2);
-    checks->addWidget(Check16, 1, 0);
-    checks->addWidget(Check15, 1, 1);
-    g->addLayout(checks, 4, 0, 1, 3);
+    checks(g, 4, {{Check8, Check2, Check16}, {Check13, Check15}});
     g->addWidget(List2, 5, 0, 1, 3);
+    h->addWidget(Frame[3], 1);
   }
+  // The cylinder and the time base.
+  QVBoxLayout* cylinder = column(h, 1);
   {
-    auto* g = grid(Frame[6]);
-    auto* checks = new QHBoxLayout();
-    checks->addWidget(Check3);
-    checks->addWidget(Check4);
-    checks->addWidget(Check5);
-    g->addLayout(checks, 0, 0, 1, 3);
+    QGridLayout* g = frameGrid(Frame[6]);
+    checks(g, 0, {{Check3, Check4}, {Check5}});
     row(g, 1, 7);
     row(g, 2, 10);
     row(g, 3, 11);
+    cylinder->addWidget(Frame[6]);
+    QGridLayout* t = frameGrid(Frame[4]);
+    t->addWidget(List4, 0, 0, 1, 3);
+    cylinder->addWidget(Frame[4], 1);
   }
-  {
-    auto* g = grid(Frame[4]);
-    g->addWidget(List4, 0, 0);
-  }
-  auto* right = new QWidget(bottom_);
-  {
-    auto* v = new QVBoxLayout(right);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(1);
-    v->addWidget(Frame[6]);
-    auto* h = new QHBoxLayout();
-    h->addWidget(Frame[5], 3);
-    h->addWidget(Frame[4], 2);
-    v->addLayout(h, 1);
-  }
-  auto* h = new QHBoxLayout(bottom_);
-  h->setContentsMargins(2, 0, 2, 0);
-  h->setSpacing(2);
-  Frame[1]->setMaximumWidth(120);
-  h->addWidget(Frame[1]);
-  h->addWidget(probe, 3);
-  h->addWidget(Frame[2], 3);
-  h->addWidget(Frame[3], 3);
-  h->addWidget(right, 3);
-  for (int i = 0; i < 17; ++i) {
-    Text1[i]->setMinimumWidth(36);
-    Text1[i]->setMaximumWidth(60);
-    HScroll2[i]->setMinimumWidth(40);
-  }
-  QFont small = font();
-  small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
-  bottom_->setFont(small);
 }
 
 void Form1::CreateMenus() {
@@ -374,13 +391,16 @@ void Form1::LayoutControls() {
   int x = VScroll2->x();
   int colW = std::max(barPx, client->width() - x);
   Label3->setGeometry(x, 0, colW, barPx);
-  int vs1H = VScroll1->height();
-  int zoomH = std::max(barPx, picH - vs1H - 2 * barPx);
+  // The column ends with the centre button level with the picture's bottom, clear of the
+  // table below.
+  const int vs1H = VScroll1->height();
+  const int buttonH = std::max(barPx, fontMetrics().height() + 6);
+  const int zoomH = std::max(barPx, picH - vs1H - barPx - buttonH);
   VScroll2->setGeometry(x, barPx, barPx, zoomH);
   Label2->setGeometry(x, barPx + zoomH, colW, barPx);
   VScroll1->setGeometry(x, 2 * barPx + zoomH, barPx, vs1H);
-  Command4->setGeometry(x, barPx + picH, colW, barPx);
-  int top = barPx + picH + 1;
+  Command4->setGeometry(x, 2 * barPx + zoomH + vs1H, colW, buttonH);
+  const int top = barPx + picH;
   bottom_->setGeometry(0, top, client->width(), std::max(0, client->height() - top));
 
   // Read-outs over the picture: the comment line at the top, three rows of cursor and
@@ -399,6 +419,12 @@ void Form1::LayoutControls() {
   // The maker's name ends where the picture is seen, also while it reaches under the bars.
   Label10->setGeometry(std::max(0, std::min(picW, x) - 200), 2, 196, lh);
   Label10->setAlignment(Qt::AlignRight);
+}
+
+// A list is as wide as its longest row, beside the bar that scrolls its rows.
+void Form1::FitListWidths() {
+  for (QListWidget* l : {List1, List2, List3, List4})
+    l->setMinimumWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width());
 }
 
 // The zoom and view-position bars stand beside the picture.

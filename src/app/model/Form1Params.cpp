@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "model/BoxEdit.h"
 #include "model/Form1.h"
 #include "model/UiText.h"
 #include "model/Numbers.h"
@@ -13,10 +14,6 @@
 #include "resources/StringTable.h"
 
 namespace kavrel {
-
-namespace {
-bool GrowsWithValue(int i) { return i == 0 || i == 1 || i == 7 || i == 10 || i == 15; }
-}  // namespace
 
 // Pull the box into the bar's range and hand the value over.
 static void ClampAndHandOver(Form1& f, int i) {
@@ -44,7 +41,7 @@ void Form1::Text1_Change(int Index) {
   if (GrowsWithValue(Index)) {
     double n = IntFloor(LN(Text1[Index]) * 10);
     if (n > HScroll2[Index]->Max() && n < 32767) HScroll2[Index]->SetMax(static_cast<int>(n));
-    if (Index == 0 || Index == 1 || Index == 15) {
+    if (GrowsDownwards(Index)) {
       n = IntFloor(LN(Text1[Index]) * 10);
       if (n < HScroll2[Index]->Min() && n > -32769) HScroll2[Index]->SetMin(static_cast<int>(n));
     }
@@ -60,6 +57,26 @@ void Form1::Text1_Change(int Index) {
     SetText(16, QString::fromStdString(StrText(std::clamp(linked, lo, hi))));
   }
   Command1_Click();
+}
+
+// A keystroke of the user's. The picture follows every text that the box handler takes as it
+// stands; a text that it would rewrite (one outside the bar's range, an even ray count, a first
+// digit of a longer number) stays as typed until the user presses Enter or leaves the box, so
+// that the value typed is the value taken.
+void Form1::Text1_Edited(int Index) {
+  QLineEdit* box = Text1[Index];
+  const ScrollBar* bar = HScroll2[Index];
+  if (!TakesAsTyped(Index, Std(box->text()), bar->Min(), bar->Max())) return;
+  box->setModified(false);
+  Text1_Change(Index);
+}
+
+// Enter, or the focus leaving the box: a text left as typed goes through the whole handler.
+void Form1::Text1_EditingFinished(int Index) {
+  QLineEdit* box = Text1[Index];
+  if (!box->isModified()) return;
+  box->setModified(false);
+  Text1_Change(Index);
 }
 
 void Form1::HScroll2_Change(int Index) {

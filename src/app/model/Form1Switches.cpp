@@ -140,6 +140,14 @@ void Form1::SyncModeCaptions() {
   if (On(Check12)) Enable({HScroll2[16], Text1[16], Label1[14]}, false);
 }
 
+void Form1::ModeLayoutAtStart() {
+  // Loading the ray-mode window captions box 16 and enables the eccentricity box for its
+  // wavefront, in forward mode too. The start puts them as the mode in force has them; the
+  // cylinder frame keeps its start captions.
+  ModeLayout(On(Check10));
+  if (!On(Check10)) Enable({Text1[11], HScroll2[11], Label1[11]}, On(Check3));
+}
+
 // ---- tilt link ------------------------------------------------------------------------------
 
 void Form1::Check12_Click() {

@@ -85,6 +85,7 @@ void Form1::InitForm() {
   List3->setToolTip(Res(1225));
   List4->setToolTip(Res(1265));
   for (const auto& row : TimeBaseRows) List4->addItem(Res(row.text));
+  FitListWidths();
 
   form2()->setWindowTitle(Res(1221));
   form2()->Command1->setText(Res(1222));

@@ -1,0 +1,29 @@
+#include "model/BoxEdit.h"
+
+#include <cmath>
+
+#include "model/Numbers.h"
+#include "model/ParamTable.h"
+
+namespace kavrel {
+
+bool TakesAsTyped(int index, std::string_view text, int barMin, int barMax) {
+  if (!IsNumeric(text)) return false;
+  const double value = LeadingNumber(text);
+  const double factor = ParamFactor(index);
+  // The same arithmetic as the handler's: the bar takes the value times its factor.
+  const double scaled = value * factor;
+  const double bar = RoundHalfEven(scaled);
+  // The bar's value written back as the box writes it must be the text itself.
+  if (NumberText(bar / factor) != text) return false;
+  double lo = barMin, hi = barMax;
+  const double n = IntFloor(scaled);
+  if (GrowsWithValue(index) && n > hi && n < 32767) hi = n;
+  if (GrowsDownwards(index) && n < lo && n > -32769) lo = n;
+  if (scaled > hi || scaled < lo) return false;
+  if (index == 5 && std::fmod(bar, 2) == 0) return false;
+  if (index == 7 && value <= 0) return false;
+  return true;
+}
+
+}  // namespace kavrel
