@@ -21,11 +21,14 @@ class PictureBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // The canvas at the widget's size in the screen's device pixels.
+  void FitCanvas();
   RasterCanvas canvas_;
 };
 

@@ -55,10 +55,17 @@ void ForEachFore(Readouts& a, const Readouts& b, F f) {
   f(a.Label8Fore, b.Label8Fore);
 }
 
+// Device pixels per logical pixel of the picture a canvas lists for.
+double RatioOf(const Canvas& c) {
+  const auto* list = dynamic_cast<const ListCanvas*>(&c);
+  return list ? list->PixelRatio() : 1.0;
+}
+
 MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignState& design) {
   MemoryPictureKey k;
   k.pixelWidth = c.PixelWidth();
   k.pixelHeight = c.PixelHeight();
+  k.pixelRatio = RatioOf(c);
   k.left = c.ScaleLeft();
   k.top = c.ScaleTop();
   k.width = c.ScaleWidth();
@@ -98,6 +105,7 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
 
 void MemoryLayers::Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design) {
   t.canvas.Reset(start.PixelWidth(), start.PixelHeight());
+  t.canvas.SetPixelRatio(RatioOf(start));
   t.canvas.SetScale(start.ScaleLeft(), start.ScaleTop(), start.ScaleWidth(), start.ScaleHeight());
   t.canvas.SetDrawWidth(start.DrawWidth());
   t.canvas.SetLineStyle(start.Style());
@@ -211,6 +219,7 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     const ListCanvas& target = *job.target;
     Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
     g.canvas.Reset(target.PixelWidth(), target.PixelHeight());
+    g.canvas.SetPixelRatio(target.PixelRatio());
     g.canvas.SetScale(target.ScaleLeft(), target.ScaleTop(), target.ScaleWidth(), target.ScaleHeight());
     g.canvas.SetDrawWidth(target.DrawWidth());
     g.canvas.SetLineStyle(target.Style());

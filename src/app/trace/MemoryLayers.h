@@ -41,6 +41,7 @@ struct MemoryRedraw {
 // to depend on more must add it here.
 struct MemoryPictureKey {
   int pixelWidth = 0, pixelHeight = 0;
+  double pixelRatio = 1.0;  // device pixels per logical pixel: the width of wide pens
   // The axes take their tick lengths from the scale in force before them.
   double left = 0, top = 0, width = 0, height = 0;
   // The canvas state the drawing starts from.

@@ -18,31 +18,36 @@ QPointF ListCanvas::PixelOf(double x, double y) const {
 
 void ListCanvas::DoClear(Color) { list_.Reset(list_.Width(), list_.Height()); }
 
+int ListCanvas::PenWidth() const {
+  const int w = DrawWidth();
+  return w > 1 ? std::max(1, static_cast<int>(std::lround(w * ratio_))) : 1;
+}
+
 void ListCanvas::DoLine(double x1, double y1, double x2, double y2, Color color) {
   double px1 = 0, py1 = 0, px2 = 0, py2 = 0;
   ToPixel(x1, y1, px1, py1);
   ToPixel(x2, y2, px2, py2);
-  list_.AddLine(px1, py1, px2, py2, color, DrawWidth(), Style(), Mode());
+  list_.AddLine(px1, py1, px2, py2, color, PenWidth(), Style(), Mode());
 }
 
 void ListCanvas::DoPoint(double x, double y, Color color) {
   double px = 0, py = 0;
   ToPixel(x, y, px, py);
-  list_.AddPoint(px, py, color, DrawWidth(), Style(), Mode());
+  list_.AddPoint(px, py, color, PenWidth(), Style(), Mode());
 }
 
 void ListCanvas::DoCircle(double cx, double cy, double radius, Color color) {
   double px = 0, py = 0;
   ToPixel(cx, cy, px, py);
   list_.AddEllipse(px, py, radius / std::fabs(ScaleWidth()) * PixelWidth(),
-                   radius / std::fabs(ScaleHeight()) * PixelHeight(), color, DrawWidth(), Style(), Mode());
+                   radius / std::fabs(ScaleHeight()) * PixelHeight(), color, PenWidth(), Style(), Mode());
 }
 
 void ListCanvas::DoArc(double cx, double cy, double radius, Color color, double start, double end) {
   double px = 0, py = 0;
   ToPixel(cx, cy, px, py);
   list_.AddArc(px, py, radius / std::fabs(ScaleWidth()) * PixelWidth(),
-               radius / std::fabs(ScaleHeight()) * PixelHeight(), start, end, color, DrawWidth(), Style(), Mode());
+               radius / std::fabs(ScaleHeight()) * PixelHeight(), start, end, color, PenWidth(), Style(), Mode());
 }
 
 // ---- RasterCanvas ----------------------------------------------------------------------
@@ -110,13 +115,16 @@ PaintCrew& RasterCanvas::Crew() {
   return *crew_;
 }
 
-void RasterCanvas::Resize(int w, int h) {
+void RasterCanvas::Resize(int w, int h, double ratio) {
   w = std::max(1, w);
   h = std::max(1, h);
-  if (w == image_.width() && h == image_.height()) return;
+  if (!(ratio > 0)) ratio = 1.0;
+  if (w == image_.width() && h == image_.height() && ratio == PixelRatio()) return;
   if (painting_) Finish();
+  SetPixelRatio(ratio);
   workers_.clear();
   image_ = QImage(w, h, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
   image_.fill(Qt::white);
   list_.Reset(w, h);
   ordered_ = slotCount_ = 0;

@@ -25,6 +25,11 @@ class ListCanvas : public Canvas {
   int PixelHeight() const override { return list_.Height(); }
   // Empties the list for a picture of this size.
   void Reset(int pixelWidth, int pixelHeight) { list_.Reset(pixelWidth, pixelHeight); }
+  // Device pixels per logical pixel of the screen the picture is shown on. The list is in
+  // device pixels; a pen wider than one pixel keeps its width in logical pixels, a one-pixel
+  // pen stays one device pixel wide, so lines are as crisp as the screen allows.
+  void SetPixelRatio(double ratio) { ratio_ = ratio > 0 ? ratio : 1.0; }
+  double PixelRatio() const { return ratio_; }
   const PaintList& List() const { return list_; }
   // Adds primitives drawn on a list canvas of the same size.
   virtual void Append(const PaintList& list) { list_.Append(list); }
@@ -39,7 +44,11 @@ class ListCanvas : public Canvas {
   void DoCircle(double cx, double cy, double radius, Color color) override;
   void DoArc(double cx, double cy, double radius, Color color, double start, double end) override;
 
+  // The width in device pixels the pen draws with.
+  int PenWidth() const;
+
   PaintList list_;
+  double ratio_ = 1.0;
 };
 
 // While the redraw goes on drawing, what it has drawn is already being painted: the crew's
@@ -51,8 +60,9 @@ class RasterCanvas : public ListCanvas {
   RasterCanvas(int pixelWidth = 1, int pixelHeight = 1, int workers = 0);
   ~RasterCanvas() override;
 
-  // A new size keeps nothing of the old image: the next redraw paints it anew.
-  void Resize(int pixelWidth, int pixelHeight);
+  // A new size keeps nothing of the old image: the next redraw paints it anew. The size is in
+  // device pixels; the image is shown at ratio device pixels per logical pixel.
+  void Resize(int pixelWidth, int pixelHeight, double ratio = 1.0);
   void Reset(int, int) = delete;  // the list is the painting's: Clear or Resize
 
   // The picture with everything drawn so far painted.

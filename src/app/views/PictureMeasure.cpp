@@ -38,7 +38,9 @@ PictureMeasure::PictureMeasure(Form1& f) : f_(f) {
 
 void PictureMeasure::ToScale(double px, double py, float& x, float& y) {
   double mx = 0, my = 0;
-  f_.Canvas().FromPixel(px, py, mx, my);
+  // Mouse positions are in logical pixels, the picture in device pixels.
+  const double ratio = f_.Canvas().PixelRatio();
+  f_.Canvas().FromPixel(px * ratio, py * ratio, mx, my);
   x = static_cast<float>(mx);
   y = static_cast<float>(my);
 }
