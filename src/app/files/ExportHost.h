@@ -22,7 +22,8 @@ class ExportHost {
   virtual std::string SettingsFileName() = 0;
 };
 
-// Until those windows and the settings files are there: nothing to show, nothing saved.
+// A host that shows nothing and saves nothing: the export's own until the main window sets one,
+// and a base for the tests' hosts.
 class NoExportHost : public ExportHost {
  public:
   void ShowFileNamingHelp() override {}
