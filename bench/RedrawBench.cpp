@@ -23,16 +23,16 @@
 #include <vector>
 
 #include "RedrawSettings.h"
-#include "design/DrawSetting.h"
-#include "model/Form1.h"
-#include "model/PictureBox.h"
-#include "model/ScriptedPrompts.h"
-#include "model/ScrollBar.h"
-#include "resources/StringTable.h"
-#include "trace/PainterCanvas.h"
-#include "trace/RasterCanvas.h"
-#include "trace/RecordingCanvas.h"
-#include "views/MemoryRecord.h"
+#include "core/design/DrawSetting.h"
+#include "app/mainwindow/Form1.h"
+#include "app/widgets/PictureBox.h"
+#include "ScriptedPrompts.h"
+#include "app/widgets/ScrollBar.h"
+#include "core/resources/StringTable.h"
+#include "app/painting/PainterCanvas.h"
+#include "app/painting/RasterCanvas.h"
+#include "core/trace/RecordingCanvas.h"
+#include "core/model/MemoryRecord.h"
 
 // ---- allocation counter ---------------------------------------------------------------
 static std::atomic<long> g_allocations{0};

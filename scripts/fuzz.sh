@@ -21,7 +21,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 mkdir -p "build-fuzz/$target-corpus"
 mapfile -t sources < <(find src/core -name '*.cpp' | sort)
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc/core \
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc \
   "${sources[@]}" "$entry" -o "build-fuzz/${target}_fuzz"
 "build-fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build-fuzz/$target-" \
   -print_final_stats=1 "build-fuzz/$target-corpus" "tests/fuzz/$target-corpus"

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "model/Form1.h"
-#include "resources/StringTable.h"
+#include "app/mainwindow/Form1.h"
+#include "core/resources/StringTable.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "model/Form1.h"
-#include "resources/StringTable.h"
+#include "app/mainwindow/Form1.h"
+#include "core/resources/StringTable.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "design/PicRevDraw.h"
-#include "model/ParameterSet.h"
-#include "trace/Colors.h"
-#include "trace/PointArrays.h"
-#include "views/Measure.h"
-#include "views/MemoryRecord.h"
+#include "core/design/PicRevDraw.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/Colors.h"
+#include "core/trace/PointArrays.h"
+#include "core/views/Measure.h"
+#include "core/model/MemoryRecord.h"
 
 namespace kavrel {
 

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/UiText.h"
-#include "design/Form4.h"
-#include "files/DialogFilters.h"
-#include "views/Form2.h"
+#include "app/widgets/UiText.h"
+#include "app/windows/Form4.h"
+#include "app/commands/DialogFilters.h"
+#include "app/windows/Form2.h"
 
 using namespace kavrel;
 

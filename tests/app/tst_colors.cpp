@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "model/PictureBox.h"
-#include "views/ColorMenus.h"
+#include "app/widgets/PictureBox.h"
+#include "app/commands/ColorMenus.h"
 
 using namespace kavrel;
 

@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "AppFixture.h"
-#include "model/ParamTable.h"
-#include "files/Export.h"
-#include "files/NcPointFile.h"
-#include "files/QuotedItems.h"
-#include "model/Numbers.h"
+#include "core/model/ParamTable.h"
+#include "app/commands/Export.h"
+#include "core/files/NcPointFile.h"
+#include "core/files/QuotedItems.h"
+#include "core/model/Numbers.h"
 
 using namespace kavrel;
 

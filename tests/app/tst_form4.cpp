@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "AppFixture.h"
-#include "model/UiText.h"
-#include "design/Form4.h"
-#include "model/Numbers.h"
-#include "model/PictureBox.h"
+#include "app/widgets/UiText.h"
+#include "app/windows/Form4.h"
+#include "core/model/Numbers.h"
+#include "app/widgets/PictureBox.h"
 
 using namespace kavrel;
 

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "views/Form5.h"
-#include "views/Form7.h"
-#include "views/HelpCommands.h"
-#include "views/HelpTexts.h"
-#include "views/TermsWindow.h"
+#include "app/windows/Form5.h"
+#include "app/windows/Form7.h"
+#include "app/commands/HelpCommands.h"
+#include "core/resources/HelpTexts.h"
+#include "app/windows/TermsWindow.h"
 
 using namespace kavrel;
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/PictureBox.h"
-#include "trace/RasterCanvas.h"
+#include "app/widgets/PictureBox.h"
+#include "app/painting/RasterCanvas.h"
 
 using namespace kavrel;
 

@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/ParamTable.h"
-#include "model/PictureBox.h"
-#include "model/UiText.h"
-#include "trace/RasterCanvas.h"
+#include "core/model/ParamTable.h"
+#include "app/widgets/PictureBox.h"
+#include "app/widgets/UiText.h"
+#include "app/painting/RasterCanvas.h"
 
 using namespace kavrel;
 

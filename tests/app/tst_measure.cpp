@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "design/Form4.h"
-#include "model/PictureBox.h"
+#include "app/windows/Form4.h"
+#include "app/widgets/PictureBox.h"
 
 using namespace kavrel;
 

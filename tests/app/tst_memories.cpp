@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "model/PictureBox.h"
-#include "trace/Angles.h"
+#include "app/widgets/PictureBox.h"
+#include "core/trace/Angles.h"
 
 using namespace kavrel;
 

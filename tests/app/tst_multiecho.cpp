@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/ParamTable.h"
-#include "model/PictureBox.h"
-#include "views/Form6.h"
+#include "core/model/ParamTable.h"
+#include "app/widgets/PictureBox.h"
+#include "app/windows/Form6.h"
 
 using namespace kavrel;
 

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/Numbers.h"
-#include "model/ParamTable.h"
-#include "model/UiText.h"
+#include "core/model/Numbers.h"
+#include "core/model/ParamTable.h"
+#include "app/widgets/UiText.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/Presets.h"
-#include "views/Form6.h"
+#include "core/model/Presets.h"
+#include "app/windows/Form6.h"
 
 using namespace kavrel;
 

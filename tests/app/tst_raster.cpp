@@ -7,10 +7,10 @@
 
 #include "AppFixture.h"
 #include "RedrawSettings.h"
-#include "model/PictureBox.h"
-#include "trace/PainterCanvas.h"
-#include "trace/RasterCanvas.h"
-#include "trace/RecordingCanvas.h"
+#include "app/widgets/PictureBox.h"
+#include "app/painting/PainterCanvas.h"
+#include "app/painting/RasterCanvas.h"
+#include "core/trace/RecordingCanvas.h"
 
 using namespace kavrel;
 

@@ -9,10 +9,10 @@
 
 #include "AppFixture.h"
 #include "RedrawSettings.h"
-#include "model/PictureBox.h"
-#include "model/ScrollBar.h"
-#include "trace/PainterCanvas.h"
-#include "trace/RasterCanvas.h"
+#include "app/widgets/PictureBox.h"
+#include "app/widgets/ScrollBar.h"
+#include "app/painting/PainterCanvas.h"
+#include "app/painting/RasterCanvas.h"
 
 using namespace kavrel;
 

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "design/Form4.h"
-#include "model/Numbers.h"
-#include "views/MemoryRestore.h"
+#include "app/windows/Form4.h"
+#include "core/model/Numbers.h"
+#include "app/commands/MemoryRestore.h"
 
 using namespace kavrel;
 

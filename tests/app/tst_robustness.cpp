@@ -7,8 +7,8 @@
 #include <random>
 
 #include "AppFixture.h"
-#include "design/Form4.h"
-#include "model/Numbers.h"
+#include "app/windows/Form4.h"
+#include "core/model/Numbers.h"
 
 using namespace kavrel;
 

@@ -15,14 +15,14 @@
 #include <cstring>
 
 #include "AppFixture.h"
-#include "design/Form4.h"
-#include "files/SettingsCommands.h"
-#include "files/SettingsFiles.h"
-#include "files/SettingsImage.h"
-#include "files/SettingsRecords.h"
-#include "model/PictureBox.h"
-#include "model/ParamTable.h"
-#include "model/UiText.h"
+#include "app/windows/Form4.h"
+#include "core/files/SettingsCommands.h"
+#include "app/commands/SettingsFiles.h"
+#include "core/files/SettingsImage.h"
+#include "core/files/SettingsRecords.h"
+#include "app/widgets/PictureBox.h"
+#include "core/model/ParamTable.h"
+#include "app/widgets/UiText.h"
 
 using namespace kavrel;
 

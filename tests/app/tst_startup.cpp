@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "model/PictureBox.h"
+#include "app/widgets/PictureBox.h"
 
 using namespace kavrel;
 

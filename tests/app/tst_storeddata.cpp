@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "views/Form2.h"
+#include "app/windows/Form2.h"
 
 using namespace kavrel;
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "design/Form4.h"
-#include "model/Numbers.h"
-#include "views/Form6.h"
+#include "app/windows/Form4.h"
+#include "core/model/Numbers.h"
+#include "app/windows/Form6.h"
 
 using namespace kavrel;
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "design/Form4.h"
-#include "files/Export.h"
+#include "app/windows/Form4.h"
+#include "app/commands/Export.h"
 
 using namespace kavrel;
 

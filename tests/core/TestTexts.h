@@ -2,7 +2,7 @@
 // The read-out texts the tracer tests expect: the program's own string table.
 #include <string>
 
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel::test {
 

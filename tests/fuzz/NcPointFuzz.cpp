@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/NcPointFile.h"
+#include "core/files/NcPointFile.h"
 
 using namespace kavrel;
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/SettingsImage.h"
-#include "files/SettingsRecords.h"
+#include "core/files/SettingsImage.h"
+#include "core/files/SettingsRecords.h"
 
 using namespace kavrel;
 

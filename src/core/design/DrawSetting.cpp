@@ -1,6 +1,6 @@
-#include "design/DrawSetting.h"
+#include "core/design/DrawSetting.h"
 
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 

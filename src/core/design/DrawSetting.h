@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "design/PicRevDraw.h"
-#include "trace/PicDraw.h"
+#include "core/design/PicRevDraw.h"
+#include "core/trace/PicDraw.h"
 
 namespace kavrel {
 

@@ -7,11 +7,11 @@
 // arrays do not.
 #include <cmath>
 
-#include "design/RevTrace.h"
-#include "design/SurfaceReadouts.h"
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/Halving.h"
+#include "core/design/RevTrace.h"
+#include "core/design/SurfaceReadouts.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/Halving.h"
 
 namespace kavrel {
 namespace {

@@ -1,14 +1,14 @@
-#include "design/PicRevDraw.h"
+#include "core/design/PicRevDraw.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "design/RevTrace.h"
-#include "design/SurfaceReadouts.h"
-#include "trace/XtalLength.h"
-#include "model/Numbers.h"
-#include "trace/Angles.h"
+#include "core/design/RevTrace.h"
+#include "core/design/SurfaceReadouts.h"
+#include "core/trace/XtalLength.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
 
 namespace kavrel {
 

@@ -4,11 +4,11 @@
 // eccentricity moves the focus and the wavefront, not the cylinder.
 #include <cmath>
 
-#include "design/RevTrace.h"
-#include "design/SurfaceReadouts.h"
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/Halving.h"
+#include "core/design/RevTrace.h"
+#include "core/design/SurfaceReadouts.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/Halving.h"
 
 namespace kavrel {
 namespace {

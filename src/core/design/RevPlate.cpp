@@ -2,10 +2,10 @@
 // from the wavefront through the material, the couplant and, with a lens, the lens plane.
 #include <cmath>
 
-#include "design/RevTrace.h"
-#include "design/SurfaceReadouts.h"
-#include "model/Numbers.h"
-#include "trace/Angles.h"
+#include "core/design/RevTrace.h"
+#include "core/design/SurfaceReadouts.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
 
 namespace kavrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "design/PicRevDraw.h"
-#include "design/WavefrontKind.h"
+#include "core/design/PicRevDraw.h"
+#include "core/model/WavefrontKind.h"
 
 namespace kavrel {
 

@@ -1,10 +1,10 @@
-#include "design/SurfaceReadouts.h"
+#include "core/design/SurfaceReadouts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "trace/Angles.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
 
 namespace kavrel {
 

@@ -2,7 +2,7 @@
 // Read-outs and outlines of the designed surface shared by the reverse tracer's passes.
 #include <string>
 
-#include "design/PicRevDraw.h"
+#include "core/design/PicRevDraw.h"
 
 namespace kavrel {
 

@@ -1,6 +1,6 @@
-#include "files/BuiltInDefaults.h"
+#include "core/files/BuiltInDefaults.h"
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

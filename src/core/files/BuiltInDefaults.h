@@ -3,7 +3,7 @@
 // a first start without a defaults file give.
 #include <array>
 
-#include "files/SettingsSnapshot.h"
+#include "core/files/SettingsSnapshot.h"
 
 namespace kavrel {
 

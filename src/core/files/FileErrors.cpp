@@ -1,7 +1,7 @@
-#include "files/FileErrors.h"
+#include "core/files/FileErrors.h"
 
-#include "model/Numbers.h"
-#include "resources/StringTable.h"
+#include "core/model/Numbers.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 

@@ -1,4 +1,4 @@
-#include "files/FileStore.h"
+#include "core/files/FileStore.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "files/FileErrors.h"
+#include "core/files/FileErrors.h"
 
 namespace kavrel {
 

@@ -1,6 +1,6 @@
-#include "files/NcErrors.h"
+#include "core/files/NcErrors.h"
 
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 std::string NcNotTracedText() {

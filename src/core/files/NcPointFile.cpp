@@ -1,10 +1,10 @@
-#include "files/NcPointFile.h"
+#include "core/files/NcPointFile.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "files/QuotedItems.h"
-#include "model/Numbers.h"
+#include "core/files/QuotedItems.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 namespace {

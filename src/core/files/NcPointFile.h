@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trace/PointArrays.h"
+#include "core/trace/PointArrays.h"
 
 namespace kavrel {
 

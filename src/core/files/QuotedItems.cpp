@@ -1,6 +1,6 @@
-#include "files/QuotedItems.h"
+#include "core/files/QuotedItems.h"
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

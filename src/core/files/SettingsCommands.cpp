@@ -1,10 +1,10 @@
-#include "files/SettingsCommands.h"
+#include "core/files/SettingsCommands.h"
 
-#include "files/FileErrors.h"
-#include "files/SettingsRecords.h"
-#include "model/Narrow.h"
-#include "model/Numbers.h"
-#include "resources/StringTable.h"
+#include "core/files/FileErrors.h"
+#include "core/files/SettingsRecords.h"
+#include "core/model/Narrow.h"
+#include "core/model/Numbers.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/SettingsRecords.h"
+#include "core/files/SettingsRecords.h"
 
 namespace kavrel {
 

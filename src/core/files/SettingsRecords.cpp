@@ -1,10 +1,10 @@
-#include "files/SettingsRecords.h"
+#include "core/files/SettingsRecords.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "design/WavefrontKind.h"
-#include "model/Numbers.h"
+#include "core/model/WavefrontKind.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

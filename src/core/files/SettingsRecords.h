@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "files/SettingsSnapshot.h"
+#include "core/files/SettingsSnapshot.h"
 
 namespace kavrel {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "model/ParamTable.h"
-#include "model/ParameterSet.h"
-#include "trace/Colors.h"
-#include "views/MemoryRecord.h"
+#include "core/model/ParamTable.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/Colors.h"
+#include "core/model/MemoryRecord.h"
 
 namespace kavrel {
 

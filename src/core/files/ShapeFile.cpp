@@ -1,7 +1,7 @@
-#include "files/ShapeFile.h"
+#include "core/files/ShapeFile.h"
 
-#include "files/QuotedItems.h"
-#include "model/Numbers.h"
+#include "core/files/QuotedItems.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

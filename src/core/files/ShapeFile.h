@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "files/NcPointFile.h"
-#include "trace/PointArrays.h"
+#include "core/files/NcPointFile.h"
+#include "core/trace/PointArrays.h"
 
 namespace kavrel {
 

@@ -1,10 +1,10 @@
-#include "files/ToolSettings.h"
+#include "core/files/ToolSettings.h"
 
 #include <initializer_list>
 
-#include "model/Narrow.h"
-#include "model/Numbers.h"
-#include "resources/StringTable.h"
+#include "core/model/Narrow.h"
+#include "core/model/Numbers.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 namespace {

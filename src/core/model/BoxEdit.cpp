@@ -1,9 +1,9 @@
-#include "model/BoxEdit.h"
+#include "core/model/BoxEdit.h"
 
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "model/ParamTable.h"
+#include "core/model/Numbers.h"
+#include "core/model/ParamTable.h"
 
 namespace kavrel {
 

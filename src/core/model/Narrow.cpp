@@ -1,4 +1,4 @@
-#include "model/Narrow.h"
+#include "core/model/Narrow.h"
 
 #include <array>
 #include <cstdint>

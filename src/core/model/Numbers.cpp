@@ -1,4 +1,4 @@
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "model/ParamTable.h"
+#include "core/model/ParamTable.h"
 
 #include <cmath>
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

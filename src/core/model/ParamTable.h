@@ -5,7 +5,7 @@
 // the boxes (the controls, GetData, the memories, the settings records) walks this table.
 #include <array>
 
-#include "model/ParameterSet.h"
+#include "core/model/ParameterSet.h"
 
 namespace kavrel {
 

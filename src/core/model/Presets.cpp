@@ -1,4 +1,4 @@
-#include "model/Presets.h"
+#include "core/model/Presets.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "resources/FileFilters.h"
+#include "core/resources/FileFilters.h"
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 namespace {

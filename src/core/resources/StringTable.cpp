@@ -1,4 +1,4 @@
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 #include <array>
 #include <atomic>
@@ -24,19 +24,19 @@ struct PairRow {
 
 constexpr PairRow kBaseRows[] = {
 #define KAVREL_TEXT(id, ja, en) {id, ja, en},
-#include "resources/StringTableData.inc"
+#include "core/resources/StringTableData.inc"
 #undef KAVREL_TEXT
 };
 
 constexpr Row kUkRows[] = {
 #define KAVREL_TEXT_UK(id, text) {id, text},
-#include "resources/StringTableData.inc"
+#include "core/resources/StringTableData.inc"
 #undef KAVREL_TEXT_UK
 };
 
 constexpr Row kGermanRows[] = {
 #define KAVREL_TEXT_DE(id, text) {id, text},
-#include "resources/StringTableData.inc"
+#include "core/resources/StringTableData.inc"
 #undef KAVREL_TEXT_DE
 };
 

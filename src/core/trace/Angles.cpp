@@ -1,8 +1,8 @@
-#include "trace/Angles.h"
+#include "core/trace/Angles.h"
 
 #include <cmath>
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Arc functions that never fail at the ends of their domain, angle reductions by steps of
 // pi, and colour dimming. The angle helpers write a clamped or reduced value back into X.
-#include "trace/Canvas.h"
+#include "core/trace/Canvas.h"
 
 namespace kavrel {
 

@@ -1,8 +1,8 @@
-#include "trace/Axis.h"
+#include "core/trace/Axis.h"
 
 #include <cmath>
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 

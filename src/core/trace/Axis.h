@@ -3,8 +3,8 @@
 // grid, the ticks and the scale read-out.
 #include <string>
 
-#include "trace/Canvas.h"
-#include "trace/Colors.h"
+#include "core/trace/Canvas.h"
+#include "core/trace/Colors.h"
 
 namespace kavrel {
 

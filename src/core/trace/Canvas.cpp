@@ -1,9 +1,9 @@
-#include "trace/Canvas.h"
+#include "core/trace/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 namespace {

@@ -5,13 +5,9 @@
 // into 0..2 pi) and hand the sound primitive to the implementation.
 #include <cstdint>
 
+#include "core/model/ColorSet.h"
+
 namespace kavrel {
-
-using Color = std::uint32_t;  // 0x00BBGGRR
-
-inline constexpr Color RGB(int r, int g, int b) {
-  return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
-}
 
 enum class LineStyle { Solid, Dot, DashDot };
 enum class DrawMode { Copy, Xor };

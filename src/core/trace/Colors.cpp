@@ -1,6 +1,6 @@
-#include "trace/Colors.h"
+#include "core/trace/Colors.h"
 
-#include "trace/Angles.h"
+#include "core/trace/Angles.h"
 
 namespace kavrel {
 

@@ -1,37 +1,9 @@
 #pragma once
-// The main window's colour set and the nine colours the tracers draw with.
-#include "trace/Canvas.h"
+// The nine colours the tracers draw with, made from the main window's colour set.
+#include "core/model/ColorSet.h"
+#include "core/trace/Canvas.h"
 
 namespace kavrel {
-
-struct ColorSet {
-  Color ColorB = 0;
-  Color ColorMatLong = 0;
-  Color ColorMatTrans = 0;
-  Color ColorDelayX = 0;
-  Color ColorThicknessX = 0;
-  Color ColorCouplingX = 0;
-  Color ColorAxis = 0;
-  Color ColorScaleS = 0;
-  Color ColorScaleL = 0;
-  Color ColorScaleDot = 0;
-  Color ColorLongC = 0;
-  Color ColorTranC = 0;
-  Color ColorToolPos = 0;
-  Color ColorComment = 0;
-  Color ColorComment1 = 0;
-  Color ColorComment2 = 0;
-  Color ColorComment3 = 0;
-  Color ColorComment4 = 0;
-  Color ColorComment5 = 0;
-  Color ColorComment6 = 0;
-  Color ColorCom12 = 0;
-  Color ColorRevRay = 0;
-  Color ColorPipe = 0;
-  Color ColorXtalX = 0;
-
-  bool operator==(const ColorSet&) const = default;
-};
 
 // The colours handed to both tracers, in their parameter order.
 struct TracerColors {

@@ -3,8 +3,8 @@
 // concave one (the probe inside a bore).
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "trace/ForwardTrace.h"
+#include "core/model/Numbers.h"
+#include "core/trace/ForwardTrace.h"
 
 namespace kavrel::forward {
 namespace {

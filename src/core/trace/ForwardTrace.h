@@ -9,10 +9,10 @@
 // vertical: a step of length L along Alfa moves a point by (−L·sin Alfa, −L·cos Alfa).
 #include <string>
 
-#include "model/ParameterSet.h"
-#include "trace/Canvas.h"
-#include "trace/Halving.h"
-#include "trace/PicDraw.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/Canvas.h"
+#include "core/trace/Halving.h"
+#include "core/trace/PicDraw.h"
 
 namespace kavrel::forward {
 

@@ -2,8 +2,8 @@
 // to its flat face, which may be tilted against the probe axis, and refracts there.
 #include <cmath>
 
-#include "trace/Angles.h"
-#include "trace/ForwardTrace.h"
+#include "core/trace/Angles.h"
+#include "core/trace/ForwardTrace.h"
 
 namespace kavrel::forward {
 

@@ -5,9 +5,9 @@
 // Polar angles are measured from the upward vertical through C, growing toward +x.
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/ForwardTrace.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/ForwardTrace.h"
 
 namespace kavrel::forward {
 namespace {

@@ -1,10 +1,10 @@
-#include "trace/Outlines.h"
+#include "core/trace/Outlines.h"
 
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/ForwardTrace.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/ForwardTrace.h"
 
 namespace kavrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Outlines of the forward view: the transducer (or the lens face of a lens probe) and the
 // cylinder with its centre line.
-#include "model/ParameterSet.h"
-#include "trace/Canvas.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/Canvas.h"
 
 namespace kavrel {
 

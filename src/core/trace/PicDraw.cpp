@@ -1,13 +1,13 @@
-#include "trace/PicDraw.h"
+#include "core/trace/PicDraw.h"
 
 #include <cmath>
 #include <optional>
 
-#include "trace/XtalLength.h"
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/ForwardTrace.h"
-#include "trace/Outlines.h"
+#include "core/trace/XtalLength.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/ForwardTrace.h"
+#include "core/trace/Outlines.h"
 
 namespace kavrel {
 namespace forward {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "model/ParameterSet.h"
-#include "trace/Canvas.h"
-#include "trace/Colors.h"
-#include "trace/Halving.h"
-#include "trace/PointArrays.h"
-#include "trace/Readouts.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/Canvas.h"
+#include "core/trace/Colors.h"
+#include "core/trace/Halving.h"
+#include "core/trace/PointArrays.h"
+#include "core/trace/Readouts.h"
 
 namespace kavrel {
 

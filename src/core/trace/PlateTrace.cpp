@@ -1,9 +1,9 @@
 // The plate: entry surface y = 0, back wall y = −RefPosition.
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/ForwardTrace.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/ForwardTrace.h"
 
 namespace kavrel::forward {
 namespace {

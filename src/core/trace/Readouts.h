@@ -4,7 +4,7 @@
 // appends to the caption it finds), and the driver shows the result.
 #include <string>
 
-#include "trace/Canvas.h"
+#include "core/trace/Canvas.h"
 
 namespace kavrel {
 

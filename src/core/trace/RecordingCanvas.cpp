@@ -1,4 +1,4 @@
-#include "trace/RecordingCanvas.h"
+#include "core/trace/RecordingCanvas.h"
 
 namespace kavrel {
 

@@ -2,7 +2,7 @@
 // A canvas that keeps every primitive, for tests and for replaying a drawing elsewhere.
 #include <vector>
 
-#include "trace/Canvas.h"
+#include "core/trace/Canvas.h"
 
 namespace kavrel {
 

@@ -1,9 +1,9 @@
-#include "trace/XtalLength.h"
+#include "core/trace/XtalLength.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/Numbers.h"
+#include "core/model/Numbers.h"
 
 namespace kavrel {
 namespace {

@@ -2,9 +2,9 @@
 // Length of the designed or traced transducer polyline and the end points of the tool path.
 #include <string>
 
-#include "model/ParameterSet.h"
-#include "trace/PointArrays.h"
-#include "trace/Readouts.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/PointArrays.h"
+#include "core/trace/Readouts.h"
 
 namespace kavrel {
 

@@ -1,4 +1,4 @@
-#include "views/EchoSequence.h"
+#include "core/views/EchoSequence.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "trace/Canvas.h"
-#include "trace/Colors.h"
+#include "core/trace/Canvas.h"
+#include "core/trace/Colors.h"
 
 namespace kavrel {
 

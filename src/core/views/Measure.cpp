@@ -1,9 +1,9 @@
-#include "views/Measure.h"
+#include "core/views/Measure.h"
 
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "model/Presets.h"
+#include "core/model/Numbers.h"
+#include "core/model/Presets.h"
 
 namespace kavrel {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "trace/Canvas.h"
+#include "core/trace/Canvas.h"
 
 namespace kavrel {
 

@@ -1,8 +1,8 @@
-#include "views/RestorePlan.h"
+#include "core/views/RestorePlan.h"
 
-#include "design/WavefrontKind.h"
-#include "model/Numbers.h"
-#include "model/ParamTable.h"
+#include "core/model/WavefrontKind.h"
+#include "core/model/Numbers.h"
+#include "core/model/ParamTable.h"
 
 namespace kavrel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "views/MemoryRecord.h"
+#include "core/model/MemoryRecord.h"
 
 namespace kavrel {
 

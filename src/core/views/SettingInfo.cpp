@@ -1,11 +1,11 @@
-#include "views/SettingInfo.h"
+#include "core/views/SettingInfo.h"
 
 #include <array>
 #include <utility>
 
-#include "model/Numbers.h"
-#include "model/ParamTable.h"
-#include "resources/StringTable.h"
+#include "core/model/Numbers.h"
+#include "core/model/ParamTable.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 

@@ -3,8 +3,8 @@
 // line a value, so that the three can be compared and copied elsewhere.
 #include <string>
 
-#include "model/ParameterSet.h"
-#include "views/MemoryRecord.h"
+#include "core/model/ParameterSet.h"
+#include "core/model/MemoryRecord.h"
 
 namespace kavrel {
 

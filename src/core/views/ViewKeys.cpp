@@ -1,10 +1,10 @@
-#include "views/ViewKeys.h"
+#include "core/views/ViewKeys.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/Numbers.h"
-#include "trace/Axis.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Axis.h"
 
 namespace kavrel {
 

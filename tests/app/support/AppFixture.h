@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "model/Form1.h"
-#include "model/ScriptedPrompts.h"
-#include "model/ScrollBar.h"
-#include "resources/StringTable.h"
+#include "app/mainwindow/Form1.h"
+#include "ScriptedPrompts.h"
+#include "app/widgets/ScrollBar.h"
+#include "core/resources/StringTable.h"
 
 namespace kavrel {
 

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <string>
 
-#include "model/ParamTable.h"
-#include "model/PictureBox.h"
-#include "views/MemoryRecord.h"
+#include "core/model/ParamTable.h"
+#include "app/widgets/PictureBox.h"
+#include "core/model/MemoryRecord.h"
 
 namespace kavrel {
 namespace {

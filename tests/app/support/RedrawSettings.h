@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/Form1.h"
+#include "app/mainwindow/Form1.h"
 
 namespace kavrel {
 

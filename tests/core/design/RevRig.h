@@ -7,10 +7,10 @@
 
 #include "../TestTexts.h"
 
-#include "design/PicRevDraw.h"
-#include "model/Numbers.h"
-#include "trace/Angles.h"
-#include "trace/RecordingCanvas.h"
+#include "core/design/PicRevDraw.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Angles.h"
+#include "core/trace/RecordingCanvas.h"
 
 namespace kavrel::test {
 namespace rev {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "RevRig.h"
-#include "design/PicRevDraw.h"
+#include "core/design/PicRevDraw.h"
 
 using namespace kavrel;
 using namespace kavrel::test;

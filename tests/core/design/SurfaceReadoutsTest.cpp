@@ -1,5 +1,5 @@
 // Ray pitch, surface normals and the cylinder outline of the reverse view.
-#include "design/SurfaceReadouts.h"
+#include "core/design/SurfaceReadouts.h"
 
 #include <gtest/gtest.h>
 

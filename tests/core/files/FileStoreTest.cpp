@@ -1,12 +1,12 @@
-#include "files/FileStore.h"
+#include "core/files/FileStore.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "files/FileErrors.h"
-#include "resources/StringTable.h"
+#include "core/files/FileErrors.h"
+#include "core/resources/StringTable.h"
 
 using namespace kavrel;
 namespace fs = std::filesystem;

@@ -1,15 +1,15 @@
-#include "files/NcPointFile.h"
+#include "core/files/NcPointFile.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "Golden.h"
-#include "files/FileErrors.h"
-#include "files/NcErrors.h"
-#include "files/QuotedItems.h"
-#include "model/Numbers.h"
-#include "resources/StringTable.h"
+#include "core/files/FileErrors.h"
+#include "core/files/NcErrors.h"
+#include "core/files/QuotedItems.h"
+#include "core/model/Numbers.h"
+#include "core/resources/StringTable.h"
 
 using namespace kavrel;
 using kavrel::testing::MatchesGolden;

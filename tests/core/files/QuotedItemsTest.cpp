@@ -1,4 +1,4 @@
-#include "files/QuotedItems.h"
+#include "core/files/QuotedItems.h"
 
 #include <gtest/gtest.h>
 

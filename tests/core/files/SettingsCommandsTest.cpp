@@ -1,8 +1,8 @@
-#include "files/SettingsCommands.h"
+#include "core/files/SettingsCommands.h"
 
 #include <gtest/gtest.h>
 
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 using namespace kavrel;
 

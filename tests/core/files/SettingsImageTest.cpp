@@ -1,4 +1,4 @@
-#include "files/SettingsImage.h"
+#include "core/files/SettingsImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "files/SettingsRecords.h"
+#include "core/files/SettingsRecords.h"
 
 #include <gtest/gtest.h>
 
-#include "design/WavefrontKind.h"
-#include "files/BuiltInDefaults.h"
-#include "model/Numbers.h"
+#include "core/model/WavefrontKind.h"
+#include "core/files/BuiltInDefaults.h"
+#include "core/model/Numbers.h"
 
 using namespace kavrel;
 

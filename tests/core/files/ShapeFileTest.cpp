@@ -1,9 +1,9 @@
-#include "files/ShapeFile.h"
+#include "core/files/ShapeFile.h"
 
 #include <gtest/gtest.h>
 
 #include "Golden.h"
-#include "files/QuotedItems.h"
+#include "core/files/QuotedItems.h"
 
 using namespace kavrel;
 using kavrel::testing::MatchesGolden;

@@ -1,8 +1,8 @@
-#include "files/ToolSettings.h"
+#include "core/files/ToolSettings.h"
 
 #include <gtest/gtest.h>
 
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 using namespace kavrel;
 

@@ -1,4 +1,4 @@
-#include "model/BoxEdit.h"
+#include "core/model/BoxEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "resources/FileFilters.h"
+#include "core/resources/FileFilters.h"
 
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "resources/StringTable.h"
+#include "core/resources/StringTable.h"
 
 #include <gtest/gtest.h>
 

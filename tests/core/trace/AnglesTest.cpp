@@ -1,12 +1,12 @@
-#include "trace/Angles.h"
+#include "core/trace/Angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "model/Numbers.h"
-#include "trace/Colors.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Colors.h"
 
 using namespace kavrel;
 

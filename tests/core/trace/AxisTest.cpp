@@ -1,10 +1,10 @@
-#include "trace/Axis.h"
+#include "core/trace/Axis.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "trace/RecordingCanvas.h"
+#include "core/trace/RecordingCanvas.h"
 
 using namespace kavrel;
 

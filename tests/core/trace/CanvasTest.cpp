@@ -1,12 +1,12 @@
-#include "trace/RecordingCanvas.h"
+#include "core/trace/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "model/Numbers.h"
-#include "trace/Axis.h"
+#include "core/model/Numbers.h"
+#include "core/trace/Axis.h"
 
 using namespace kavrel;
 

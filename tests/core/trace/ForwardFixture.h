@@ -8,9 +8,9 @@
 
 #include "../TestTexts.h"
 
-#include "model/ParameterSet.h"
-#include "trace/PicDraw.h"
-#include "trace/RecordingCanvas.h"
+#include "core/model/ParameterSet.h"
+#include "core/trace/PicDraw.h"
+#include "core/trace/RecordingCanvas.h"
 
 namespace kavrel::test {
 

@@ -1,4 +1,4 @@
-#include "trace/Halving.h"
+#include "core/trace/Halving.h"
 
 #include <gtest/gtest.h>
 

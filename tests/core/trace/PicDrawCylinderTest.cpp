@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ForwardFixture.h"
-#include "trace/Angles.h"
-#include "trace/ForwardTrace.h"
+#include "core/trace/Angles.h"
+#include "core/trace/ForwardTrace.h"
 
 using namespace kavrel;
 using namespace kavrel::test;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ForwardFixture.h"
-#include "trace/Angles.h"
+#include "core/trace/Angles.h"
 
 using namespace kavrel;
 using namespace kavrel::test;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ForwardFixture.h"
-#include "trace/XtalLength.h"
-#include "trace/Angles.h"
+#include "core/trace/XtalLength.h"
+#include "core/trace/Angles.h"
 
 using namespace kavrel;
 using namespace kavrel::test;

@@ -1,4 +1,4 @@
-#include "trace/XtalLength.h"
+#include "core/trace/XtalLength.h"
 
 #include <gtest/gtest.h>
 

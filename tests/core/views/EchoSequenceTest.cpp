@@ -1,11 +1,11 @@
-#include "views/EchoSequence.h"
+#include "core/views/EchoSequence.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "trace/RecordingCanvas.h"
+#include "core/trace/RecordingCanvas.h"
 
 using namespace kavrel;
 

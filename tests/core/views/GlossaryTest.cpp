@@ -1,4 +1,4 @@
-#include "views/Glossary.h"
+#include "core/resources/Glossary.h"
 
 #include <gtest/gtest.h>
 

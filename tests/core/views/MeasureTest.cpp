@@ -1,8 +1,8 @@
-#include "views/Measure.h"
+#include "core/views/Measure.h"
 
 #include <gtest/gtest.h>
 
-#include "trace/RecordingCanvas.h"
+#include "core/trace/RecordingCanvas.h"
 
 using namespace kavrel;
 

@@ -1,4 +1,4 @@
-#include "views/MemoryRecord.h"
+#include "core/model/MemoryRecord.h"
 
 #include <gtest/gtest.h>
 

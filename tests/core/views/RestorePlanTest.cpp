@@ -1,9 +1,9 @@
-#include "views/RestorePlan.h"
+#include "core/views/RestorePlan.h"
 
 #include <gtest/gtest.h>
 
-#include "model/Numbers.h"
-#include "model/ParamTable.h"
+#include "core/model/Numbers.h"
+#include "core/model/ParamTable.h"
 
 using namespace kavrel;
 

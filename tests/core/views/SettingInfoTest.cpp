@@ -1,11 +1,11 @@
-#include "views/SettingInfo.h"
+#include "core/views/SettingInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "model/Numbers.h"
-#include "resources/StringTable.h"
+#include "core/model/Numbers.h"
+#include "core/resources/StringTable.h"
 
 using namespace kavrel;
 

@@ -1,8 +1,8 @@
-#include "views/ViewKeys.h"
+#include "core/views/ViewKeys.h"
 
 #include <gtest/gtest.h>
 
-#include "trace/Axis.h"
+#include "core/trace/Axis.h"
 
 using namespace kavrel;
 

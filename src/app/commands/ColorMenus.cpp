@@ -1,0 +1,143 @@
+// Colours and brightness: one chooser command per colour of the set, the default sets,
+// the brightness of the memories and the click shortcuts on captions and read-outs.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include "app/commands/ColorMenus.h"
+
+#include "app/mainwindow/Form1.h"
+#include "app/widgets/UiText.h"
+#include "core/model/Numbers.h"
+#include "core/resources/StringTable.h"
+#include "app/painting/RasterCanvas.h"
+#include "app/widgets/ClickableLabel.h"
+#include "core/model/ColorCommands.h"
+
+namespace kavrel {
+
+// ---- which controls show which colour ---------------------------------------------------
+
+std::vector<QWidget*> ColorMenus::ColorControls(const ColorCommandRow& row) const {
+  std::vector<QWidget*> out;
+  for (const char* name : row.controls)
+    if (name)
+      if (QWidget* w = f_.findChild<QWidget*>(QString::fromLatin1(name))) out.push_back(w);
+  return out;
+}
+
+void ColorMenus::ApplyForeColors() {
+  for (const ColorCommandRow& row : kColorCommands)
+    for (QWidget* w : ColorControls(row)) f_.SetForeColor(w, f_.State.Colors.*row.field);
+}
+
+// ---- colour commands ------------------------------------------------------------------
+
+// The chooser starts at the field's colour; Cancel leaves field, controls and picture as
+// they are.
+void ColorMenus::ColorCommand(const ColorCommandRow& row) {
+  const QString title = row.title ? Res(row.title) : QString::fromUtf8(row.fixedTitle);
+  std::optional<QColor> chosen = f_.prompts().ChooseColor(&f_, ToQColor(f_.State.Colors.*row.field), title);
+  if (!chosen) return;
+  f_.State.Colors.*row.field = FromQColor(*chosen);
+  for (QWidget* w : ColorControls(row)) f_.SetForeColor(w, f_.State.Colors.*row.field);
+  f_.Command1_Click();
+}
+
+void ColorMenus::ColorCommand(const char* item) {
+  if (const ColorCommandRow* row = ColorCommandOf(item)) ColorCommand(*row);
+}
+
+// ---- default sets -----------------------------------------------------------------------
+
+void ColorMenus::ApplyColorDefaults(bool dark) {
+  ApplyDefaultColors(f_.State.Colors, dark);
+  f_.State.MemoryA.MemBrightness = kDefaultBrightnessA;
+  f_.State.MemoryB.MemBrightness = kDefaultBrightnessB;
+  ApplyForeColors();
+  f_.Command1_Click();
+}
+
+void ColorMenus::MainColorsDef_Click() { ApplyColorDefaults(false); }
+void ColorMenus::MainColorsDef1_Click() { ApplyColorDefaults(true); }
+
+void ColorMenus::ScaleColorDef_Click() {
+  ApplyDefaultScaleColors(f_.State.Colors);
+  f_.Command1_Click();
+}
+
+// ---- brightness of the memories -----------------------------------------------------------
+
+// Asks until the answer is empty (nothing changes) or reads as a factor from 0 to 2.
+void ColorMenus::AskBrightness(MemoryRecord& slot, int firstText, int titleText) {
+  const QString prompt = Res(firstText) + "\n" + Res(firstText + 1) + "\n" + Res(firstText + 2);
+  const QString title = Res(titleText);
+  const QString defaultText = QString::fromStdString(StrText(slot.MemBrightness));
+  QString ask = prompt;
+  for (;;) {
+    std::optional<QString> answer = f_.prompts().Input(&f_, ask, title, defaultText);
+    if (!answer || answer->isEmpty()) return;
+    double b = LeadingNumber(answer->toStdString());
+    if (b >= 0 && b <= 2) {
+      slot.MemBrightness = b;
+      f_.Command1_Click();
+      return;
+    }
+    ask = Res(1341) + "\n" + prompt;
+  }
+}
+
+void ColorMenus::MainColorsBrightnessA_Click() { AskBrightness(f_.State.MemoryA, 1337, 1340); }
+void ColorMenus::MainColorsBrightnessB_Click() { AskBrightness(f_.State.MemoryB, 1342, 1345); }
+
+// ---- click shortcuts ----------------------------------------------------------------------
+
+void ColorMenus::Label1_Click(int Index) {
+  switch (Index) {
+    case 0: ColorCommand("MainColorsXtal"); break;
+    case 2:
+    case 3: ColorCommand("MainColorsDelay"); break;
+    case 4:
+      ColorCommand("MainColorsLong");
+      ColorCommand("MainColorsLongC");
+      break;
+    case 8:
+      ColorCommand("MainColorsTrans");
+      ColorCommand("MainColorsTranC");
+      break;
+    case 15: ColorCommand("MainColorsCoupling"); break;
+    default: break;
+  }
+  f_.Command1_Click();
+}
+
+// ---- wiring ---------------------------------------------------------------------------------
+
+ColorMenus::ColorMenus(Form1& f) : QObject(&f), f_(f) {
+  for (const ColorCommandRow& row : kColorCommands)
+    connect(f_.MenuItem(row.item), &QAction::triggered, this, [this, &row] { ColorCommand(row); });
+  static const struct {
+    const char* item;
+    void (ColorMenus::*handler)();
+  } kItems[] = {
+      {"MainColorsBrightnessA", &ColorMenus::MainColorsBrightnessA_Click},
+      {"MainColorsBrightnessB", &ColorMenus::MainColorsBrightnessB_Click},
+      {"MainColorsDef1", &ColorMenus::MainColorsDef1_Click},
+      {"MainColorsDef", &ColorMenus::MainColorsDef_Click},
+      {"ScaleColorDef", &ColorMenus::ScaleColorDef_Click},
+  };
+  for (const auto& m : kItems) {
+    auto handler = m.handler;
+    connect(f_.MenuItem(m.item), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  }
+
+  for (int i = 0; i < static_cast<int>(f_.Label1.size()); ++i) OnLabelClick(f_.Label1[i], [this, i] { Label1_Click(i); });
+  // A click on a read-out over the picture chooses the colour it is shown in.
+  for (QLabel* label : {f_.Label4, f_.Label5, f_.Label6, f_.Label7, f_.Label8, f_.Label9, f_.Label11, f_.Label12})
+    for (const ColorCommandRow& row : kColorCommands)
+      for (const char* name : row.controls)
+        if (name && label->objectName() == QLatin1String(name))
+          OnLabelClick(label, [this, &row] { ColorCommand(row); });
+}
+
+}  // namespace kavrel

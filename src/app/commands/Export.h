@@ -1,0 +1,63 @@
+#pragma once
+// The NC point file, the shape file and the two tool dialogs that set the cutter they are
+// machined with. Owned by the main window; connects its own menu items.
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/FileStore.h"
+#include "app/commands/ExportHost.h"
+#include "core/files/NcPointFile.h"
+
+namespace kavrel {
+
+class Form1;
+
+class Export : public QObject {
+ public:
+  explicit Export(Form1& f);
+
+  // Where the help windows and the settings save are reached; nullptr for none.
+  void SetHost(ExportHost* host);
+  // Where files are read and written; nullptr for the main window's store.
+  void SetFiles(FileStore* files);
+
+  // ---- Option menu ----------------------------------------------------------------------
+  void MainOptionToolDia_Click();
+  void MainOptionToolPos_Click();
+
+  // ---- File menu -------------------------------------------------------------------------
+  void FileSavePoints_Click();
+  void FileSavePointsAppend_Click();
+  void FileSavePointsAppendWithSep_Click();
+  void FileRevSave_Click();
+  // "NORMAL" writes a new file; a kind starting "APPEND" appends, with separator rows when
+  // it goes on with "SEP".
+  void PointsSave(const std::string& SaveType);
+
+ private:
+  // Asks for the comment, then saves; a cancelled comment box ends the command.
+  void CommentThenSave(const std::string& SaveType);
+  // Refuses, with a message, when the point arrays do not hold the current setting.
+  bool PointsAreCurrent();
+  // The file chosen in a save dialog with the NC filters, or nothing when cancelled.
+  std::optional<QString> ChooseFile(int titleText, bool confirmReplace);
+  bool AskNegateX();
+  // The separator count, then the separator text, each asked until the answer is usable.
+  NcSeparators AskSeparators(const std::vector<NcPoint>& points);
+  NcSetting CurrentSetting(const QString& path);
+  void ReportError(int number);
+  // The whole file, or the error number.
+  int Read(const QString& path, std::string& bytes);
+  // Replaces the file atomically, or gives the error number; a read-only file is refused.
+  int Write(const QString& path, const std::string& bytes);
+
+  Form1& f_;
+  NoExportHost noHost_;
+  ExportHost* host_ = &noHost_;
+  FileStore* files_ = nullptr;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,101 @@
+#include "app/commands/HelpCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "core/files/ToolSettings.h"
+#include "app/mainwindow/Form1.h"
+#include "app/widgets/UiText.h"
+#include "app/windows/Form5.h"
+#include "app/windows/Form7.h"
+#include "core/resources/Glossary.h"
+#include "core/resources/HelpTexts.h"
+#include "app/windows/TermsWindow.h"
+
+namespace kavrel {
+
+namespace {
+
+// A menu caption as a window title: "VAD用語(&N)" gives "VAD用語".
+QString WithoutMnemonic(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  return caption.remove('&');
+}
+
+}  // namespace
+
+HelpCommands::HelpCommands(Form1& f) : f_(f) {
+  connect(f.MenuItem("HelpHelp"), &QAction::triggered, this, [this] { HelpHelp_Click(); });
+  connect(f.MenuItem("HelpVelocity"), &QAction::triggered, this, [this] { HelpVelocity_Click(); });
+  connect(f.MenuItem("HelpVAD"), &QAction::triggered, this, [this] { HelpVAD_Click(); });
+  connect(f.MenuItem("HelpFileName"), &QAction::triggered, this, [this] { HelpFileName_Click(); });
+  connect(f.MenuItem("HelpVersion"), &QAction::triggered, this, [this] { HelpVersion_Click(); });
+}
+
+QString HelpCommands::ProgramFile(std::string_view name) const {
+  return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void HelpCommands::ReportFile(int text, const QString& path) {
+  f_.prompts().Message(&f_, Res(text) + '\n' + QDir::toNativeSeparators(path), Res(1233), MessageButtons::Ok,
+                       MessageIcon::Warning);
+}
+
+void HelpCommands::OpenPage(const QString& path) {
+  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);  // no file
+  if (f_.prompts().OpenWithSystem(path)) return;
+  f_.prompts().Message(&f_,
+                       QString::fromUtf8("ブラウザで開けませんでした。 / The page could not be opened in a browser.\n") +
+                           QDir::toNativeSeparators(path),
+                       Res(1233), MessageButtons::Ok, MessageIcon::Warning);
+}
+
+void HelpCommands::HelpHelp_Click() { OpenPage(ProgramFile(LoadResString(1387))); }
+
+void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); }
+
+void HelpCommands::HelpVAD_Click() {
+  const QString path = ProgramFile(kTermsFile);
+  QFile file(path);
+  if (!file.exists()) return ReportFile(1242, path);
+  if (!file.open(QIODevice::ReadOnly)) return ReportFile(1245, path);  // device error
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxGlossaryBytes) + 1);
+  if (bytes.size() > static_cast<qsizetype>(kMaxGlossaryBytes)) return ReportFile(1237, path);  // too large
+  std::vector<GlossaryEntry> entries = ParseGlossary(std::string_view(bytes.constData(), bytes.size()));
+  if (entries.empty()) return ReportFile(1237, path);  // not a terms file
+  if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(f_.MenuItem("HelpVAD")->text()), &f_);
+  terms_->SetEntries(std::move(entries));
+  terms_->show();
+  terms_->raise();
+}
+
+void HelpCommands::HelpFileName_Click() { ShowFileNamingHelp(); }
+
+void HelpCommands::HelpVersion_Click() {
+  f_.prompts().Message(&f_, Q(JoinLines(AboutLines())), QString::fromUtf8(kAboutTitle), MessageButtons::Ok);
+}
+
+void HelpCommands::ShowFileNamingHelp() { f_.form5()->Show(); }
+
+void HelpCommands::CloseFileNamingHelp() {
+  if (f_.HasForm5()) f_.form5()->Unload();
+}
+
+void HelpCommands::ShowOvalCutter() {
+  if (!form7_ || form7_->Discarded()) {
+    form7_ = new Form7(&f_);
+    form7_->Form_Load();
+  }
+  form7_->Show();
+  const QString path = ProgramFile(kOvalCutterPicture);
+  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);
+  if (!form7_->LoadPicture(path)) ReportFile(1237, path);
+}
+
+Form7* HelpCommands::form7() const { return form7_ && !form7_->Discarded() ? form7_.data() : nullptr; }
+TermsWindow* HelpCommands::termsWindow() const { return terms_; }
+
+}  // namespace kavrel

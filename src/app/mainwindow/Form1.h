@@ -1,0 +1,325 @@
+#pragma once
+// The main window: the picture, the parameter table, the switches, the lists and the menus.
+// Handlers are named after the control and event they serve; they are spread over one file per
+// concern (start-up, redraw, parameter table, switches, presets, captions, memories ...).
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/MainState.h"
+#include "app/windows/RayModeHost.h"
+#include "app/commands/ExportHost.h"
+#include "core/model/ParameterSet.h"
+#include "app/seams/Prompts.h"
+#include "core/model/Twips.h"
+#include "core/trace/Colors.h"
+#include "core/trace/PointArrays.h"
+#include "core/trace/Readouts.h"
+#include "core/model/MemoryRecord.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace kavrel {
+
+class ColorMenus;
+class Export;
+class Form1;
+class Form2;
+class Form4;
+class Form5;
+class Form6;
+class HelpCommands;
+class MemoryRestore;
+class OptionMenu;
+class MemoryLayers;
+class PictureBox;
+class PictureMeasure;
+class RasterCanvas;
+struct SettingInput;
+class ScrollBar;
+class SettingsFiles;
+class FileStore;
+class ViewControls;
+
+struct Form1Options {
+  Prompts* prompts = nullptr;   // defaults to the real dialogs
+  QString programFolder;        // defaults to the folder of the program file
+  QStringList commandLine;      // arguments after the program name
+  // Runs at the end of loading the main window; tests inject start-up failures here.
+  std::function<void(Form1&)> onLoaded;
+  FileStore* files = nullptr;   // defaults to the disk
+};
+
+// An error with the number the start-up report shows.
+class ProgramError : public std::runtime_error {
+ public:
+  ProgramError(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+  int Number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
+  Q_OBJECT
+ public:
+  explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // ---- the program's state ----------------------------------------------------------
+  MainState State;
+
+  // ---- controls ----------------------------------------------------------------------
+  std::array<QLineEdit*, 17> Text1{};
+  std::array<ScrollBar*, 17> HScroll2{};
+  std::array<QLabel*, 16> Label1{};
+  std::array<QCheckBox*, 3> Check1{};
+  QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
+  std::array<QCheckBox*, 2> Check6{}, Check7{};
+  QCheckBox *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr, *Check12 = nullptr,
+            *Check13 = nullptr, *Check14 = nullptr, *Check15 = nullptr, *Check16 = nullptr, *Check17 = nullptr,
+            *Check18 = nullptr;
+  QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
+  std::array<QGroupBox*, 7> Frame{};  // Frame1..Frame6 at their numbers; [0] unused
+  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+         *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+         *Label12 = nullptr;
+  PictureBox* Picture1 = nullptr;
+  ScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
+  std::array<ScrollBar*, 1> HScroll1{};
+  QPushButton *Command1 = nullptr, *Command4 = nullptr;
+  // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
+  std::map<QString, QAction*> Menu;
+  QAction* MenuItem(const QString& name) const;
+  // Connects a checkable item to a handler that reads and sets the check mark itself: the
+  // mark the menu toggled on the way is taken back before the handler runs.
+  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
+
+  // ---- auxiliary windows ---------------------------------------------------------------
+  Form2* form2();
+  Form4* form4();      // created and loaded on first access, and again after its close box
+  Form5* form5();      // created and loaded on first access, and again after its close box
+  bool HasForm5() const;
+  Form6* form6();      // loaded, hidden, on first access, and again after its close box
+  bool HasForm4() const;
+
+  // ---- start-up and exit -------------------------------------------------------------
+  void Form_Load();
+  void Form_Resize();
+  bool Form_QueryUnload();  // true to keep the window open
+  Twips twips() const;
+  // Window measures in twips.
+  int TwipsWidth() const;
+  int TwipsHeight() const;
+  void SetTwipsWidth(int w);
+  void SetTwipsHeight(int h);
+  void SetPictureTwips(int w, int h);
+  void MainSmallWin_Click();
+
+  // ---- parameter set and redraw ------------------------------------------------------
+  void Command1_Click();
+  void GetData();
+  bool DataCheck();
+  RasterCanvas& Canvas();
+  // Where the redraw paints: the picture, or another canvas while one is set (the
+  // benchmarks record a redraw's primitives this way).
+  kavrel::Canvas& DrawTarget();
+  void SetDrawTarget(kavrel::Canvas* target) { drawTarget_ = target; }
+  // The label texts as the tracers see them, and back.
+  Readouts ReadReadouts() const;
+  void ShowReadouts(const Readouts& r);
+
+  // ---- parameter table ---------------------------------------------------------------
+  void Text1_Change(int Index);
+  // The user's own edits of a box: a keystroke, and Enter or leaving the box.
+  void Text1_Edited(int Index);
+  void Text1_EditingFinished(int Index);
+  void HScroll2_Change(int Index);
+  void SetHScroll2();
+  void HScroll2Adjust();
+  // A program write of a box's text; raises the box's change handler when the text differs.
+  void SetText(int index, const QString& text);
+
+  // ---- switches ----------------------------------------------------------------------
+  void Check1_Click(int Index);
+  void Check2_Click();
+  void Check3_Click();
+  void Check4_Click();
+  void Check5_Click();
+  void Check8_Click();
+  void Check10_Click();
+  void Check12_Click();
+  void Check13_Click();
+  void Check14_Click();
+  void Check15_Click();
+  void Check16_Click();
+  void Check17_Click();
+  void Check18_Click();
+  void Rray(int mode);
+  // Captions and enables that follow the switches, as their handlers set them, for controls
+  // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
+  void SyncModeCaptions();
+  // The captions and enables of the mode in force, once the windows of the start are loaded.
+  void ModeLayoutAtStart();
+  // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
+  void SetViewAngleRange(bool reverse);
+  // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
+  void ForwardLayout();
+
+  // ---- ray-mode window ------------------------------------------------------------------
+  // A press on the window outside its controls.
+  void Form_MouseDown();
+  void MainForm4Show_Click();
+  // Brings up the ray-mode window in reverse-ray mode when it is in its normal state; a press
+  // on the window or on the picture does this.
+  void ShowForm4InRevRay();
+
+  // ---- presets -------------------------------------------------------------------------
+  void List1_Click();
+  void List2_Click();
+  void List3_Click();
+  void List4_Click();
+
+  // ---- captions ----------------------------------------------------------------------
+  void InitForm();
+
+  // ---- memories and colours -----------------------------------------------------------
+  // Copy a shown memory over a parameter set (nothing when the memory is not shown).
+  void GetOldA(ParameterSet& target);
+  void GetOldB(ParameterSet& target);
+  void Check6_Click(int Index);  // Index 1 store box, 0 show box
+  void Check7_Click(int Index);
+  void Check9_Click();
+  // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
+  void form2datashow();
+  void Check11_Click();  // opens and closes the stored-data window
+  // Test seam: when set, called for every setting the redraw draws (a memory's picture may
+  // come from the kept picture) with the parameter set handed over (its RevRayMode picks the
+  // tracer), the brightness and the colours made with it.
+  std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
+
+  // ---- colours, option menu, NC files -----------------------------------------------------
+  ColorMenus& colorMenus() { return *colorMenus_; }
+  OptionMenu& optionMenu() { return *optionMenu_; }
+  Export& exporter() { return *export_; }
+  // ---- views: memory restore, measuring on the picture, keys, zoom and pan -------------
+  MemoryRestore& memoryRestore() { return *memoryRestore_; }
+  PictureMeasure& pictureMeasure() { return *pictureMeasure_; }
+  ViewControls& viewControls() { return *viewControls_; }
+
+  // ---- settings files --------------------------------------------------------------------
+  SettingsFiles& settings() { return *settings_; }
+
+  // ---- help menu -------------------------------------------------------------------
+  HelpCommands& help() { return *help_; }
+
+  Prompts& prompts() { return *prompts_; }
+  // Where every file of the program is read and written.
+  FileStore& Files() { return *files_; }
+  const QString& ProgramFolder() const { return programFolder_; }
+  const QStringList& CommandLine() const { return commandLine_; }
+
+  // The system colours the validation and the switches use.
+  static Color WindowBackground();
+  static Color ButtonText();
+  static Color Highlight3D();
+  void SetBackColor(QWidget* w, Color c);
+  Color BackColor(const QWidget* w) const;
+  void SetForeColor(QWidget* w, Color c);
+  Color ForeColor(const QWidget* w) const;
+
+  // Switch value 0/1 (2 for a greyed check box).
+  static int Value(const QCheckBox* c);
+  static void SetValue(QCheckBox* c, int v);
+
+  // Counts redraws that got past the loading test (for tests and benchmarks).
+  int RedrawCount = 0;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
+
+ private:
+  // The ray-mode window's view of this window.
+  QWidget* HostWindow() override { return this; }
+  bool Loading() const override { return State.LoadingFlag == -1; }
+  std::string& WavefrontKindSet() override { return State.LayModeSet; }
+  void WavefrontValues(double& x1, double& x2, double& y1, double& y2) const override;
+  void SetEccentricityEnabled(bool on) override;
+  void SetBox16Caption(const QString& caption) override;
+  void EnableBox16() override;
+  QRect HostFrame() const override { return frameGeometry(); }
+  void Redraw() override { Command1_Click(); }
+  // The NC point, shape and tool commands' view of this window.
+  void ShowFileNamingHelp() override;
+  void CloseFileNamingHelp() override;
+  void ShowOvalCutter() override;
+  void SaveSettingsFile() override;
+  std::string SettingsFileName() override { return State.SettingsFileName; }
+
+  void CreateControls();
+  void CreateMenus();
+  void ConnectHandlers();
+  void LayoutControls();
+  void PlaceTable(QWidget* table);
+  void FitListWidths();
+  void PlaceViewBars();
+  void LayOutPicture(int width, int height);
+  // False when the tracer had to leave the setting out.
+  bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
+  SettingInput TracerInput(double brightness) const;
+  void MarkRadiusBoxes();
+  // Parts of the switch handlers that set captions and enables only.
+  void ModeLayout(bool reverse);
+  void CylinderLayout();
+  void ConcaveCaptions();
+  bool ProbeTypeLayout();  // true unless only the curved transducer is on
+  // Memories and colours.
+  void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
+
+  std::unique_ptr<QtPrompts> ownPrompts_;
+  Prompts* prompts_ = nullptr;
+  std::unique_ptr<FileStore> ownFiles_;
+  FileStore* files_ = nullptr;
+  QString programFolder_;
+  QStringList commandLine_;
+  QWidget* bottom_ = nullptr;
+  QPointer<Form2> form2_;
+  QPointer<Form4> form4_;
+  QPointer<Form5> form5_;
+  QPointer<Form6> form6_;
+  kavrel::Canvas* drawTarget_ = nullptr;
+  std::unique_ptr<MemoryLayers> memoryLayers_;
+  std::unique_ptr<ColorMenus> colorMenus_;
+  std::unique_ptr<OptionMenu> optionMenu_;
+  std::unique_ptr<SettingsFiles> settings_;
+  bool quitting_ = false;
+  int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
+  std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
+  std::unique_ptr<MemoryRestore> memoryRestore_;
+  std::unique_ptr<PictureMeasure> pictureMeasure_;
+  std::unique_ptr<ViewControls> viewControls_;
+};
+
+// The start procedure: loads the windows and places the main window. Returns the main
+// window, or nothing after a start-up error (which has been reported).
+std::unique_ptr<Form1> Main(const Form1Options& options = {});
+
+}  // namespace kavrel

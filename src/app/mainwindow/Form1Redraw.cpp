@@ -1,0 +1,235 @@
+// The parameter set from the controls, its validation and the redraw driver.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/windows/Form4.h"
+#include "app/widgets/UiText.h"
+#include "core/design/DrawSetting.h"
+#include "core/design/PicRevDraw.h"
+#include "core/model/WavefrontKind.h"
+#include "app/mainwindow/Form1.h"
+#include "core/model/Numbers.h"
+#include "core/model/ParamTable.h"
+#include "app/widgets/PictureBox.h"
+#include "app/widgets/ScrollBar.h"
+#include "core/trace/Angles.h"
+#include "core/trace/Axis.h"
+#include "app/painting/MemoryLayers.h"
+#include "app/windows/Form6.h"
+
+namespace kavrel {
+
+void Form1::GetData() {
+  State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
+  std::array<double, kParamCount> numbers{};
+  for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
+  ReadBoxes(numbers, State.P);
+  Form6* f6 = form6();
+  State.P.ImpedanceDelay = LN(f6->Text1[0]) * State.P.VelocityDelay;
+  State.P.ImpedanceCouplant = LN(f6->Text1[1]) * State.P.VelocityCouplant;
+  State.P.ImpedanceLong = LN(f6->Text1[2]) * State.P.VelocityMaterial;
+  State.P.ImpedanceTrans = LN(f6->Text1[2]) * State.P.VelocityTrans;
+  for (int k = 0; k < 3; ++k) State.P.XtalType[k] = Value(Check1[k]);
+  State.P.ShowTrans = Value(Check2);
+  State.P.ShowLong = Value(Check8);
+  State.P.IsPipe = Value(Check3);
+  State.P.ShowInOut = Value(Check4);
+  State.P.IsConcave = Value(Check5);
+  State.P.RevRayMode = Value(Check10);
+  State.P.ModeConv = Value(Check13);
+  State.P.EchoInDelay = Value(Check14);
+  State.P.SlopeCompOn = MenuItem("MainOptionS")->isChecked() ? -1 : 0;
+  State.P.ExtRate = State.ExtRateSet;
+  State.P.ToolPos = State.ToolPosSet;
+  State.P.ToolDia = State.ToolDiaSet;
+  if (State.P.RevRayMode == 1) {
+    if (IsSourceKind(State.LayModeSet))
+      State.P.ToolDia = std::fabs(LN(Text1[16]));
+    Form4* f4 = form4();
+    for (int k = 0; k < 4; ++k)
+      if (f4->Text1[k]->text().isEmpty()) f4->Text1[k]->setText("1");
+    State.P.RMLx1 = LN(f4->Text1[0]);
+    State.P.RMLy1 = LN(f4->Text1[2]);
+    State.P.RMLx2 = LN(f4->Text1[1]);
+    State.P.RMLy2 = LN(f4->Text1[3]);
+    State.P.LayMode = State.LayModeSet;
+  } else if (State.ToolDiaSet < 0.1) {
+    State.ToolDiaSet = 0.1;
+    State.P.ToolDia = 0.1;
+  }
+  State.P.ShowToolPath = Value(Check15);
+  State.P.TiltLink = Value(Check12);
+  State.P.ExtendRays = Value(Check16);
+}
+
+bool Form1::DataCheck() {
+  const Color window = WindowBackground();
+  if (State.P.RevRayMode != 0) {
+    SetBackColor(Text1[1], window);
+    SetBackColor(Text1[6], window);
+    return true;
+  }
+  constexpr Color kRadiusBad = 0x00C0C0FF, kApertureBad = 0x00C1C0FF, kOrderBad = 0x0080C0FF;
+  bool ok = true;
+  if (State.P.XtalRadius == 0) {
+    SetBackColor(Text1[1], kRadiusBad);
+    ok = false;
+  } else {
+    SetBackColor(Text1[1], window);
+  }
+  if (std::fabs(State.P.XtalRadius) <= State.P.XtalDiameter / 2) {
+    SetBackColor(Text1[1], kRadiusBad);
+    SetBackColor(Text1[6], kRadiusBad);
+    ok = false;
+  } else {
+    SetBackColor(Text1[1], window);
+    SetBackColor(Text1[6], window);
+  }
+  if (LN(Text1[5]) < 1) SetText(5, "1");
+  [&] {
+    double r = LN(Text1[1]);
+    if (r == 0) {
+      SetBackColor(Text1[1], kApertureBad);
+      ok = false;
+      return;
+    }
+    double x = std::fabs(LN(Text1[6]) / 2 / r);
+    if (x >= 1) {
+      SetBackColor(Text1[1], kApertureBad);
+      SetBackColor(Text1[6], kApertureBad);
+      ok = false;
+      return;
+    }
+    double a = Arcsin(x);
+    double t = std::fabs(LN(Text1[9])) / 180 * kPi;
+    if (a + t >= kPi / 2) {
+      for (int k : {1, 6, 9}) SetBackColor(Text1[k], kApertureBad);
+      ok = false;
+    } else {
+      for (int k : {1, 6, 9}) SetBackColor(Text1[k], window);
+    }
+  }();
+  for (int k : {2, 3, 4, 8})
+    if (LN(Text1[k]) < 100) SetText(k, "100");
+  bool wrongOrder = Value(Check5) == 1 ? LN(Text1[10]) < LN(Text1[7]) : LN(Text1[10]) > LN(Text1[7]);
+  SetBackColor(Text1[7], wrongOrder ? kOrderBad : window);
+  SetBackColor(Text1[10], wrongOrder ? kOrderBad : window);
+  return ok;
+}
+
+Readouts Form1::ReadReadouts() const {
+  Readouts r;
+  r.Label6 = Label6->text().toStdString();
+  r.Label7 = Label7->text().toStdString();
+  r.Label8 = Label8->text().toStdString();
+  r.Label9 = Label9->text().toStdString();
+  r.Label11 = Label11->text().toStdString();
+  r.Label12 = Label12->text().toStdString();
+  r.Label6Fore = ForeColor(Label6);
+  r.Label7Fore = ForeColor(Label7);
+  r.Label8Fore = ForeColor(Label8);
+  return r;
+}
+
+void Form1::ShowReadouts(const Readouts& r) {
+  auto put = [](QLabel* l, const std::string& s) {
+    QString q = QString::fromStdString(s);
+    if (l->text() != q) l->setText(q);
+  };
+  put(Label6, r.Label6);
+  put(Label7, r.Label7);
+  put(Label8, r.Label8);
+  put(Label9, r.Label9);
+  put(Label11, r.Label11);
+  put(Label12, r.Label12);
+  if (ForeColor(Label6) != r.Label6Fore) SetForeColor(Label6, r.Label6Fore);
+  if (ForeColor(Label7) != r.Label7Fore) SetForeColor(Label7, r.Label7Fore);
+  if (ForeColor(Label8) != r.Label8Fore) SetForeColor(Label8, r.Label8Fore);
+}
+
+SettingInput Form1::TracerInput(double brightness) const {
+  SettingInput in;
+  in.set = State.Colors;
+  in.brightness = brightness;
+  in.CommentText = State.CommentText;
+  in.live.ReverseMode = Value(Check10);
+  in.live.Longitudinal = Value(Check8);
+  in.live.Transverse = Value(Check2);
+  in.live.Loading = State.LoadingFlag == -1;
+  in.ReferenceLines = Value(Check17);
+  return in;
+}
+
+void Form1::MarkRadiusBoxes() {
+  // A cylinder radius of 0 cannot be drawn: both radius boxes turn red.
+  SetBackColor(Text1[7], RGB(255, 0, 0));
+  SetBackColor(Text1[10], RGB(255, 0, 0));
+}
+
+bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
+  if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
+  if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
+  memoryLayers_->DrawCurrent(p, TracerInput(brightness), DrawTarget(), drawTarget_ ? nullptr : &Canvas(), State.Points,
+                             labels, State.Design);
+  if (labels.MarkRadiusBoxes) {
+    MarkRadiusBoxes();
+    labels.MarkRadiusBoxes = false;
+    return false;
+  }
+  return true;
+}
+
+void Form1::Command1_Click() {
+  if (State.LoadingFlag == -1) return;
+  ++RedrawCount;
+  State.PointsHoldCurrent = false;
+  kavrel::Canvas& c = DrawTarget();
+  MemoryRedraw memories;
+  memories.background = State.Colors.ColorB;
+  memories.colors = State.Colors;
+  memories.axis.VScroll2 = VScroll2->Value();
+  memories.axis.VScroll1 = VScroll1->Value();
+  memories.axis.HScroll1 = HScroll1[0]->Value();
+  memories.axis.Label5 = Label5->text().toStdString();
+  // Each memory is drawn from its own copy, so the current setting's fields stay untouched.
+  // A memory is not validated like the current setting: one its tracer cannot take (a
+  // forward setting with a curvature radius of 0) is left out of the picture.
+  auto layer = [&](QCheckBox* show, const MemoryRecord& slot, void (Form1::*getOld)(ParameterSet&)) {
+    MemoryLayer m;
+    if (Value(show) != 1) return m;
+    m.p = State.P;
+    (this->*getOld)(m.p);
+    m.drawn = CanTrace(m.p);
+    m.in = TracerInput(Value(Check9) == 1 ? 1.0 : slot.MemBrightness);
+    if (m.drawn && TracerHook) TracerHook(m.p, m.in.brightness, MakeTracerColors(State.Colors, m.in.brightness));
+    return m;
+  };
+  memories.layers = {layer(Check6[0], State.MemoryA, &Form1::GetOldA), layer(Check7[0], State.MemoryB, &Form1::GetOldB)};
+  if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
+  Readouts labels = ReadReadouts();
+  // Clears the picture and draws the axes and the memories.
+  QString scaleText = QString::fromStdString(
+      memoryLayers_->Draw(c, drawTarget_ ? nullptr : &Canvas(), memories, State.Points, labels, State.Design));
+  if (Label5->text() != scaleText) Label5->setText(scaleText);
+  // The clear took the origin cross and a rubber band with it.
+  State.Measure.PictureCleared();
+  for (const MemoryLayer& m : memories.layers)
+    if (m.markRadiusBoxes) MarkRadiusBoxes();
+  ShowReadouts(labels);
+  GetData();
+  if (!DataCheck()) {
+    Picture1->update();
+    return;
+  }
+  labels = ReadReadouts();
+  State.PointsHoldCurrent = DrawTracers(State.P, 1.0, labels);
+  ShowReadouts(labels);
+  if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
+  if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);
+  Picture1->update();
+}
+
+}  // namespace kavrel

@@ -1,0 +1,365 @@
+#include "app/painting/MemoryLayers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "core/trace/XtalLength.h"
+
+namespace kavrel {
+namespace {
+
+// The marks a memory's own arrays and read-outs are filled with before it is traced: a NaN
+// no computation gives, a text no read-out holds, a colour outside 0x00BBGGRR.
+constexpr std::uint64_t kUnsetBits = 0x7FF4B1A5C0DE0001ull;
+const std::string kUnsetText = "\x01unset\x01";
+constexpr Color kUnsetColor = 0xFFFFFFFFu;
+
+double UnsetSlot() {
+  double d;
+  std::memcpy(&d, &kUnsetBits, sizeof d);
+  return d;
+}
+
+bool IsUnset(double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  return bits == kUnsetBits;
+}
+
+template <class F>
+void ForEachSlots(PointArrays& a, const PointArrays& b, F f) {
+  f(a.ToolX, b.ToolX);
+  f(a.ToolY, b.ToolY);
+  f(a.ToolXT, b.ToolXT);
+  f(a.ToolYT, b.ToolYT);
+  f(a.ShapeX, b.ShapeX);
+  f(a.ShapeY, b.ShapeY);
+  f(a.ShapeXT, b.ShapeXT);
+  f(a.ShapeYT, b.ShapeYT);
+}
+
+template <class F>
+void ForEachText(Readouts& a, const Readouts& b, F f) {
+  f(a.Label6, b.Label6);
+  f(a.Label7, b.Label7);
+  f(a.Label8, b.Label8);
+  f(a.Label11, b.Label11);
+  f(a.Label12, b.Label12);
+}
+
+template <class F>
+void ForEachFore(Readouts& a, const Readouts& b, F f) {
+  f(a.Label6Fore, b.Label6Fore);
+  f(a.Label7Fore, b.Label7Fore);
+  f(a.Label8Fore, b.Label8Fore);
+}
+
+// Device pixels per logical pixel of the picture a canvas lists for.
+double RatioOf(const Canvas& c) {
+  const auto* list = dynamic_cast<const ListCanvas*>(&c);
+  return list ? list->PixelRatio() : 1.0;
+}
+
+MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignState& design) {
+  MemoryPictureKey k;
+  k.pixelWidth = c.PixelWidth();
+  k.pixelHeight = c.PixelHeight();
+  k.pixelRatio = RatioOf(c);
+  k.left = c.ScaleLeft();
+  k.top = c.ScaleTop();
+  k.width = c.ScaleWidth();
+  k.height = c.ScaleHeight();
+  k.drawWidth = c.DrawWidth();
+  k.style = c.Style();
+  k.mode = c.Mode();
+  k.background = in.background;
+  k.colors = in.colors;
+  k.VScroll2 = in.axis.VScroll2;
+  k.VScroll1 = in.axis.VScroll1;
+  k.HScroll1 = in.axis.HScroll1;
+  k.Label5 = in.axis.Label5;
+  k.language = CurrentLanguage();
+  bool reverse = false;
+  for (std::size_t j = 0; j < in.layers.size(); ++j) {
+    const MemoryLayer& m = in.layers[j];
+    MemoryPictureKey::Layer& l = k.layers[j];
+    l.drawn = m.drawn;
+    if (!m.drawn) continue;
+    l.p = m.p;
+    l.set = m.in.set;
+    l.brightness = m.in.brightness;
+    l.CommentText = m.in.CommentText;
+    l.ReverseMode = m.in.live.ReverseMode;
+    l.Longitudinal = m.in.live.Longitudinal;
+    l.Transverse = m.in.live.Transverse;
+    l.loading = m.in.live.Loading;
+    l.ReferenceLines = m.in.ReferenceLines;
+    reverse = reverse || m.p.RevRayMode == 1;
+  }
+  if (reverse) std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
+  return k;
+}
+
+}  // namespace
+
+void MemoryLayers::Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design) {
+  t.canvas.Reset(start.PixelWidth(), start.PixelHeight());
+  t.canvas.SetPixelRatio(RatioOf(start));
+  t.canvas.SetScale(start.ScaleLeft(), start.ScaleTop(), start.ScaleWidth(), start.ScaleHeight());
+  t.canvas.SetDrawWidth(start.DrawWidth());
+  t.canvas.SetLineStyle(start.Style());
+  t.canvas.SetDrawMode(start.Mode());
+  t.p = layer.p;
+  ForEachSlots(t.pts, t.pts, [](PointArrays::Slots& s, const PointArrays::Slots&) { s.fill(UnsetSlot()); });
+  ForEachText(t.labels, t.labels, [](std::string& s, const std::string&) { s = kUnsetText; });
+  ForEachFore(t.labels, t.labels, [](Color& c, const Color&) { c = kUnsetColor; });
+  t.labels.Label9 = kUnsetText;
+  t.labels.MarkRadiusBoxes = false;
+  t.design = design;
+}
+
+void MemoryLayers::LayOver(const Trace& t, const MemoryLayer& layer, PointArrays& pts, Readouts& labels,
+                           DesignState& design) {
+  ForEachSlots(pts, t.pts, [](PointArrays::Slots& to, const PointArrays::Slots& from) {
+    for (int k = 0; k < kPointSlots; ++k)
+      if (!IsUnset(from[k])) to[k] = from[k];
+  });
+  ForEachText(labels, t.labels, [](std::string& to, const std::string& from) {
+    if (from != kUnsetText) to = from;
+  });
+  ForEachFore(labels, t.labels, [](Color& to, const Color& from) {
+    if (from != kUnsetColor) to = from;
+  });
+  // The transducer length is read over the arrays as this drawing leaves them.
+  if (t.labels.Label9 != kUnsetText) labels.Label9 = CalcXtalLength(t.p, pts, layer.in.live);
+  if (layer.p.RevRayMode == 1) design = t.design;
+}
+
+bool MemoryLayers::WroteAppended(const Readouts& r) {
+  bool appended = false;
+  Readouts copy = r;
+  ForEachText(copy, r, [&](std::string&, const std::string& s) {
+    appended = appended || (s != kUnsetText && s.compare(0, kUnsetText.size(), kUnsetText) == 0);
+  });
+  return appended || (r.Label9 != kUnsetText && r.Label9.compare(0, kUnsetText.size(), kUnsetText) == 0);
+}
+
+bool MemoryLayers::SameState(const Canvas& a, const Canvas& b) {
+  return a.DrawWidth() == b.DrawWidth() && a.Style() == b.Style() && a.Mode() == b.Mode() &&
+         a.ScaleLeft() == b.ScaleLeft() && a.ScaleTop() == b.ScaleTop() && a.ScaleWidth() == b.ScaleWidth() &&
+         a.ScaleHeight() == b.ScaleHeight();
+}
+
+std::string MemoryLayers::InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays& pts, Readouts& labels,
+                                  DesignState& design) {
+  canvas.Clear(in.background);
+  std::string caption = Axis(canvas, in.colors, in.axis);
+  for (MemoryLayer& m : in.layers) {
+    if (!m.drawn) continue;
+    ParameterSet p = m.p;
+    DrawSetting(p, m.in, canvas, pts, labels, design);
+    m.markRadiusBoxes = labels.MarkRadiusBoxes;
+    labels.MarkRadiusBoxes = false;
+  }
+  return caption;
+}
+
+void MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture,
+                               PointArrays& pts, Readouts& labels, DesignState& design) {
+  if (!picture) {
+    DrawSetting(p, in, canvas, pts, labels, design);
+    return;
+  }
+  DrawInRanges(p, in, forward_, *picture, pts, labels, design);
+}
+
+void MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
+                                PointArrays& pts, Readouts& labels, DesignState& design) {
+  if (p.RevRayMode == 1) {
+    DrawSetting(p, in, target, pts, labels, design);
+    return;
+  }
+  forward = ForwardInputOf(in);
+  ForwardFan fan(p, forward);
+  if (!fan.Begin(target, pts, labels)) return;
+  FanJob job{&fan, &target, &pts, &labels, 2};
+  TraceFans(&job, 1);
+}
+
+// Traces the fans' rays in ranges, all at the same time on the crew, and lays each fan's
+// ranges over in ray order before its last ray. A fan whose ranges cannot stand for it (a
+// range changed the canvas state or appended to a read-out it had not written) has its rays
+// traced again in one go, and nothing of its ranges is kept.
+void MemoryLayers::TraceFans(FanJob* jobs, int count) {
+  constexpr int kRaysPerRange = 32;
+  if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
+  const int crew = fanCrew_->Size();
+  std::size_t total = 0;
+  for (int j = 0; j < count; ++j) {
+    FanJob& job = jobs[j];
+    job.first = total;
+    job.ranges = std::min(crew, 2 * job.fan->HalfFan() / kRaysPerRange);
+    if (job.ranges < 2) job.ranges = 0;
+    total += static_cast<std::size_t>(job.ranges);
+  }
+  for (int j = 0; j < count; ++j) {
+    std::vector<Range>& pool = ranges_[static_cast<std::size_t>(jobs[j].pool)];
+    if (pool.size() < static_cast<std::size_t>(jobs[j].ranges)) pool.resize(static_cast<std::size_t>(jobs[j].ranges));
+  }
+  auto from = [](const FanJob& job, int r) {
+    const int N = job.fan->HalfFan();
+    return -N + static_cast<int>(2LL * N * r / job.ranges);
+  };
+  auto traceRange = [&](std::size_t task) {
+    int j = 0;
+    while (task >= jobs[j].first + static_cast<std::size_t>(jobs[j].ranges)) ++j;
+    const FanJob& job = jobs[j];
+    const int r = static_cast<int>(task - job.first);
+    const ListCanvas& target = *job.target;
+    Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
+    g.canvas.Reset(target.PixelWidth(), target.PixelHeight());
+    g.canvas.SetPixelRatio(target.PixelRatio());
+    g.canvas.SetScale(target.ScaleLeft(), target.ScaleTop(), target.ScaleWidth(), target.ScaleHeight());
+    g.canvas.SetDrawWidth(target.DrawWidth());
+    g.canvas.SetLineStyle(target.Style());
+    g.canvas.SetDrawMode(target.Mode());
+    ForEachText(g.labels, g.labels, [](std::string& t, const std::string&) { t = kUnsetText; });
+    ForEachFore(g.labels, g.labels, [](Color& c, const Color&) { c = kUnsetColor; });
+    g.labels.Label9 = kUnsetText;
+    g.edges = job.fan->Rays(from(job, r), from(job, r + 1), g.trace, g.canvas, *job.pts, g.labels);
+  };
+  const int workers = static_cast<int>(std::min<std::size_t>(total, static_cast<std::size_t>(crew)));
+  if (workers > 0)
+    fanCrew_->Run(workers, [&](int w) {
+      for (std::size_t task = static_cast<std::size_t>(w); task < total; task += static_cast<std::size_t>(workers))
+        traceRange(task);
+    });
+  for (int j = 0; j < count; ++j) {
+    FanJob& job = jobs[j];
+    ListCanvas& target = *job.target;
+    bool sound = job.ranges > 0;
+    for (int r = 0; sound && r < job.ranges; ++r) {
+      const Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
+      sound = g.canvas.Style() == target.Style() && g.canvas.Mode() == target.Mode() && !WroteAppended(g.labels) &&
+              g.labels.Label9 == kUnsetText;
+    }
+    if (!sound) {
+      job.fan->End(job.fan->Rays(-job.fan->HalfFan(), job.fan->HalfFan(), target, *job.pts, *job.labels));
+      continue;
+    }
+    const std::vector<Range>& pool = ranges_[static_cast<std::size_t>(job.pool)];
+    ForwardFan::Edges edges = pool[0].edges;
+    for (int r = 0; r < job.ranges; ++r) {
+      const Range& g = pool[static_cast<std::size_t>(r)];
+      if (r > 0) edges = ForwardFan::Join(edges, g.edges);
+      target.Append(g.canvas.List());
+      ForEachText(*job.labels, g.labels, [](std::string& to, const std::string& t) {
+        if (t != kUnsetText) to = t;
+      });
+      ForEachFore(*job.labels, g.labels, [](Color& to, const Color& c) {
+        if (c != kUnsetColor) to = c;
+      });
+    }
+    const ListCanvas& last = pool[static_cast<std::size_t>(job.ranges - 1)].canvas;
+    if (target.DrawWidth() != last.DrawWidth()) target.SetDrawWidth(last.DrawWidth());
+    job.fan->End(edges);
+  }
+}
+
+std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedraw& in, PointArrays& pts,
+                               Readouts& labels, DesignState& design) {
+  for (MemoryLayer& m : in.layers) m.markRadiusBoxes = false;
+  if (!picture || !(in.layers[0].drawn || in.layers[1].drawn)) return InOrder(canvas, in, pts, labels, design);
+
+  const MemoryPictureKey key = KeyOf(canvas, in, design);
+  // The crew traces the memories; the painting starts when they are laid over.
+  struct Held {
+    RasterCanvas& c;
+    explicit Held(RasterCanvas& canvas) : c(canvas) { c.Hold(true); }
+    ~Held() { c.Hold(false); }
+  } held(*picture);
+  auto restoreState = [&](const Canvas& from) {
+    if (canvas.DrawWidth() != from.DrawWidth()) canvas.SetDrawWidth(from.DrawWidth());
+    if (canvas.Style() != from.Style()) canvas.SetLineStyle(from.Style());
+    if (canvas.Mode() != from.Mode()) canvas.SetDrawMode(from.Mode());
+  };
+  auto layOverAll = [&] {
+    for (std::size_t j = 0; j < in.layers.size(); ++j) {
+      if (!traced_[j]) continue;
+      LayOver(traces_[j], in.layers[j], pts, labels, design);
+      in.layers[j].markRadiusBoxes = marks_[j];
+      restoreState(traces_[j].canvas);
+    }
+  };
+  if (kept_ && keptOn_ == picture && key == key_) {
+    canvas.Clear(in.background);
+    std::string caption = Axis(canvas, in.colors, in.axis);  // sets the scale; its lines are in the kept picture
+    if (picture->StartFromKept()) {
+      layOverAll();
+      return caption;
+    }
+    canvas.SetScale(key.left, key.top, key.width, key.height);
+  }
+
+  kept_ = false;
+  canvas.Clear(in.background);
+  std::string caption = Axis(canvas, in.colors, in.axis);
+  std::array<std::size_t, 2> jobs{};
+  int n = 0;
+  for (std::size_t j = 0; j < in.layers.size(); ++j)
+    if (in.layers[j].drawn) jobs[static_cast<std::size_t>(n++)] = j;
+  // Both memories from what the drawings before them found (not what A leaves for B): a
+  // reverse one in one go, the fans of forward ones in ranges at the same time on the crew.
+  std::array<std::optional<ForwardFan>, 2> fans;
+  std::array<FanJob, 2> fanJobs{};
+  int fanCount = 0;
+  for (int w = 0; w < n; ++w) {
+    const std::size_t j = jobs[static_cast<std::size_t>(w)];
+    Trace& t = traces_[j];
+    Prepare(t, in.layers[j], canvas, design);
+    if (t.p.RevRayMode == 1) {
+      DrawSetting(t.p, in.layers[j].in, t.canvas, t.pts, t.labels, t.design);
+      continue;
+    }
+    memoryForward_[j] = ForwardInputOf(in.layers[j].in);
+    fans[j].emplace(t.p, memoryForward_[j]);
+    if (fans[j]->Begin(t.canvas, t.pts, t.labels))
+      fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[j], &t.canvas, &t.pts, &t.labels, static_cast<int>(j)};
+  }
+  TraceFans(fanJobs.data(), fanCount);
+  for (auto& fan : fans) fan.reset();  // each puts back its XtalPosY
+
+  // B was traced from what A found, not from what A left: that holds when A leaves the
+  // canvas state as it found it and, for a reverse B, the design state too; and a drawing
+  // never appends to a read-out it did not write. Otherwise draw them one after the other.
+  bool sound = true;
+  for (int w = 0; w < n; ++w) sound = sound && !WroteAppended(traces_[jobs[static_cast<std::size_t>(w)]].labels);
+  if (n == 2) {
+    sound = sound && SameState(traces_[0].canvas, canvas);
+    if (in.layers[1].p.RevRayMode == 1)
+      sound = sound && std::memcmp(traces_[0].design.PitchDist, design.PitchDist, sizeof design.PitchDist) == 0;
+  }
+  if (!sound) {
+    canvas.SetScale(key.left, key.top, key.width, key.height);
+    canvas.SetDrawWidth(key.drawWidth);
+    canvas.SetLineStyle(key.style);
+    canvas.SetDrawMode(key.mode);
+    return InOrder(canvas, in, pts, labels, design);
+  }
+
+  for (std::size_t j = 0; j < in.layers.size(); ++j) {
+    traced_[j] = in.layers[j].drawn;
+    if (!traced_[j]) continue;
+    picture->Append(traces_[j].canvas.List());
+    marks_[j] = traces_[j].labels.MarkRadiusBoxes;
+  }
+  layOverAll();
+  picture->KeepPicture();
+  key_ = key;
+  kept_ = true;
+  keptOn_ = picture;
+  return caption;
+}
+
+}  // namespace kavrel

@@ -1,0 +1,96 @@
+#pragma once
+// A redraw's primitives in pixels, in drawing order, as the picture keeps them until it is
+// painted. One-pixel lines and points are placed on the pixel grid as they are added, for our
+// own rasterizer; circles, arcs and wider pens are kept for QPainter. A primitive that cannot
+// reach the picture is never added.
+//
+// The one-pixel rules are QPainter's, found by drawing against it: a line is clipped to the
+// picture widened by one pixel, its ends are cut to 1/64 pixel (towards zero), and it is walked
+// along its longer axis from the left or top: pixel i is drawn when the line's start rounds
+// to at most i and its end to more than i; the row (or column) is that of the line at
+// the pixel's centre, or at its near edge when the line falls, with the slope cut to 16 bits.
+// Dots and dash-dots count pixels from the end the line was drawn from. A line whose ends are
+// (nearly) the same point paints that point; a point paints the pixel its coordinates round to.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/painting/PainterPrim.h"
+
+namespace kavrel {
+
+struct PaintItem {
+  // Keep: the picture as painted up to here is copied (RasterCanvas::KeepPicture).
+  enum class Kind : std::uint8_t { Line, Point, Painter, Keep };
+  std::int32_t row0 = 0, row1 = 0;  // the rows it can touch (inclusive), inside the picture
+  Kind kind = Kind::Line;
+  bool xMajor = true;     // Line: walked along x
+  bool fromEnd = false;   // Line: drawn from its right (or bottom) end
+  bool xorMode = false;
+  LineStyle style = LineStyle::Solid;
+  std::uint32_t pixel = 0;       // the value stored, or exclusive-ored in
+  // Line: pixels [a, b) along the major axis; Point: x, y; Painter: the primitive's index and,
+  // when set by the painting, the slot that orders it between bands.
+  std::int32_t a = 0, b = 0;
+  std::int32_t dash0 = 0;        // Line: the pixel the dash pattern starts at
+  std::int64_t y0 = 0, step = 0; // Line: minor coordinate at pixel a and per pixel, in 2^-22 pixels
+};
+
+inline constexpr int kMinorShift = 22;
+
+// The items live in chunks that never move, so that the painting can read what is already
+// added while more is added.
+class PaintList {
+ public:
+  static constexpr std::size_t kChunk = 4096;
+
+  PaintList();
+  // Empties the list (keeping its memory) for a picture of the given size.
+  void Reset(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return size_ == 0; }
+  std::size_t Size() const { return size_; }
+  const PaintItem& Item(std::size_t k) const { return chunks_[k / kChunk][k % kChunk]; }
+  PaintItem& Item(std::size_t k) { return chunks_[k / kChunk][k % kChunk]; }
+  std::size_t PainterCount() const { return painterItems_.size(); }
+  const PainterPrim& Painter(std::size_t k) const { return painterChunks_[k / kChunk][k % kChunk]; }
+  // Per painter primitive, the index of its item.
+  std::int32_t PainterItem(std::size_t k) const { return painterItems_[k]; }
+  // Whether the next item may move the table of chunks (which the painting must not see),
+  // and whether another list's items fit without.
+  bool Full() const;
+  bool Fits(const PaintList& other) const;
+
+  // Coordinates in pixels of the picture.
+  void AddLine(double x1, double y1, double x2, double y2, Color color, int width, LineStyle style, DrawMode mode);
+  void AddPoint(double x, double y, Color color, int width, LineStyle style, DrawMode mode);
+  void AddEllipse(double cx, double cy, double rx, double ry, Color color, int width, LineStyle style, DrawMode mode);
+  void AddArc(double cx, double cy, double rx, double ry, double start, double end, Color color, int width,
+              LineStyle style, DrawMode mode);
+  // Adds another list's primitives (of a picture of the same size) after these.
+  void Append(const PaintList& other);
+  void AddKeep();
+
+ private:
+  void Push(const PaintItem& item);
+  void AddPainter(PainterPrim prim, double top, double bottom);
+  std::vector<std::unique_ptr<PaintItem[]>> chunks_;
+  std::size_t size_ = 0;
+  std::vector<std::unique_ptr<PainterPrim[]>> painterChunks_;
+  std::vector<std::int32_t> painterItems_;
+  int width_ = 1, height_ = 1;
+};
+
+// One band of rows of the picture: where the band painter writes.
+struct Band {
+  unsigned char* bits = nullptr;  // the picture's first row
+  std::int64_t bytesPerLine = 0;
+  int width = 0;
+  int row0 = 0, row1 = 0;  // [row0, row1)
+};
+
+// Paints the one-pixel line or point into the rows of the band.
+void PaintOwnItem(const PaintItem& item, const Band& band);
+
+}  // namespace kavrel

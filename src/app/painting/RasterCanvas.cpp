@@ -1,0 +1,391 @@
+#include "app/painting/RasterCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace kavrel {
+
+// ---- ListCanvas ------------------------------------------------------------------------
+
+ListCanvas::ListCanvas(int w, int h) { list_.Reset(w, h); }
+
+QPointF ListCanvas::PixelOf(double x, double y) const {
+  double px = 0, py = 0;
+  ToPixel(x, y, px, py);
+  return QPointF(px, py);
+}
+
+void ListCanvas::DoClear(Color) { list_.Reset(list_.Width(), list_.Height()); }
+
+int ListCanvas::PenWidth() const {
+  const int w = DrawWidth();
+  return w > 1 ? std::max(1, static_cast<int>(std::lround(w * ratio_))) : 1;
+}
+
+void ListCanvas::DoLine(double x1, double y1, double x2, double y2, Color color) {
+  double px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+  ToPixel(x1, y1, px1, py1);
+  ToPixel(x2, y2, px2, py2);
+  list_.AddLine(px1, py1, px2, py2, color, PenWidth(), Style(), Mode());
+}
+
+void ListCanvas::DoPoint(double x, double y, Color color) {
+  double px = 0, py = 0;
+  ToPixel(x, y, px, py);
+  list_.AddPoint(px, py, color, PenWidth(), Style(), Mode());
+}
+
+void ListCanvas::DoCircle(double cx, double cy, double radius, Color color) {
+  double px = 0, py = 0;
+  ToPixel(cx, cy, px, py);
+  list_.AddEllipse(px, py, radius / std::fabs(ScaleWidth()) * PixelWidth(),
+                   radius / std::fabs(ScaleHeight()) * PixelHeight(), color, PenWidth(), Style(), Mode());
+}
+
+void ListCanvas::DoArc(double cx, double cy, double radius, Color color, double start, double end) {
+  double px = 0, py = 0;
+  ToPixel(cx, cy, px, py);
+  list_.AddArc(px, py, radius / std::fabs(ScaleWidth()) * PixelWidth(),
+               radius / std::fabs(ScaleHeight()) * PixelHeight(), start, end, color, PenWidth(), Style(), Mode());
+}
+
+// ---- RasterCanvas ----------------------------------------------------------------------
+
+// What one worker keeps from painting to painting: two image headers over the picture's
+// buffer with a painter each, one for the whole picture and one held to the worker's band
+// (set once, so that painting allocates nothing per primitive), and its pens.
+struct RasterCanvas::Worker {
+  struct Painter {
+    QImage header;
+    std::unique_ptr<QPainter> painter;
+  };
+  const unsigned char* bits = nullptr;
+  Painter whole, band;
+  int row0 = -1, row1 = -1;  // the rows the band painter is held to
+  PenCache pens;
+
+  static QPainter& Open(Painter& p, unsigned char* buffer, const QImage& image) {
+    if (!p.painter) {
+      p.header = QImage(buffer, image.width(), image.height(), image.bytesPerLine(), image.format());
+      p.painter = std::make_unique<QPainter>(&p.header);
+      p.painter->setRenderHint(QPainter::Antialiasing, false);
+      p.painter->setBrush(Qt::NoBrush);
+    }
+    return *p.painter;
+  }
+  void Follow(unsigned char* buffer) {
+    if (bits == buffer) return;
+    whole.painter.reset();
+    band.painter.reset();
+    bits = buffer;
+  }
+  QPainter& Whole(unsigned char* buffer, const QImage& image) {
+    Follow(buffer);
+    return Open(whole, buffer, image);
+  }
+  QPainter& Band(unsigned char* buffer, const QImage& image, int r0, int r1) {
+    Follow(buffer);
+    if (band.painter && (r0 != row0 || r1 != row1)) band.painter.reset();
+    if (!band.painter) {
+      Open(band, buffer, image).setClipRect(QRect(0, r0, image.width(), r1 - r0));
+      row0 = r0;
+      row1 = r1;
+    }
+    return *band.painter;
+  }
+};
+
+RasterCanvas::RasterCanvas(int w, int h, int workers)
+    : ListCanvas(w, h), image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32), crewSize_(workers) {
+  image_.fill(Qt::white);
+  // As many slots as painter primitives can be: the table never moves while painting.
+  slots_.reserve(PaintList::kChunk * 1024 / kSlotChunk + 1);
+}
+
+RasterCanvas::~RasterCanvas() {
+  try {
+    if (painting_) Finish();
+  } catch (...) {
+  }
+}
+
+PaintCrew& RasterCanvas::Crew() {
+  if (!crew_) crew_ = std::make_unique<PaintCrew>(crewSize_);
+  return *crew_;
+}
+
+void RasterCanvas::Resize(int w, int h, double ratio) {
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (!(ratio > 0)) ratio = 1.0;
+  if (w == image_.width() && h == image_.height() && ratio == PixelRatio()) return;
+  if (painting_) Finish();
+  SetPixelRatio(ratio);
+  workers_.clear();
+  image_ = QImage(w, h, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(Qt::white);
+  list_.Reset(w, h);
+  ordered_ = slotCount_ = 0;
+  fill_ = fromKept_ = hasKept_ = false;
+  kept_ = QImage();
+  keptBits_ = nullptr;
+}
+
+const QImage& RasterCanvas::Image() {
+  if (painting_)
+    Finish();
+  else
+    Flush();
+  return image_;
+}
+
+void RasterCanvas::DoClear(Color background) {
+  if (painting_) Finish();
+  list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
+  fill_ = true;
+  fromKept_ = false;
+  background_ = background;
+}
+
+bool RasterCanvas::StartFromKept() {
+  if (!hasKept_) return false;
+  if (painting_) Finish();
+  list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
+  fill_ = false;
+  fromKept_ = true;
+  return true;
+}
+
+void RasterCanvas::KeepPicture() {
+  BeforeAdd();
+  if (painting_ && fromKept_) Finish();  // the painting in hand still starts from the kept picture
+  if (kept_.size() != image_.size() || kept_.format() != image_.format()) kept_ = QImage(image_.size(), image_.format());
+  keptBits_ = kept_.bits();
+  hasKept_ = true;
+  list_.AddKeep();
+  if (Crew().Size() < 2) {
+    Flush();
+    return;
+  }
+  AfterAdd();
+}
+
+void RasterCanvas::Append(const PaintList& list) {
+  if (painting_ && !list_.Fits(list)) Finish();
+  list_.Append(list);
+  AfterAdd();
+}
+
+void RasterCanvas::Hold(bool on) {
+  held_ = on;
+  if (!on) Publish();
+}
+
+void RasterCanvas::DoLine(double x1, double y1, double x2, double y2, Color color) {
+  BeforeAdd();
+  ListCanvas::DoLine(x1, y1, x2, y2, color);
+  AfterAdd();
+}
+
+void RasterCanvas::DoPoint(double x, double y, Color color) {
+  BeforeAdd();
+  ListCanvas::DoPoint(x, y, color);
+  AfterAdd();
+}
+
+void RasterCanvas::DoCircle(double cx, double cy, double radius, Color color) {
+  BeforeAdd();
+  ListCanvas::DoCircle(cx, cy, radius, color);
+  AfterAdd();
+}
+
+void RasterCanvas::DoArc(double cx, double cy, double radius, Color color, double start, double end) {
+  BeforeAdd();
+  ListCanvas::DoArc(cx, cy, radius, color, start, end);
+  AfterAdd();
+}
+
+void RasterCanvas::BeforeAdd() {
+  if (painting_ && list_.Full()) Finish();
+}
+
+void RasterCanvas::AfterAdd() {
+  constexpr std::size_t kBatch = 2048;
+  if (!held_ && list_.Size() - published_ >= kBatch) Publish();
+}
+
+int RasterCanvas::Row0(int band) const {
+  return static_cast<int>(static_cast<long long>(image_.height()) * band / bands_);
+}
+
+int RasterCanvas::BandOf(int row) const {
+  const int h = image_.height();
+  int b = std::clamp(static_cast<int>(static_cast<long long>(row) * bands_ / h), 0, bands_ - 1);
+  while (b + 1 < bands_ && Row0(b + 1) <= row) ++b;
+  while (b > 0 && Row0(b) > row) --b;
+  return b;
+}
+
+RasterCanvas::SyncSlot& RasterCanvas::Slot(std::int32_t s) {
+  const auto k = static_cast<std::size_t>(s);
+  return slots_[k / kSlotChunk][k % kSlotChunk];
+}
+
+// A primitive wider than a pixel that reaches across bands is painted whole by the worker of
+// its first band while the workers of the other bands it reaches wait for it; one-pixel
+// circles and arcs are painted by each band, clipped to its rows.
+void RasterCanvas::OrderAcrossBands(std::size_t upTo) {
+  for (; ordered_ < list_.PainterCount(); ++ordered_) {
+    const auto index = static_cast<std::size_t>(list_.PainterItem(ordered_));
+    if (index >= upTo) break;
+    PaintItem& it = list_.Item(index);
+    const PainterPrim& prim = list_.Painter(ordered_);
+    const bool clippable =
+        prim.width == 1 && (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
+    it.b = -1;
+    if (clippable || BandOf(it.row0) == BandOf(it.row1)) continue;
+    if (slotCount_ == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<SyncSlot[]>(kSlotChunk));
+    it.b = static_cast<std::int32_t>(slotCount_++);
+    SyncSlot& slot = Slot(it.b);
+    slot.arrived.store(0, std::memory_order_relaxed);
+    slot.done.store(0, std::memory_order_relaxed);
+  }
+}
+
+void RasterCanvas::Publish() {
+  const std::size_t n = list_.Size();
+  if (painting_ && n == published_) return;
+  if (!painting_) {
+    if (Crew().Size() < 2 || Crew().Launched()) return;  // painted when the picture is read
+    bands_ = std::min(Crew().Size() - 1, image_.height());
+    bits_ = image_.bits();
+    while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
+    ready_.store(0);
+    closed_.store(false);
+    painting_ = true;
+    unsigned char* bits = bits_;
+    Crew().Launch(bands_, [this, bits](int b) { PaintFrame(b, bits); });
+  }
+  OrderAcrossBands(n);
+  published_ = n;
+  ready_.store(n, std::memory_order_release);
+  signal_.fetch_add(1, std::memory_order_release);
+  signal_.notify_all();
+}
+
+void RasterCanvas::Finish() {
+  const bool held = held_;
+  held_ = false;
+  Publish();
+  held_ = held;
+  closed_.store(true, std::memory_order_release);
+  signal_.fetch_add(1, std::memory_order_release);
+  signal_.notify_all();
+  painting_ = false;
+  published_ = 0;
+  Crew().Join();
+  list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
+  fill_ = fromKept_ = false;
+}
+
+void RasterCanvas::Flush() {
+  if (!fill_ && !fromKept_ && list_.Empty()) return;
+  unsigned char* bits = image_.bits();
+  bands_ = std::min(Crew().Size(), image_.height());
+  ordered_ = slotCount_ = 0;
+  OrderAcrossBands(list_.Size());
+  while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
+  const std::size_t n = list_.Size();
+  Crew().Run(bands_, [&](int b) {
+    StartBand(b, bits);
+    PaintItems(b, bits, 0, n);
+  });
+  list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
+  fill_ = fromKept_ = false;
+}
+
+void RasterCanvas::PaintFrame(int b, unsigned char* bits) {
+  StartBand(b, bits);
+  std::size_t pos = 0;
+  for (;;) {
+    const unsigned signal = signal_.load(std::memory_order_acquire);
+    const std::size_t n = ready_.load(std::memory_order_acquire);
+    if (pos < n) {
+      PaintItems(b, bits, pos, n);
+      pos = n;
+      continue;
+    }
+    if (closed_.load(std::memory_order_acquire)) {
+      if (pos == ready_.load(std::memory_order_acquire)) return;
+      continue;
+    }
+    signal_.wait(signal, std::memory_order_acquire);
+  }
+}
+
+void RasterCanvas::StartBand(int b, unsigned char* bits) {
+  const std::int64_t bpl = image_.bytesPerLine();
+  const int r0 = Row0(b), r1 = Row0(b + 1), w = image_.width();
+  if (fill_) {
+    const std::uint32_t px = 0xFF000000u | ((background_ & 0xFFu) << 16) | (background_ & 0xFF00u) |
+                             ((background_ >> 16) & 0xFFu);
+    for (int r = r0; r < r1; ++r) std::fill_n(reinterpret_cast<std::uint32_t*>(bits + r * bpl), w, px);
+  } else if (fromKept_) {
+    std::memcpy(bits + r0 * bpl, kept_.constBits() + r0 * bpl, static_cast<std::size_t>((r1 - r0) * bpl));
+  }
+}
+
+void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std::size_t to) {
+  const int w = image_.width();
+  Band band;
+  band.bits = bits;
+  band.bytesPerLine = image_.bytesPerLine();
+  band.width = w;
+  band.row0 = Row0(b);
+  band.row1 = Row0(b + 1);
+  Worker& worker = *workers_[static_cast<std::size_t>(b)];
+  for (std::size_t k = from; k < to; ++k) {
+    const PaintItem& it = list_.Item(k);
+    if (it.row1 < band.row0 || it.row0 >= band.row1) continue;
+    switch (it.kind) {
+      case PaintItem::Kind::Line:
+      case PaintItem::Kind::Point: PaintOwnItem(it, band); continue;
+      case PaintItem::Kind::Keep:
+        std::memcpy(keptBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
+                    static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
+        continue;
+      case PaintItem::Kind::Painter: break;
+    }
+    const PainterPrim& prim = list_.Painter(static_cast<std::size_t>(it.a));
+    if (it.row0 >= band.row0 && it.row1 < band.row1) {
+      PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
+      continue;
+    }
+    if (it.b < 0) {
+      // A one-pixel circle or arc: each band paints its own rows of it.
+      PaintPrim(worker.Band(bits, image_, band.row0, band.row1), worker.pens, prim);
+      continue;
+    }
+    SyncSlot& s = Slot(it.b);
+    const int first = BandOf(it.row0), last = BandOf(it.row1);
+    if (b == first) {
+      const int others = last - first;
+      for (int n = s.arrived.load(); n < others; n = s.arrived.load()) s.arrived.wait(n);
+      PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
+      s.done.store(1);
+      s.done.notify_all();
+    } else {
+      s.arrived.fetch_add(1);
+      s.arrived.notify_all();
+      while (s.done.load() == 0) s.done.wait(0);
+    }
+  }
+}
+
+}  // namespace kavrel

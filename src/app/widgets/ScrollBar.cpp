@@ -1,0 +1,87 @@
+#include "app/widgets/ScrollBar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/model/Numbers.h"
+#include "app/widgets/UiText.h"
+
+namespace kavrel {
+
+ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {
+  setRange(0, 32767);
+  setValue(0);
+  connect(this, &QScrollBar::valueChanged, this, &ScrollBar::QtValueChanged);
+}
+
+void ScrollBar::TakeTenthsOf(const QLineEdit* box, const std::function<void(const QString&)>& write) {
+  if (LN(box) * 10 > Max()) write(Num(Max() / 10.0));
+  if (LN(box) * 10 < Min()) write(Num(Min() / 10.0));
+  const double v = LN(box) * 10;
+  if (v != Value()) SetValue(RoundHalfEven(v));
+}
+
+int ScrollBar::Clamp16(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+}
+
+void ScrollBar::QtValueChanged(int q) {
+  if (applying_) return;
+  int v = FromQt(q);
+  if (v == value_) return;
+  value_ = v;
+  emit Change(v);
+}
+
+void ScrollBar::ApplyRange() {
+  const int before = value_;
+  const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+  const int after = std::clamp(before, lo, hi);
+  // Qt may pass through values of neither the old nor the new range while the range and the
+  // orientation of the mapping change; only the final value counts.
+  applying_ = true;
+  setRange(ToQt(min_), ToQt(max_));
+  setValue(ToQt(after));
+  applying_ = false;
+  value_ = after;
+  if (after != before) emit Change(after);
+}
+
+void ScrollBar::SetMin(int v) {
+  min_ = Clamp16(v);
+  ApplyRange();
+}
+
+void ScrollBar::SetMax(int v) {
+  max_ = Clamp16(v);
+  ApplyRange();
+}
+
+void ScrollBar::SetRange(int minimum, int maximum) {
+  min_ = Clamp16(minimum);
+  max_ = Clamp16(maximum);
+  ApplyRange();
+}
+
+void ScrollBar::SetValue(double v) {
+  if (std::isnan(v)) return;
+  const double lo = std::min(min_, max_), hi = std::max(min_, max_);
+  setValue(ToQt(static_cast<int>(std::clamp(RoundHalfEven(v), lo, hi))));
+}
+
+void ScrollBar::LargeChangeSteps(int value) {
+  const int mag = std::abs(value);
+  int large = LargeChange();
+  if (mag > 100) large = 10;
+  if (mag > 200) large = 20;
+  if (mag > 500) large = 50;
+  if (mag > 1000) large = 100;
+  if (mag > 2000) large = 200;
+  if (mag > 5000) large = 500;
+  if (mag > 10000) large = 1000;
+  SetLargeChange(large);
+}
+
+}  // namespace kavrel
