@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/model/ParameterSet.h"
 #include "app/seams/Prompts.h"
 #include "core/model/Twips.h"
+#include "core/model/WindowPlacement.h"
 #include "core/trace/Colors.h"
 #include "core/trace/PointArrays.h"
 #include "core/trace/Readouts.h"
@@ -31,6 +33,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QScreen;
 
 namespace kavrel {
 
@@ -61,6 +64,7 @@ struct Form1Options {
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
   FileStore* files = nullptr;   // defaults to the disk
+  QScreen* screen = nullptr;    // the screen to open on; defaults to the platform's choice
 };
 
 // An error with the number the start-up report shows.
@@ -86,6 +90,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::array<QLineEdit*, 17> Text1{};
   std::array<ScrollBar*, 17> HScroll2{};
   std::array<QLabel*, 16> Label1{};
+  QLabel* HeightCaption = nullptr;  // the height box's row, under the position caption
   std::array<QCheckBox*, 3> Check1{};
   QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
   std::array<QCheckBox*, 2> Check6{}, Check7{};
@@ -118,6 +123,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
 
   // ---- start-up and exit -------------------------------------------------------------
   void Form_Load();
+  // The start's place: centred across the screen, within its available area, and the
+  // ray-mode window beside the window at that place.
+  void PlaceAtStart();
   void Form_Resize();
   bool Form_QueryUnload();  // true to keep the window open
   Twips twips() const;
@@ -253,6 +261,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
@@ -279,8 +288,15 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void LayoutControls();
   void PlaceTable(QWidget* table);
   void FitListWidths();
+  void FitCaptionWidths();
   void PlaceViewBars();
   void LayOutPicture(int width, int height);
+  // The window's size limits on its screen, what the parameter table asks of the window,
+  // the height above the picture, and the size at which the whole table shows.
+  SizeRange Limits() const;
+  TableNeed TableNeeds() const;
+  int AbovePicture() const;
+  QSize StartSize() const;
   // False when the tracer had to leave the setting out.
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   SettingInput TracerInput(double brightness) const;
@@ -310,6 +326,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::unique_ptr<OptionMenu> optionMenu_;
   std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
+  std::optional<QPoint> normalPlace_;  // where the window was before it was maximised
+  bool restoring_ = false;             // back from maximised, until it has its place again
   int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first

@@ -1,8 +1,24 @@
 #pragma once
 // The texts of the main window that the string table does not hold: they read the same in
-// every language. (The controls' initial captions, which the string table replaces at
-// start-up, stay where the controls are made.)
+// every language, but for the few of our own that are given in each. (The controls' initial
+// captions, which the string table replaces at start-up, stay where the controls are made.)
+#include "core/resources/StringTable.h"
+
 namespace kavrel::builtin {
+
+// A text of our own in the string table's languages (English the same in the US and the UK).
+struct LocalText {
+  const char* japanese;
+  const char* english;
+  const char* german;
+};
+inline const char* InLanguage(const LocalText& t) {
+  switch (CurrentLanguage()) {
+    case Language::Japanese: return t.japanese;
+    case Language::German: return t.german;
+    default: return t.english;
+  }
+}
 
 inline constexpr const char* kTitleBase = "Kavrel ";
 
@@ -27,6 +43,15 @@ inline constexpr const char* kPictureTip = "マウスを動かすと位置や伝
 inline constexpr const char* kProbeTiltTip = "振動子の傾き設定";       // Label1(9)
 inline constexpr const char* kReflectorTip = "反射面位置の設定";       // Label1(12), Label1(14)
 inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率、逆レイの場合伝播時間";  // Text1(1)
+
+// The row of the height box (box 0) under the position row, which box 15 shares with its
+// caption: the vertical position, in both modes.
+inline constexpr LocalText kHeightCaption = {"縦位置", "Vertical", "Senkrecht"};
+
+// Captions of box 16 that the ray-mode window sets: the tool diameter, or the start angle of an
+// equiangular wavefront.
+inline constexpr const char* kToolDiaCaption = "工具径φ";
+inline constexpr const char* kStartAngleCaption = "起点角";
 
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
