@@ -106,12 +106,19 @@ void Form1::WavefrontValues(double& x1, double& x2, double& y1, double& y2) cons
   y1 = State.P.RMLy1;
   y2 = State.P.RMLy2;
 }
+// The wavefront's captions and enables are those of reverse-ray mode: in forward mode box 16
+// is the lens-face tilt and the eccentricity box follows the cylinder alone, whatever kind the
+// ray-mode window loads or is given.
 void Form1::SetEccentricityEnabled(bool on) {
+  if (Value(Check10) != 1) return;
   Text1[11]->setEnabled(on);
   Label1[11]->setEnabled(on);
 }
-void Form1::SetBox16Caption(const QString& caption) { Label1[14]->setText(caption); }
+void Form1::SetBox16Caption(const QString& caption) {
+  if (Value(Check10) == 1) Label1[14]->setText(caption);
+}
 void Form1::EnableBox16() {
+  if (Value(Check10) != 1) return;
   Label1[14]->setEnabled(true);
   Text1[16]->setEnabled(true);
 }
