@@ -153,6 +153,7 @@ class SettingsTest : public QObject {
   void saveOpenAndReopen_data();
   void saveOpenAndReopen();
   void headerVariantsAndForeignFiles();
+  void rejectedOpensChangeNothing();
   void oldLayoutFileInReverseRayMode();
   void cancelledDialogsChangeNothing();
   void saveErrorsAndEntries();
@@ -357,7 +358,9 @@ void SettingsTest::headerVariantsAndForeignFiles() {
     QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U(c.title) + Shortened(path));
     QCOMPARE(a.Text(3), QString("1480"));
   }
-  // A header that differs by letter case or a trailing blank is foreign: the built-in values.
+  // A header that differs by letter case or a trailing blank is foreign: nothing changes.
+  const QString title = a.f().windowTitle();
+  const std::string name = a.f().State.SettingsFileName;
   for (std::string header : {SettingsHeader(SettingsVersion::V210) + " ", std::string("kavrelV2.10")}) {
     r[0] = header;
     const QString path = a.folder.filePath("foreign.dat");
@@ -365,11 +368,11 @@ void SettingsTest::headerVariantsAndForeignFiles() {
     WriteImage(path, r);
     a.prompts.asked.clear();
     Open(a, path, 2);
-    QCOMPARE(a.prompts.asked.last().text, U("ファイルの構造が違います。\n既定値をロードします。"));
+    QCOMPARE(a.prompts.asked.last().text, U("ファイルの構造が違います。\n現在の設定は変更されていません。"));
     QCOMPARE(a.prompts.asked.last().title, QString());
-    QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U("    既定値"));
-    QCOMPARE(a.Text(3), QString("1500"));
-    QCOMPARE(a.f().State.SettingsFileName, Std(path));
+    QCOMPARE(a.f().windowTitle(), title);
+    QCOMPARE(a.Text(3), QString("1480"));
+    QCOMPARE(a.f().State.SettingsFileName, name);
     QCOMPARE(a.f().State.LoadingFlag, std::int16_t(0));
   }
   // The text entry reads nothing, though the path is taken.
@@ -377,6 +380,81 @@ void SettingsTest::headerVariantsAndForeignFiles() {
   Open(a, a.folder.filePath("notes.txt"), 3);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().State.SettingsFileName, Std(a.folder.filePath("notes.txt")));
+}
+
+void SettingsTest::rejectedOpensChangeNothing() {
+  AppFixture a;
+  Form1& f = a.f();
+  MakeSetting(a, true);
+  a.Type(1, "30");
+  QCOMPARE(f.settings().DataSave(), 0);
+  DataRecords good = f.settings().DataRecords;
+  // An NC point file just written (with the settings file it saves first).
+  const QString nc = a.folder.filePath("points.csv");
+  a.prompts.inputs = {QString("probe A")};
+  a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
+  a.prompts.files = {FileChoice{a.folder.filePath("design.def"), 0}, FileChoice{nc, 0}};
+  f.MenuItem("FileSavePoints")->trigger();
+  QVERIFY(QFile::exists(nc));
+  a.Type(1, "31");  // not saved
+  const auto file = [&](const char* name, auto change) {
+    DataRecords r = good;
+    change(r);
+    const QString path = a.folder.filePath(name);
+    WriteImage(path, r);
+    return path;
+  };
+  const QString refused = file("refused.def", [](DataRecords& r) { r[153] = "blue"; });
+  const QString rayBox = file("raybox.def", [](DataRecords& r) { r[245] = "abc"; });
+  DataRecords old;
+  old[0] = SettingsHeader(SettingsVersion::Unversioned);
+  for (int r = 1; r <= 125; ++r)
+    if (int e = OldLayoutElement(r); e >= 0) old[e] = good[r];
+  old[66].clear();
+  WriteImage(a.folder.filePath("old.def"), old);
+  QFile(a.folder.filePath("empty.def")).open(QIODevice::WriteOnly);
+  const struct { QString path; const char* text; const char* title; } cases[] = {
+      {nc, "ファイルの構造が違います。\n現在の設定は変更されていません。", ""},
+      {a.folder.filePath("empty.def"), "ファイルの構造が違います。\n現在の設定は変更されていません。", ""},
+      {refused, "データ形式ミスマッチ！ at #153\nERR No.=  13", "注意：ﾃﾞﾌﾛｰﾄﾞ"},
+      {rayBox, "データ形式ミスマッチ！ at #245\nERR No.=  13", "注意：ﾃﾞﾌﾛｰﾄﾞ"},
+      {a.folder.filePath("old.def"), "エラーです！\nERR No.=  13", "注意:ファイルオープン"},
+  };
+  const SettingsSnapshot before = f.settings().Take();
+  const DataRecords records = f.settings().DataRecords;
+  const QString title = f.windowTitle();
+  const std::string name = f.State.SettingsFileName;
+  QCOMPARE(Form1::Value(f.Check6[1]), 0);
+  const auto unchanged = [&](const QString& what) {
+    const SettingsSnapshot now = f.settings().Take();
+    QVERIFY2(now.Text1 == before.Text1 && now.Switches == before.Switches && now.ListRows == before.ListRows &&
+                 now.RayText == before.RayText && now.Colors.ColorB == before.Colors.ColorB,
+             qPrintable(what));
+    QCOMPARE(a.Text(1), QString("31"));
+    QCOMPARE(f.windowTitle(), title);
+    QCOMPARE(f.State.SettingsFileName, name);
+    QVERIFY(f.settings().DataRecords == records);
+    QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
+  };
+  for (const auto& c : cases) {
+    Open(a, c.path);
+    QCOMPARE(a.prompts.asked.last().text, U(c.text));
+    QCOMPARE(a.prompts.asked.last().title, U(c.title));
+    unchanged(c.path);
+    if (c.path == refused || c.path == rayBox) {
+      DropFiles(f.Picture1, {c.path});
+      QCOMPARE(a.prompts.asked.last().text, U(c.text));
+      unchanged("dropped " + c.path);
+    }
+  }
+  // The setting still saves.
+  a.prompts.asked.clear();
+  Save(a, a.folder.filePath("after.def"));
+  QCOMPARE(a.prompts.Count("message"), 0);
+  // The second line in English.
+  AppFixture e(Language::EnglishUS);
+  Open(e, nc);
+  QCOMPARE(e.prompts.asked.last().text, U("ファイルの構造が違います。\nThe current setting has not been changed."));
 }
 
 void SettingsTest::oldLayoutFileInReverseRayMode() {
