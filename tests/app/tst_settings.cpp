@@ -161,6 +161,7 @@ class SettingsTest : public QObject {
   void defaultsFileAcrossStarts();
   void readOnlyProgramFolderUsesTheConfigurationFolder();
   void commandLine();
+  void refusedStartFileGivesTheBuiltInValues();
   void unreadableFilesChangeNothing();
   void drops();
 };
@@ -634,6 +635,40 @@ void SettingsTest::commandLine() {
   WriteImage(a.folder.filePath("foreign.def"), r);
   AppFixture foreign(Language::Japanese, {a.folder.filePath("foreign.def")});
   QCOMPARE(foreign.Text(3), QString("1450"));
+}
+
+void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
+  AppFixture a;
+  a.Type(1, "40");
+  QCOMPARE(a.f().settings().DataSave(), 0);
+  const DataRecords good = a.f().settings().DataRecords;
+  const struct { int record; const char* text; const char* message; } damages[] = {
+      {153, "blue", "データ形式ミスマッチ！ at #153\nERR No.=  13"},
+      {245, "abc", "データ形式ミスマッチ！ at #245\nERR No.=  13"},
+  };
+  for (const auto& d : damages)
+    for (bool commandLine : {false, true}) {
+      AppFixture b;
+      DataRecords r = good;
+      r[static_cast<size_t>(d.record)] = d.text;
+      const QString path = b.folder.filePath(commandLine ? "named.def" : "KvrDef.ini");
+      WriteImage(path, r);
+      Form1Options o;
+      o.prompts = &b.prompts;
+      o.programFolder = b.folder.path();
+      if (commandLine) o.commandLine = {path};
+      b.prompts.asked.clear();
+      std::unique_ptr<Form1> f = Main(o);
+      QCOMPARE(b.prompts.Count("message"), 1);
+      QCOMPARE(b.prompts.asked[0].text, U(d.message));
+      QCOMPARE(f->Text1[1]->text(), QString("25"));
+      QCOMPARE(f->List1->currentRow(), 0);
+      QCOMPARE(f->VScroll2->Value(), 220);
+      QCOMPARE(f->State.Colors.ColorB, RGB(240, 240, 240));
+      QCOMPARE(FromQColor(f->Canvas().Image().pixelColor(1, 1)), RGB(240, 240, 240));
+      QCOMPARE(f->windowTitle(), U("Commancline File= ") + Shortened(path));
+      Quit(b, f, false);
+    }
 }
 
 void SettingsTest::unreadableFilesChangeNothing() {

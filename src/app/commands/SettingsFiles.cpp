@@ -456,8 +456,9 @@ void SettingsFiles::DefLoad() {
       break;
     }
     if (empty) break;
-    DataLoad(image);
-    return;
+    // A file the reader refuses is followed, after its message, by the built-in values.
+    if (DataLoad(image)) return;
+    break;
   }
   FileDef_Click();
 }
@@ -477,8 +478,8 @@ void SettingsFiles::ComLineLoad() {
         Report(code, kTitleOpen);
         empty = true;
       }
-    if (empty) FileDef_Click();
-    else DataLoad(image);
+    // A file the reader refuses is followed, after its message, by the built-in values.
+    if (empty || !DataLoad(image)) FileDef_Click();
   }
   SetTitle("Commancline File= " + Q(ShortenFname(st.SettingsFileName)));
 }
