@@ -154,6 +154,7 @@ class SettingsTest : public QObject {
   void saveOpenAndReopen();
   void headerVariantsAndForeignFiles();
   void rejectedOpensChangeNothing();
+  void savedVelocitiesComeBackWhateverRowIsSelected();
   void oldLayoutFileInReverseRayMode();
   void cancelledDialogsChangeNothing();
   void saveErrorsAndEntries();
@@ -456,6 +457,37 @@ void SettingsTest::rejectedOpensChangeNothing() {
   AppFixture e(Language::EnglishUS);
   Open(e, nc);
   QCOMPARE(e.prompts.asked.last().text, U("ファイルの構造が違います。\nThe current setting has not been changed."));
+}
+
+void SettingsTest::savedVelocitiesComeBackWhateverRowIsSelected() {
+  // Rows whose selection only the last records keep: lens 15, couplant 13, test material 21.
+  AppFixture a;
+  Form1& f = a.f();
+  f.List2->setCurrentRow(21);
+  f.List1->setCurrentRow(15);
+  f.List3->setCurrentRow(13);
+  a.Type(4, "3000");
+  a.Type(8, "1500");
+  a.Type(2, "2222");
+  a.Type(3, "1480");
+  const QString path = a.folder.filePath("materials.def");
+  Save(a, path);
+  f.MenuItem("FileDef")->trigger();
+  QCOMPARE(a.Text(2), QString("2325"));
+  Open(a, path);
+  QFile::copy(path, a.folder.filePath("KvrDef.ini"));
+  std::unique_ptr<Form1> next = Restart(a);
+  for (Form1* w : {&f, next.get()}) {
+    QCOMPARE(w->Text1[2]->text(), QString("2222"));
+    QCOMPARE(w->Text1[3]->text(), QString("1480"));
+    QCOMPARE(w->Text1[4]->text(), QString("3000"));
+    QCOMPARE(w->Text1[8]->text(), QString("1500"));
+    QCOMPARE(w->List1->currentRow(), 15);
+    QCOMPARE(w->List2->currentRow(), 21);
+    QCOMPARE(w->List3->currentRow(), 13);
+  }
+  QCOMPARE(a.prompts.Count("message"), 0);
+  Quit(a, next, false);
 }
 
 void SettingsTest::oldLayoutFileInReverseRayMode() {

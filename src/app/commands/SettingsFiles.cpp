@@ -164,8 +164,14 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
     case Source::Box: f_.SetText(i, Q(s.Text1[static_cast<size_t>(i)])); break;
     case Source::Switch: SetSwitch(Switches(f_)[static_cast<size_t>(i)], s.Switches[static_cast<size_t>(i)]); break;
     case Source::ListRow:
-      if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value)
+      if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value) {
+        // The list shows the row the setting was made from; its preset does not run, since
+        // the boxes hold the values the file keeps.
+        const std::int16_t loading = f_.State.LoadingFlag;
+        f_.State.LoadingFlag = -1;
         SetRow(Lists(f_)[static_cast<size_t>(row->index)], row->item + k);
+        f_.State.LoadingFlag = loading;
+      }
       break;
     case Source::Bar: ViewBars(f_)[static_cast<size_t>(row->index)]->SetValue(s.Bars[static_cast<size_t>(row->index)].value); break;
     case Source::SmallWin:
