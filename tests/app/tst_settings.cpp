@@ -156,6 +156,7 @@ class SettingsTest : public QObject {
   void rejectedOpensChangeNothing();
   void savedVelocitiesComeBackWhateverRowIsSelected();
   void oldLayoutFileInReverseRayMode();
+  void bothReadersKeepValuesBeyondTheBarsRanges();
   void cancelledDialogsChangeNothing();
   void saveErrorsAndEntries();
   void failedSaveLeavesThePreviousFile();
@@ -536,6 +537,38 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
   const int after = a.f().RedrawCount;
   a.Type(3, "1490");
   QVERIFY(a.f().RedrawCount > after);
+}
+
+void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
+  AppFixture a;
+  Form1& f = a.f();
+  Form1::SetValue(f.Check3, 1);
+  QCOMPARE(f.settings().DataSave(), 0);
+  const DataRecords current = f.settings().DataRecords;
+  // Boxes 0, 1, 7, 10 and 15, beyond the ranges their bars have after the built-in values.
+  const struct { int box; const char* text; } boxes[] = {{0, "-150"}, {1, "300"}, {7, "30"}, {10, "25"}, {15, "60"}};
+  DataRecords old;
+  old[0] = SettingsHeader(SettingsVersion::Unversioned);
+  for (int r = 1; r <= 125; ++r)
+    if (int e = OldLayoutElement(r); e >= 0) old[e] = current[r];
+  DataRecords now = current;
+  for (const auto& b : boxes) {
+    old[b.box + 1] = b.text;  // old records 1 to 16 hold boxes 0 to 15, as current records do
+    now[b.box + 1] = b.text;
+  }
+  const QString oldPath = a.folder.filePath("old.def"), nowPath = a.folder.filePath("now.def");
+  WriteImage(oldPath, old);
+  WriteImage(nowPath, now);
+  for (const QString& path : {oldPath, nowPath}) {
+    f.MenuItem("FileDef")->trigger();
+    QCOMPARE(f.HScroll2[7]->Max(), 200);
+    Open(a, path);
+    QCOMPARE(a.prompts.Count("message"), 0);
+    for (const auto& b : boxes) {
+      QCOMPARE(a.Text(b.box), QString(b.text));
+      QCOMPARE(a.Bar(b.box), int(LN(QString(b.text)) * 10));
+    }
+  }
 }
 
 void SettingsTest::cancelledDialogsChangeNothing() {

@@ -234,7 +234,7 @@ bool SettingsFiles::DataLoad(const kavrel::DataRecords& image, const WhenTaken& 
   if (first.missing)
     f_.prompts().Message(&f_, Q(MissingRecordText(first.missing)), Res(kTitleReader), MessageButtons::Ok);
 
-  f_.SetHScroll2();
+  BarsFollowBoxes();
   st.LoadingFlag = 0;
   const ColorSet& c = st.Colors;
   f_.SetForeColor(f_.Label4, c.ColorComment1);
@@ -271,8 +271,15 @@ int SettingsFiles::DataLoad110(const kavrel::DataRecords& image, const WhenTaken
   if (r.error) return r.error;
   Accept(records, taken);
   Apply(s);
-  f_.SetHScroll2();
+  BarsFollowBoxes();
   return 0;
+}
+
+void SettingsFiles::BarsFollowBoxes() {
+  // Each bar first takes the range its box's value needs: a radius or position beyond the
+  // range the bar had before the file keeps its value.
+  for (int i = 0; i < kParamCount; ++i) f_.FitBarToBox(i);
+  f_.SetHScroll2();
 }
 
 void SettingsFiles::MatchLayoutToSwitch() {

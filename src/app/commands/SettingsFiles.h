@@ -84,6 +84,8 @@ class SettingsFiles : public QObject {
   void SetTitle(const QString& suffix);
   // Writes one record of the second pass into its control.
   void WriteControl(int record, const SettingsSnapshot& s);
+  // Every bar follows its box, widened to the box's value where its range grows.
+  void BarsFollowBoxes();
   // The forward-mode captions and enables when switches set while loading left the reverse ones.
   void MatchLayoutToSwitch();
 
