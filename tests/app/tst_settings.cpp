@@ -52,7 +52,7 @@ void MakeSetting(AppFixture& a, bool reverse) {
   f.State.MemoryA.MemBrightness = 0.5;
   f.State.MemoryB.RefNo = 4;
   f.State.MemoryB.ToolPos = "O";
-  f.State.CommentText = "注記";
+  f.State.Comment = "注記";
   if (reverse) {
     Form1::SetValue(f.Check10, 1);
     Form4* f4 = f.form4();
@@ -157,6 +157,7 @@ class SettingsTest : public QObject {
   void savedVelocitiesComeBackWhateverRowIsSelected();
   void oldLayoutFileInReverseRayMode();
   void bothReadersKeepValuesBeyondTheBarsRanges();
+  void theCommentDoesNotTakeThePitchReadOut();
   void cancelledDialogsChangeNothing();
   void saveErrorsAndEntries();
   void failedSaveLeavesThePreviousFile();
@@ -205,7 +206,8 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QCOMPARE(back.LayModeSet, saved.LayModeSet);
   QCOMPARE(b.f().Label1[0]->text(), reverse ? U("焦点位置") : U("振動子位置"));
   QCOMPARE(b.f().form4()->isVisible(), reverse);
-  QCOMPARE(b.f().State.CommentText, saved.Label11);  // the label's caption travels
+  QCOMPARE(b.f().State.Comment, std::string("注記"));  // the comment travels, and heads the pitch read-out
+  QCOMPARE(b.f().State.CommentText, std::string("注記"));
   QCOMPARE(b.f().State.LoadingFlag, std::int16_t(0));
 }
 
@@ -568,6 +570,46 @@ void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
       QCOMPARE(a.Text(b.box), QString(b.text));
       QCOMPARE(a.Bar(b.box), int(LN(QString(b.text)) * 10));
     }
+  }
+}
+
+void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
+  AppFixture a;
+  Form1Options o;
+  o.prompts = &a.prompts;
+  o.programFolder = a.folder.path();
+  const auto comment = [](const QString& path) { return DecodeImage(Bytes(path).toStdString())[158]; };
+  const auto pitchTexts = [](const Form1& w) { return w.Label11->text().count("Pitch(Right:Center:Left)="); };
+  Form1& f = a.f();
+  Form1::SetValue(f.Check10, 1);
+  a.prompts.inputs = {QString("probe A")};
+  f.MenuItem("MainComment")->trigger();
+  f.Command1_Click();
+  QCOMPARE(pitchTexts(f), 1);
+  // Save, open, save: the same comment, and one read-out after it.
+  const QString first = a.folder.filePath("first.def"), second = a.folder.filePath("second.def");
+  Save(a, first);
+  QCOMPARE(comment(first), std::string("probe A"));
+  Open(a, first);
+  QVERIFY(f.Label11->text().startsWith("probe A"));
+  QCOMPARE(pitchTexts(f), 1);
+  Save(a, second);
+  QCOMPARE(comment(second), std::string("probe A"));
+  // The NC export's comment prompt offers the read-out; confirmed as it stands, the comment stays.
+  a.prompts.inputs = {f.Label11->text()};
+  a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
+  a.prompts.files = {FileChoice{second, 0}, FileChoice{a.folder.filePath("points.csv"), 0}};
+  f.MenuItem("FileSavePoints")->trigger();
+  QVERIFY(QFile::exists(a.folder.filePath("points.csv")));
+  QCOMPARE(comment(second), std::string("probe A"));
+  // Exit with a save, start again: three times over, one read-out after the comment.
+  Quit(a, a.form, true);
+  for (int run = 0; run < 3; ++run) {
+    std::unique_ptr<Form1> next = Main(o);
+    QCOMPARE(comment(a.folder.filePath("KvrDef.ini")), std::string("probe A"));
+    QVERIFY(next->Label11->text().startsWith("probe A"));
+    QCOMPARE(pitchTexts(*next), 1);
+    Quit(a, next, true);
   }
 }
 

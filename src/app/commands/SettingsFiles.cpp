@@ -119,6 +119,7 @@ SettingsSnapshot SettingsFiles::Take() {
   s.MemoryB = st.MemoryB;
   s.Colors = st.Colors;
   s.CommentText = st.CommentText;
+  s.Comment = st.Comment;
   s.ToolPosSet = st.ToolPosSet;
   s.ToolDiaSet = st.ToolDiaSet;
   s.ExtRateSet = st.ExtRateSet;
@@ -148,6 +149,7 @@ void SettingsFiles::Apply(const SettingsSnapshot& s) {
   st.MemoryB = s.MemoryB;
   st.Colors = s.Colors;
   st.CommentText = s.CommentText;
+  st.Comment = s.Comment;
   st.ToolPosSet = s.ToolPosSet;
   st.ToolDiaSet = s.ToolDiaSet;
   st.ExtRateSet = s.ExtRateSet;
