@@ -163,6 +163,7 @@ class SettingsTest : public QObject {
   void failedSaveLeavesThePreviousFile();
   void defaultsFileAcrossStarts();
   void readOnlyProgramFolderUsesTheConfigurationFolder();
+  void exitSaveThatFailsKeepsTheProgram();
   void commandLine();
   void refusedStartFileGivesTheBuiltInValues();
   void unreadableFilesChangeNothing();
@@ -720,6 +721,33 @@ void SettingsTest::readOnlyProgramFolderUsesTheConfigurationFolder() {
   Quit(a, second, false);
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
+}
+
+void SettingsTest::exitSaveThatFailsKeepsTheProgram() {
+  AppFixture a;
+  const QString defaults = a.folder.filePath("KvrDef.ini");
+  FaultyStore store;
+  const struct { bool diskFull; const char* text; } cases[] = {
+      {false, "エラーです！\nERR No.=  13\n設定は保存されていません。プログラムは終了しません。"},
+      {true, "ディスクの空き容量が不足しています！\nERR No.=  61\n設定は保存されていません。プログラムは終了しません。"},
+  };
+  for (const auto& c : cases) {
+    store.failingFile = c.diskFull ? Std(defaults) : std::string();
+    std::unique_ptr<Form1> f = Restart(a, &store);
+    if (!c.diskFull) f->form4()->Text1[1]->setText("x");  // a box the save cannot store
+    f->Text1[3]->setText("1490");
+    a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Ok};
+    QVERIFY(!f->close());
+    QVERIFY(f->isVisible());
+    QCOMPARE(a.prompts.asked.last().text, U(c.text));
+    QCOMPARE(a.prompts.asked.last().title, U("注意：ﾃﾞﾌｾｰﾌﾞ"));
+    QVERIFY(!QFile::exists(defaults));
+    // Closed again, the user chooses: Cancel to the save question ends without saving.
+    a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    QVERIFY(f->close());
+    QVERIFY(!QFile::exists(defaults));
+    f.reset();
+  }
 }
 
 void SettingsTest::commandLine() {

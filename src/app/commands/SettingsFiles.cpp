@@ -438,12 +438,16 @@ QString SettingsFiles::UserDefaultsPath() const {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kDefaultsName);
 }
 
-void SettingsFiles::DefSave() {
+bool SettingsFiles::DefSave() {
   MainState& st = f_.State;
-  if (int code = DataSave()) {
-    Report(code, kTitleDefSave);
-    return;
-  }
+  // A failure is reported with the note that the program stays open: the settings are not lost
+  // unless the user then closes without saving.
+  const auto failed = [&](int code) {
+    f_.prompts().Message(&f_, Q(FileErrorReportText(code)) + "\n" + Q(builtin::NotSavedText()), Res(kTitleDefSave),
+                         MessageButtons::Ok);
+    return false;
+  };
+  if (int code = DataSave()) return failed(code);
   st.SettingsFileName = Std(DefaultsPath());
   int code = WriteImage(st.SettingsFileName);
   if (code == FileErrorCode(FileFailure::NoPermission)) {
@@ -453,7 +457,7 @@ void SettingsFiles::DefSave() {
     st.SettingsFileName = Std(user);
     code = WriteImage(st.SettingsFileName);
   }
-  if (code) Report(code, kTitleDefSave);
+  return code ? failed(code) : true;
 }
 
 void SettingsFiles::DefLoad() {

@@ -33,12 +33,21 @@ inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率�
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
 
-// The line after a file that is not opened: the setting stays as it was. The German table's
-// messages are its Japanese ones.
-inline const char* NothingChangedText() {
+// A text of ours in the program's language; the German table's messages are its Japanese ones.
+inline const char* InLanguage(const char* japanese, const char* english) {
   const Language l = CurrentLanguage();
-  return l == Language::EnglishUS || l == Language::EnglishUK ? "The current setting has not been changed."
-                                                              : "現在の設定は変更されていません。";
+  return l == Language::EnglishUS || l == Language::EnglishUK ? english : japanese;
+}
+
+// The line after a file that is not opened: the setting stays as it was.
+inline const char* NothingChangedText() {
+  return InLanguage("現在の設定は変更されていません。", "The current setting has not been changed.");
+}
+
+// The line after a defaults file that could not be written at exit.
+inline const char* NotSavedText() {
+  return InLanguage("設定は保存されていません。プログラムは終了しません。",
+                    "The settings have not been saved; the program stays open.");
 }
 
 }  // namespace kavrel::builtin
