@@ -1,7 +1,10 @@
 #pragma once
 // The texts of the main window that the string table does not hold: they read the same in
 // every language. (The controls' initial captions, which the string table replaces at
-// start-up, stay where the controls are made.)
+// start-up, stay where the controls are made.) Besides them, a few messages and read-outs of
+// our own that follow the language as the string table's do.
+#include "core/resources/StringTable.h"
+
 namespace kavrel::builtin {
 
 inline constexpr const char* kTitleBase = "Kavrel ";
@@ -30,5 +33,22 @@ inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率�
 
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
+
+// A text of ours in the string table's languages: the German table repeats the Japanese
+// messages and read-outs, and so do these.
+struct LanguageText {
+  const char* japanese;
+  const char* english;
+  const char* In(Language l) const { return l == Language::Japanese || l == Language::German ? japanese : english; }
+};
+
+// The exports' refusal when the point arrays do not hold the current setting.
+inline constexpr LanguageText kNotTraced{
+    "現在の設定は描画されていません。\n設定を直して再描画してから保存してください。",
+    "The current setting has not been drawn.\nCorrect the setting and redraw it before saving."};
+// Label9 when a concave equiangular wavefront has its sources inside the bore: no surface
+// can be designed, and the length of an earlier design must not stand.
+inline constexpr LanguageText kNothingDesigned{"振動子面は設計されていません：外径Ｒが内径Ｒより小さい",
+                                               "No surface designed: Out.Ｒ is below In.Ｒ"};
 
 }  // namespace kavrel::builtin
