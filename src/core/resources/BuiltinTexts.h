@@ -1,8 +1,7 @@
 #pragma once
 // The texts of the main window that the string table does not hold: they read the same in
-// every language. (The controls' initial captions, which the string table replaces at
-// start-up, stay where the controls are made.) Besides them, a few messages and read-outs of
-// our own that follow the language as the string table's do.
+// every language, but for those given per language below. (The controls' initial captions,
+// which the string table replaces at start-up, stay where the controls are made.)
 #include "core/resources/StringTable.h"
 
 namespace kavrel::builtin {
@@ -50,5 +49,9 @@ inline constexpr LanguageText kNotTraced{
 // can be designed, and the length of an earlier design must not stand.
 inline constexpr LanguageText kNothingDesigned{"振動子面は設計されていません：外径Ｒが内径Ｒより小さい",
                                                "No surface designed: Out.Ｒ is below In.Ｒ"};
+// The line after a file that is not opened: the setting stays as it was.
+inline constexpr LanguageText kNothingChanged{"現在の設定は変更されていません。",
+                                              "The current setting has not been changed."};
+inline const char* NothingChangedText() { return kNothingChanged.In(CurrentLanguage()); }
 
 }  // namespace kavrel::builtin
