@@ -38,14 +38,7 @@ void Form1::Text1_Change(int Index) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
     Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
   }
-  if (GrowsWithValue(Index)) {
-    double n = IntFloor(LN(Text1[Index]) * 10);
-    if (n > HScroll2[Index]->Max() && n < 32767) HScroll2[Index]->SetMax(static_cast<int>(n));
-    if (GrowsDownwards(Index)) {
-      n = IntFloor(LN(Text1[Index]) * 10);
-      if (n < HScroll2[Index]->Min() && n > -32769) HScroll2[Index]->SetMin(static_cast<int>(n));
-    }
-  }
+  FitBarToBox(Index);
   if (Index == 7 && LN(Text1[7]) <= 0) SetText(7, "0.01");
   ClampAndHandOver(*this, Index);
   if (Value(Check12) == 1) {
@@ -110,6 +103,12 @@ void Form1::ScrollAutoRange(int Index) {
     k = bar->Value();
   }
   bar->LargeChangeSteps(k);
+}
+
+void Form1::FitBarToBox(int Index) {
+  ScrollBar* bar = HScroll2[Index];
+  const BarRange range = RangeHolding(Index, LN(Text1[Index]) * ParamFactor(Index), {bar->Min(), bar->Max()});
+  if (range != BarRange{bar->Min(), bar->Max()}) bar->SetRange(range.min, range.max);
 }
 
 void Form1::SetHScroll2() {

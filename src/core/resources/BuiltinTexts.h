@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the main window that the string table does not hold: they read the same in
-// every language. (The controls' initial captions, which the string table replaces at
-// start-up, stay where the controls are made.)
+// every language, but for those given per language below. (The controls' initial captions,
+// which the string table replaces at start-up, stay where the controls are made.)
+#include "core/resources/StringTable.h"
+
 namespace kavrel::builtin {
 
 inline constexpr const char* kTitleBase = "Kavrel ";
@@ -30,5 +32,13 @@ inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率�
 
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
+
+// The line after a file that is not opened: the setting stays as it was. The German table's
+// messages are its Japanese ones.
+inline const char* NothingChangedText() {
+  const Language l = CurrentLanguage();
+  return l == Language::EnglishUS || l == Language::EnglishUK ? "The current setting has not been changed."
+                                                              : "現在の設定は変更されていません。";
+}
 
 }  // namespace kavrel::builtin
