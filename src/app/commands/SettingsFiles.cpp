@@ -370,8 +370,8 @@ void SettingsFiles::FileOpen_Click() {
   }
   const std::optional<SettingsVersion> version = HeaderVersion(image[0]);
   if (!version) {
-    f_.prompts().Message(&f_, QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::NothingChangedText()),
-                         QString(), MessageButtons::Ok);
+    const QString text = QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::kNothingChanged.In(CurrentLanguage()));
+    f_.prompts().Message(&f_, text, QString(), MessageButtons::Ok);
     return;
   }
   static const char* const kTitles[] = {"   v2.10ファイル = ", "   v1.20ファイル = ", "   v1.30ファイル = ",
@@ -443,8 +443,8 @@ bool SettingsFiles::DefSave() {
   // A failure is reported with the note that the program stays open: the settings are not lost
   // unless the user then closes without saving.
   const auto failed = [&](int code) {
-    f_.prompts().Message(&f_, Q(FileErrorReportText(code)) + "\n" + Q(builtin::NotSavedText()), Res(kTitleDefSave),
-                         MessageButtons::Ok);
+    const QString text = Q(FileErrorReportText(code)) + "\n" + Q(builtin::kNotSaved.In(CurrentLanguage()));
+    f_.prompts().Message(&f_, text, Res(kTitleDefSave), MessageButtons::Ok);
     return false;
   };
   if (int code = DataSave()) return failed(code);

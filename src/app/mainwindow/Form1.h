@@ -148,6 +148,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void Text1_Edited(int Index);
   void Text1_EditingFinished(int Index);
   void HScroll2_Change(int Index);
+  void ScrollAutoRange(int Index);
   void SetHScroll2();
   void HScroll2Adjust();
   // A position or radius bar widens to hold its box's value, as the box's handler widens it.

@@ -85,7 +85,15 @@ void Form1::HScroll2_Change(int Index) {
     if (LN(Text1[Index]) * 10 != k) SetText(Index, Num(k / 10.0));
   }
   Command1_Click();
-  k = bar->Value();
+  // A held handle keeps the range it was taken in; the range follows once it is let go.
+  if (bar->isSliderDown()) return;
+  ScrollAutoRange(Index);
+}
+
+// The range of a position or radius bar around its value, and the large change by its size.
+void Form1::ScrollAutoRange(int Index) {
+  ScrollBar* bar = HScroll2[Index];
+  int k = bar->Value();
   if (GrowsWithValue(Index)) {
     double m = 100;
     while (k <= -0.9 * m || k >= 0.9 * m) m *= 2;
