@@ -38,6 +38,9 @@ QLabel* MakeOverlay(QWidget* parent, const QString& name, const char* text) {
   l->setAttribute(Qt::WA_TranslucentBackground);
   l->setAutoFillBackground(false);
   l->setStyleSheet("background: transparent;");
+  // The label lets the pointer's moves through to the picture, which reads them out; without
+  // tracking, a move over it with no button held would end at the label.
+  l->setMouseTracking(true);
   return l;
 }
 
@@ -123,7 +126,7 @@ void Form1::CreateControls() {
     Label1[k]->setObjectName(QString("Label1(%1)").arg(k));
   }
   // Box 0 shares the position row's caption with box 15; its own row says which it is.
-  HeightCaption = new QLabel(U(builtin::InLanguage(builtin::kHeightCaption)), table);
+  HeightCaption = new QLabel(U(builtin::kHeightCaption.In(CurrentLanguage())), table);
   HeightCaption->setObjectName("HeightCaption");
   HeightCaption->setIndent(fontMetrics().horizontalAdvance(' ') * 2);
   Label1[9]->setToolTip(U(builtin::kProbeTiltTip));
