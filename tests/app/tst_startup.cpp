@@ -26,17 +26,26 @@ class StartupTest : public QObject {
   void startupErrorIsReportedAndEndsCleanly();
 };
 
+namespace {
+// The x axis drawn along the origin's row: in the axis colour but where a tick crosses it.
+bool AxisRow(Form1& f) {
+  const QImage& img = f.Canvas().Image();
+  const int row = int(f.Canvas().PixelOf(0, 0).y());
+  int axis = 0;
+  for (int x = 0; x < img.width(); ++x) axis += FromQColor(img.pixelColor(x, row)) == f.State.Colors.ColorAxis;
+  return axis > img.width() / 2;
+}
+}  // namespace
+
 void StartupTest::firstPictureShowsAxesGridAndScale() {
   AppFixture a;
   Form1& f = a.f();
   QVERIFY(f.isVisible());
   QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
   QVERIFY(f.RedrawCount >= 2);
-  // Background, axis colour at the origin column and grid dots.
+  // Background, the axis along the origin's row (between the ticks) and grid dots.
   const QImage& img = f.Canvas().Image();
-  QPointF origin = f.Canvas().PixelOf(0, 0);
-  QColor axis = img.pixelColor(3, int(origin.y()));
-  QCOMPARE(FromQColor(axis), f.State.Colors.ColorAxis);
+  QVERIFY(AxisRow(f));
   // Most of the picture is background between the grid dots.
   int background = 0;
   for (int y = 0; y < img.height(); ++y)
@@ -62,8 +71,7 @@ void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   a.Type(1, "0");
   QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
   QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
-  QPointF origin = f.Canvas().PixelOf(0, 0);
-  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.State.Colors.ColorAxis);
+  QVERIFY(AxisRow(f));
   a.Type(1, "50");
   QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
 }

@@ -199,8 +199,8 @@ void Form1::PlaceTable(QWidget* table) {
   }
 
   auto grid = [](QGridLayout* g) {
-    g->setContentsMargins(3, 0, 3, 0);
-    g->setHorizontalSpacing(3);
+    g->setContentsMargins(2, 0, 2, 0);
+    g->setHorizontalSpacing(2);
     g->setVerticalSpacing(0);
     g->setColumnStretch(2, 1);
     return g;
@@ -239,8 +239,8 @@ void Form1::PlaceTable(QWidget* table) {
   };
 
   auto* h = new QHBoxLayout(table);
-  h->setContentsMargins(2, 0, 2, 0);
-  h->setSpacing(3);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(2);
 
   // Probe type, memories and the redraw button.
   QVBoxLayout* types = column(h, 0);
@@ -450,7 +450,7 @@ void Form1::FitListWidths() {
 // is as wide as the widest it may show, so that the table keeps its width whatever the mode,
 // the cylinder or the wavefront, and a switch never makes it scroll sideways.
 void Form1::FitCaptionWidths() {
-  const QString wall = "t=" + Num(3276.7) + Res(1386);  // the widest wall thickness read-out
+  const QString wall = "t=" + Num(999.9) + Res(1386);  // the wall thickness of any real pipe
   const struct {
     QWidget* control;
     std::vector<QString> captions;
