@@ -1,7 +1,10 @@
 #pragma once
 // The texts of the main window that the string table does not hold: they read the same in
 // every language. (The controls' initial captions, which the string table replaces at
-// start-up, stay where the controls are made.)
+// start-up, stay where the controls are made.) Below them, the texts of ours that the string
+// table's languages each read in their own way.
+#include "core/resources/StringTable.h"
+
 namespace kavrel::builtin {
 
 inline constexpr const char* kTitleBase = "Kavrel ";
@@ -30,5 +33,32 @@ inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率�
 
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
+
+// ---- texts in the string table's languages ----------------------------------------------
+
+// English (US and UK alike); German repeats the Japanese, as the string table's messages do.
+struct LanguageText {
+  const char* japanese;
+  const char* english;
+};
+inline const char* InLanguage(const LanguageText& t, Language l) {
+  return l == Language::EnglishUS || l == Language::EnglishUK ? t.english : t.japanese;
+}
+inline const char* InLanguage(const LanguageText& t) { return InLanguage(t, CurrentLanguage()); }
+
+// File failures that no message of the file error table names.
+inline constexpr LanguageText kCannotRead = {"読み込みできません！", "Cannot read!"};
+inline constexpr LanguageText kNotRegularFile = {"ファイルではなく、デバイスかパイプです！",
+                                                 "Not a file but a device or a pipe!"};
+inline constexpr LanguageText kLinkLoop = {"シンボリックリンクが循環しています！", "The symbolic links form a loop!"};
+inline constexpr LanguageText kSizeMismatch = {"ファイルの示す大きさと中身が合いません！",
+                                               "The file holds more than the size it reports!"};
+inline constexpr LanguageText kOtherNames = {
+    "このファイルには別の名前（ハードリンク）があります。\n書き換えると別の名前の中身も変わるため、保存しませんでした！",
+    "This file has other names (hard links).\nWriting it would change them too, so it was not saved!"};
+
+// The NC point file's refusal to append to a damaged file; %1 is the data row (from 1).
+inline constexpr LanguageText kNcDamagedRow = {"%1 行目のデータが欠けているか壊れています。ファイルは変更していません。",
+                                               "Data row %1 is missing or damaged. The file was not changed."};
 
 }  // namespace kavrel::builtin
