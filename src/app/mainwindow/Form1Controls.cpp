@@ -182,7 +182,6 @@ void Form1::PlaceTable(QWidget* table) {
   for (int i = 0; i < kParamCount; ++i) {
     Text1[i]->setFixedSize(boxW, rowH);
     HScroll2[i]->setFixedHeight(rowH);
-    HScroll2[i]->setMinimumWidth(3 * fm.height());
   }
   for (QCheckBox* c : table->findChildren<QCheckBox*>()) c->setMaximumHeight(rowH);
   for (QListWidget* l : {List1, List2, List3, List4}) {

@@ -1,8 +1,7 @@
 #pragma once
 // The texts of the main window that the string table does not hold: they read the same in
-// every language. (The controls' initial captions, which the string table replaces at
-// start-up, stay where the controls are made.) Below them, the texts of ours that the string
-// table's languages each read in their own way.
+// every language, but for those given per language below. (The controls' initial captions,
+// which the string table replaces at start-up, stay where the controls are made.)
 #include "core/resources/StringTable.h"
 
 namespace kavrel::builtin {
@@ -56,6 +55,11 @@ inline constexpr LanguageText kSizeMismatch = {"ファイルの示す大きさ�
 inline constexpr LanguageText kOtherNames = {
     "このファイルには別の名前（ハードリンク）があります。\n書き換えると別の名前の中身も変わるため、保存しませんでした！",
     "This file has other names (hard links).\nWriting it would change them too, so it was not saved!"};
+
+// The line after a file that is not opened: the setting stays as it was.
+inline constexpr LanguageText kNothingChanged = {"現在の設定は変更されていません。",
+                                                 "The current setting has not been changed."};
+inline const char* NothingChangedText() { return InLanguage(kNothingChanged); }
 
 // The NC point file's refusal to append to a damaged file; %1 is the data row (from 1).
 inline constexpr LanguageText kNcDamagedRow = {"%1 行目のデータが欠けているか壊れています。ファイルは変更していません。",
