@@ -46,7 +46,7 @@ int FileErrorText(int code) {
 
 std::string FileErrorMessageText(int code) {
   for (const auto& own : kOwnTexts)
-    if (own.code == code) return builtin::InLanguage(*own.text);
+    if (own.code == code) return own.text->In(CurrentLanguage());
   return LoadResString(FileErrorText(code));
 }
 

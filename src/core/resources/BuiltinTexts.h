@@ -33,36 +33,39 @@ inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率�
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
 
-// ---- texts in the string table's languages ----------------------------------------------
-
-// English (US and UK alike); German repeats the Japanese, as the string table's messages do.
+// A text of ours in the string table's languages: the German table repeats the Japanese
+// messages and read-outs, and so do these.
 struct LanguageText {
   const char* japanese;
   const char* english;
+  const char* In(Language l) const { return l == Language::Japanese || l == Language::German ? japanese : english; }
 };
-inline const char* InLanguage(const LanguageText& t, Language l) {
-  return l == Language::EnglishUS || l == Language::EnglishUK ? t.english : t.japanese;
-}
-inline const char* InLanguage(const LanguageText& t) { return InLanguage(t, CurrentLanguage()); }
+
+// The exports' refusal when the point arrays do not hold the current setting.
+inline constexpr LanguageText kNotTraced{
+    "現在の設定は描画されていません。\n設定を直して再描画してから保存してください。",
+    "The current setting has not been drawn.\nCorrect the setting and redraw it before saving."};
+// Label9 when a concave equiangular wavefront has its sources inside the bore: no surface
+// can be designed, and the length of an earlier design must not stand.
+inline constexpr LanguageText kNothingDesigned{"振動子面は設計されていません：外径Ｒが内径Ｒより小さい",
+                                               "No surface designed: Out.Ｒ is below In.Ｒ"};
+// The line after a file that is not opened: the setting stays as it was.
+inline constexpr LanguageText kNothingChanged{"現在の設定は変更されていません。",
+                                              "The current setting has not been changed."};
+inline const char* NothingChangedText() { return kNothingChanged.In(CurrentLanguage()); }
 
 // File failures that no message of the file error table names.
-inline constexpr LanguageText kCannotRead = {"読み込みできません！", "Cannot read!"};
-inline constexpr LanguageText kNotRegularFile = {"ファイルではなく、デバイスかパイプです！",
-                                                 "Not a file but a device or a pipe!"};
-inline constexpr LanguageText kLinkLoop = {"シンボリックリンクが循環しています！", "The symbolic links form a loop!"};
-inline constexpr LanguageText kSizeMismatch = {"ファイルの示す大きさと中身が合いません！",
-                                               "The file holds more than the size it reports!"};
-inline constexpr LanguageText kOtherNames = {
+inline constexpr LanguageText kCannotRead{"読み込みできません！", "Cannot read!"};
+inline constexpr LanguageText kNotRegularFile{"ファイルではなく、デバイスかパイプです！",
+                                              "Not a file but a device or a pipe!"};
+inline constexpr LanguageText kLinkLoop{"シンボリックリンクが循環しています！", "The symbolic links form a loop!"};
+inline constexpr LanguageText kSizeMismatch{"ファイルの示す大きさと中身が合いません！",
+                                            "The file holds more than the size it reports!"};
+inline constexpr LanguageText kOtherNames{
     "このファイルには別の名前（ハードリンク）があります。\n書き換えると別の名前の中身も変わるため、保存しませんでした！",
     "This file has other names (hard links).\nWriting it would change them too, so it was not saved!"};
-
-// The line after a file that is not opened: the setting stays as it was.
-inline constexpr LanguageText kNothingChanged = {"現在の設定は変更されていません。",
-                                                 "The current setting has not been changed."};
-inline const char* NothingChangedText() { return InLanguage(kNothingChanged); }
-
 // The NC point file's refusal to append to a damaged file; %1 is the data row (from 1).
-inline constexpr LanguageText kNcDamagedRow = {"%1 行目のデータが欠けているか壊れています。ファイルは変更していません。",
-                                               "Data row %1 is missing or damaged. The file was not changed."};
+inline constexpr LanguageText kNcDamagedRow{"%1 行目のデータが欠けているか壊れています。ファイルは変更していません。",
+                                            "Data row %1 is missing or damaged. The file was not changed."};
 
 }  // namespace kavrel::builtin
