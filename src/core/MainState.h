@@ -22,7 +22,8 @@ struct MainState {
   ColorSet Colors;
   PointArrays Points;         // written by the tracers, read by the read-outs and the exports
   // Whether the last redraw traced the current setting into Points (not when it failed
-  // validation: the arrays then hold whatever was traced before, a memory's points say).
+  // validation or its tracer stopped before the fan: the arrays then hold whatever was traced
+  // before, a memory's points or an earlier design's, say).
   bool PointsHoldCurrent = false;
   DesignState Design;
   MemoryRecord MemoryA, MemoryB;
@@ -30,7 +31,11 @@ struct MainState {
   std::string ToolPosSet = "I";
   double ToolDiaSet = 0;
   double ExtRateSet = 2.0;
+  // The prefix of the pitch read-out: the comment of the last settings file read.
   std::string CommentText;
+  // The comment the user set, or the one the last settings file read brought: what a
+  // settings file keeps. The comment line may show a read-out in its place.
+  std::string Comment;
   // The wavefront kind as set in the ray-mode window; empty until that window first loads.
   std::string LayModeSet;
   // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray

@@ -12,6 +12,7 @@
 #include "app/commands/DialogFilters.h"
 #include "core/files/FileErrors.h"
 #include "core/files/NcErrors.h"
+#include "core/files/SettingsCommands.h"
 #include "core/files/ShapeFile.h"
 #include "core/files/ToolSettings.h"
 #include "app/mainwindow/Form1.h"
@@ -175,8 +176,10 @@ void Export::FileSavePointsAppendWithSep_Click() { CommentThenSave("APPENDSEP");
 
 void Export::CommentThenSave(const std::string& SaveType) {
   if (!PointsAreCurrent()) return;
-  const std::optional<QString> comment = f_.prompts().Input(&f_, Res(1365), Res(1366), f_.Label11->text());
+  const std::string shown = Std(f_.Label11->text());
+  const std::optional<QString> comment = f_.prompts().Input(&f_, Res(1365), Res(1366), Q(shown));
   if (!comment) return;
+  f_.State.Comment = CommentAfterPrompt(f_.State.Comment, shown, Std(*comment));
   f_.Label11->setText(*comment);
   PointsSave(SaveType);
 }
@@ -191,12 +194,14 @@ void Export::PointsSave(const std::string& SaveType) {
   }
   const std::optional<QString> path = ChooseFile(append ? kTitleAppend : kTitleSaveFile, !append);
   if (!path) return;
-  const std::optional<std::vector<NcPoint>> points = NcNewPoints(f_.State.Points, f_.State.P.RayCount, AskNegateX());
+  const NcSetting setting = CurrentSetting(*path);
+  const std::optional<std::vector<NcPoint>> points =
+      NcNewPoints(f_.State.Points, f_.State.P.RayCount, AskNegateX(), NcPairsOf(setting));
   if (!points) return ReportError(kNcErrorIndex);
 
   std::string bytes;
   if (!append) {
-    bytes = NcPointFileText(CurrentSetting(*path), *points);
+    bytes = NcPointFileText(setting, *points);
   } else {
     // Everything is read and asked before anything is written.
     std::string old;
@@ -209,7 +214,7 @@ void Export::PointsSave(const std::string& SaveType) {
       return;
     }
     const NcSeparators sep = separators ? AskSeparators(*points) : NcSeparators{};
-    bytes = NcPointFileAppendText(CurrentSetting(*path), read.file, sep, *points);
+    bytes = NcPointFileAppendText(setting, read.file, sep, *points);
   }
   if (int e = Write(*path, bytes)) return ReportError(e);
   host_->CloseFileNamingHelp();

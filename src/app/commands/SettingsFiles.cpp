@@ -27,6 +27,7 @@
 #include "core/model/ColorCommands.h"
 #include "app/commands/ColorMenus.h"
 #include "app/commands/MemoryRestore.h"
+#include "core/resources/BuiltinTexts.h"
 
 namespace kavrel {
 
@@ -118,6 +119,7 @@ SettingsSnapshot SettingsFiles::Take() {
   s.MemoryB = st.MemoryB;
   s.Colors = st.Colors;
   s.CommentText = st.CommentText;
+  s.Comment = st.Comment;
   s.ToolPosSet = st.ToolPosSet;
   s.ToolDiaSet = st.ToolDiaSet;
   s.ExtRateSet = st.ExtRateSet;
@@ -147,6 +149,7 @@ void SettingsFiles::Apply(const SettingsSnapshot& s) {
   st.MemoryB = s.MemoryB;
   st.Colors = s.Colors;
   st.CommentText = s.CommentText;
+  st.Comment = s.Comment;
   st.ToolPosSet = s.ToolPosSet;
   st.ToolDiaSet = s.ToolDiaSet;
   st.ExtRateSet = s.ExtRateSet;
@@ -163,20 +166,21 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
     case Source::Box: f_.SetText(i, Q(s.Text1[static_cast<size_t>(i)])); break;
     case Source::Switch: SetSwitch(Switches(f_)[static_cast<size_t>(i)], s.Switches[static_cast<size_t>(i)]); break;
     case Source::ListRow:
-      if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value)
+      if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value) {
+        // The list shows the row the setting was made from; its preset does not run, since
+        // the boxes hold the values the file keeps.
+        const std::int16_t loading = f_.State.LoadingFlag;
+        f_.State.LoadingFlag = -1;
         SetRow(Lists(f_)[static_cast<size_t>(row->index)], row->item + k);
+        f_.State.LoadingFlag = loading;
+      }
       break;
     case Source::Bar: ViewBars(f_)[static_cast<size_t>(row->index)]->SetValue(s.Bars[static_cast<size_t>(row->index)].value); break;
     case Source::SmallWin:
       if (QAction* small = f_.MenuItem("MainSmallWin"); small->isChecked() != s.SmallWin) small->setChecked(s.SmallWin);
       break;
     case Source::RayOption: SetOption(f_.form4(), i, s.RayOption[static_cast<size_t>(i)]); break;
-    case Source::RayBox: {
-      QLineEdit* box = f_.form4()->Text1[static_cast<size_t>(i)];
-      SetBoxText(box, Q(s.RayText[static_cast<size_t>(i)]));
-      if (box->text().isEmpty()) box->setText("0");
-      break;
-    }
+    case Source::RayBox: SetBoxText(f_.form4()->Text1[static_cast<size_t>(i)], Q(s.RayText[static_cast<size_t>(i)])); break;
     case Source::Colour:
       f_.State.Colors.*row->colour = s.Colors.*row->colour;
       if (row->foreColour)
@@ -197,20 +201,34 @@ int SettingsFiles::DataSave() {
   return 0;
 }
 
-void SettingsFiles::DataLoad() {
+SettingsSnapshot SettingsFiles::TakeFor(const WhenTaken& taken) {
+  SettingsSnapshot s = Take();
+  if (taken.storeBoxes) {
+    s.Switch(SwitchId::Check6_1) = 1;
+    s.Switch(SwitchId::Check7_1) = 1;
+  }
+  return s;
+}
+
+void SettingsFiles::Accept(const kavrel::DataRecords& records, const WhenTaken& taken) {
+  DataRecords = records;
+  if (taken.title) SetTitle(*taken.title);
+}
+
+bool SettingsFiles::DataLoad(const kavrel::DataRecords& image, const WhenTaken& taken) {
   MainState& st = f_.State;
   st.LoadingFlag = -1;
   // The first pass is read whole before anything is applied: a record it cannot take leaves
   // the window as it was.
-  SettingsSnapshot s = Take();
-  kavrel::DataRecords records = DataRecords;
+  SettingsSnapshot s = TakeFor(taken);
+  kavrel::DataRecords records = image;
   const ReadResult first = ReadFirstPass(records, s);
   if (first.error) {
     f_.prompts().Message(&f_, Q(RecordErrorReportText(first.error, first.record)), Res(kTitleReader), MessageButtons::Ok);
     st.LoadingFlag = 0;
-    return;
+    return false;
   }
-  DataRecords = records;
+  Accept(records, taken);
   Apply(s);
   for (const RecordRow& row : RecordMap())
     if (row.foreColour && row.record <= 239)
@@ -218,7 +236,7 @@ void SettingsFiles::DataLoad() {
   if (first.missing)
     f_.prompts().Message(&f_, Q(MissingRecordText(first.missing)), Res(kTitleReader), MessageButtons::Ok);
 
-  f_.SetHScroll2();
+  BarsFollowBoxes();
   st.LoadingFlag = 0;
   const ColorSet& c = st.Colors;
   f_.SetForeColor(f_.Label4, c.ColorComment1);
@@ -239,22 +257,31 @@ void SettingsFiles::DataLoad() {
     if (int error = ReadRecord(DataRecords[static_cast<size_t>(record)], record, t, Pass::Second)) {
       f_.prompts().Message(&f_, Q(RecordErrorReportText(error, record)), Res(kTitleReader), MessageButtons::Ok);
       st.LoadingFlag = 0;
-      return;
+      return true;
     }
     WriteControl(record, t);
   }
   st.LoadingFlag = 0;
+  return true;
 }
 
-int SettingsFiles::DataLoad110() {
-  SettingsSnapshot s = Take();
-  kavrel::DataRecords records = DataRecords;
+int SettingsFiles::DataLoad110(const kavrel::DataRecords& image, const WhenTaken& taken) {
+  f_.State.LoadingFlag = -1;
+  SettingsSnapshot s = TakeFor(taken);
+  kavrel::DataRecords records = image;
   const ReadResult r = ReadOldLayout(records, s);
   if (r.error) return r.error;
-  DataRecords = records;
+  Accept(records, taken);
   Apply(s);
-  f_.SetHScroll2();
+  BarsFollowBoxes();
   return 0;
+}
+
+void SettingsFiles::BarsFollowBoxes() {
+  // Each bar first takes the range its box's value needs: a radius or position beyond the
+  // range the bar had before the file keeps its value.
+  for (int i = 0; i < kParamCount; ++i) f_.FitBarToBox(i);
+  f_.SetHScroll2();
 }
 
 void SettingsFiles::MatchLayoutToSwitch() {
@@ -288,12 +315,12 @@ void SettingsFiles::FileDef_Click() {
 
 // ---- files ----------------------------------------------------------------------------------
 
-int SettingsFiles::ReadImage(const std::string& path, bool& empty) {
+int SettingsFiles::ReadImage(const std::string& path, kavrel::DataRecords& image, bool& empty) {
   std::string bytes;
   if (FileFailure failure = store_.ReadAll(path, kImageLimit, bytes); failure != FileFailure::None)
     return FileErrorCode(failure);
   empty = bytes.empty();
-  if (!empty) DataRecords = DecodeImage(bytes);
+  image = DecodeImage(bytes);
   return 0;
 }
 
@@ -328,42 +355,40 @@ void SettingsFiles::FileOpen_Click() {
   if (!choice) return;
   dialogFileName_ = choice->path;
   MainState& st = f_.State;
-  st.SettingsFileName = Std(choice->path);
-  if (choice->path.isEmpty() || choice->filterIndex > 1) return;
-  // Read before anything changes: a file that cannot be read leaves the window as it was.
+  const std::string path = Std(choice->path);
+  if (choice->path.isEmpty() || choice->filterIndex > 1) {
+    st.SettingsFileName = path;
+    return;
+  }
+  // A file that is not opened (it cannot be read, it is no settings file, or its reader
+  // refuses it) changes nothing: not the setting, the title, the file name or the record array.
+  kavrel::DataRecords image;
   bool empty = false;
-  if (int code = ReadImage(st.SettingsFileName, empty)) {
+  if (int code = ReadImage(path, image, empty)) {
     Report(code, kTitleOpen);
     return;
   }
-  if (empty) DataRecords = kavrel::DataRecords{};
-  st.LoadingFlag = -1;
-  Form1::SetValue(f_.Check6[1], 1);
-  Form1::SetValue(f_.Check7[1], 1);
-  const QString shortName = Q(ShortenFname(st.SettingsFileName));
-  const std::optional<SettingsVersion> version = HeaderVersion(DataRecords[0]);
+  const std::optional<SettingsVersion> version = HeaderVersion(image[0]);
   if (!version) {
-    f_.prompts().Message(&f_, QString::fromUtf8("ファイルの構造が違います。\n既定値をロードします。"), QString(),
-                         MessageButtons::Ok);
-    FileDef_Click();
-    SetTitle(Res(1312));
-    st.LoadingFlag = 0;
+    const QString text = QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::kNothingChanged.In(CurrentLanguage()));
+    f_.prompts().Message(&f_, text, QString(), MessageButtons::Ok);
     return;
   }
   static const char* const kTitles[] = {"   v2.10ファイル = ", "   v1.20ファイル = ", "   v1.30ファイル = ",
                                         "   v1.10ファイル = "};
-  SetTitle(QString::fromUtf8(kTitles[static_cast<int>(*version)]) + shortName);
+  const WhenTaken taken{true, QString::fromUtf8(kTitles[static_cast<int>(*version)]) + Q(ShortenFname(path))};
   if (*version == SettingsVersion::Unversioned) {
-    if (int code = DataLoad110()) {
+    if (int code = DataLoad110(image, taken)) {
       st.LoadingFlag = 0;
       Report(code, kTitleOpen);
       return;
     }
     st.LoadingFlag = 0;
     MatchLayoutToSwitch();
-  } else {
-    DataLoad();
+  } else if (!DataLoad(image, taken)) {
+    return;
   }
+  st.SettingsFileName = path;
   st.LoadingFlag = 0;
   f_.Command1_Click();
 }
@@ -413,12 +438,16 @@ QString SettingsFiles::UserDefaultsPath() const {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kDefaultsName);
 }
 
-void SettingsFiles::DefSave() {
+bool SettingsFiles::DefSave() {
   MainState& st = f_.State;
-  if (int code = DataSave()) {
-    Report(code, kTitleDefSave);
-    return;
-  }
+  // A failure is reported with the note that the program stays open: the settings are not lost
+  // unless the user then closes without saving.
+  const auto failed = [&](int code) {
+    const QString text = Q(FileErrorReportText(code)) + "\n" + Q(builtin::kNotSaved.In(CurrentLanguage()));
+    f_.prompts().Message(&f_, text, Res(kTitleDefSave), MessageButtons::Ok);
+    return false;
+  };
+  if (int code = DataSave()) return failed(code);
   st.SettingsFileName = Std(DefaultsPath());
   int code = WriteImage(st.SettingsFileName);
   if (code == FileErrorCode(FileFailure::NoPermission)) {
@@ -428,7 +457,7 @@ void SettingsFiles::DefSave() {
     st.SettingsFileName = Std(user);
     code = WriteImage(st.SettingsFileName);
   }
-  if (code) Report(code, kTitleDefSave);
+  return code ? failed(code) : true;
 }
 
 void SettingsFiles::DefLoad() {
@@ -438,15 +467,17 @@ void SettingsFiles::DefLoad() {
     const std::string p = Std(path);
     if (!store_.Exists(p)) continue;
     st.SettingsFileName = p;
+    kavrel::DataRecords image;
     bool empty = false;
-    if (int code = ReadImage(p, empty)) {
+    if (int code = ReadImage(p, image, empty)) {
       // Unreadable: reported, and the window still starts from the built-in values.
       Report(code, kTitleDefLoad);
       break;
     }
     if (empty) break;
-    DataLoad();
-    return;
+    // A file the reader refuses is followed, after its message, by the built-in values.
+    if (DataLoad(image)) return;
+    break;
   }
   FileDef_Click();
 }
@@ -458,15 +489,16 @@ void SettingsFiles::ComLineLoad() {
     DefLoad();
   } else {
     st.SettingsFileName = path;
+    kavrel::DataRecords image;
     bool empty = true;
     if (store_.Exists(path))
-      if (int code = ReadImage(path, empty)) {
+      if (int code = ReadImage(path, image, empty)) {
         // Unreadable: reported, and the window still starts from the built-in values.
         Report(code, kTitleOpen);
         empty = true;
       }
-    if (empty) FileDef_Click();
-    else DataLoad();
+    // A file the reader refuses is followed, after its message, by the built-in values.
+    if (empty || !DataLoad(image)) FileDef_Click();
   }
   SetTitle("Commancline File= " + Q(ShortenFname(st.SettingsFileName)));
 }
@@ -517,16 +549,19 @@ void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
     entry = DropChoice(answer ? Std(*answer) : std::string(), static_cast<int>(paths.size()));
   }
   const std::string& path = paths[static_cast<size_t>(entry - 1)];
-  // Only read, never run: a file that cannot be read, or holds nothing, changes nothing.
+  // Only read, never run: a file that cannot be read, holds nothing or is refused by the
+  // reader changes nothing.
+  kavrel::DataRecords image;
   bool empty = false;
-  int code = ReadImage(path, empty);
+  int code = ReadImage(path, image, empty);
   if (!code && empty) code = FileErrorCode(FileFailure::PastEnd);
   if (code) {
     Report(code, kTitleOpen);
     return;
   }
-  if (onPicture) SetTitle(Q(ShortenFname(path)));
-  DataLoad();
+  WhenTaken taken;
+  if (onPicture) taken.title = Q(ShortenFname(path));
+  if (!DataLoad(image, taken)) return;
   f_.State.SettingsFileName = path;
   f_.Command1_Click();
 }

@@ -207,6 +207,7 @@ void Form1::ConnectHandlers() {
     });
     connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { Text1_EditingFinished(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
+    connect(HScroll2[i], &ScrollBar::Settled, this, [this, i] { ScrollAutoRange(i); });
   }
   for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
   connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
@@ -378,7 +379,10 @@ void Form1::MainSmallWin_Click() {
 
 bool Form1::Form_QueryUnload() {
   if (prompts().Message(this, Res(1330), Res(1331), MessageButtons::OkCancel) != MessageAnswer::Ok) return true;
-  if (prompts().Message(this, Res(1332), Res(1333), MessageButtons::OkCancel) == MessageAnswer::Ok) settings().DefSave();
+  // Settings that could not be saved keep the program running; a later close may still end it
+  // without saving when the user answers Cancel to the save question.
+  if (prompts().Message(this, Res(1332), Res(1333), MessageButtons::OkCancel) == MessageAnswer::Ok)
+    return !settings().DefSave();
   return false;
 }
 

@@ -148,8 +148,11 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void Text1_Edited(int Index);
   void Text1_EditingFinished(int Index);
   void HScroll2_Change(int Index);
+  void ScrollAutoRange(int Index);
   void SetHScroll2();
   void HScroll2Adjust();
+  // A position or radius bar widens to hold its box's value, as the box's handler widens it.
+  void FitBarToBox(int Index);
   // A program write of a box's text; raises the box's change handler when the text differs.
   void SetText(int index, const QString& text);
 

@@ -139,7 +139,7 @@ const RecordRow kRecordMap[] = {
     Col(155, &CS::ColorLongC, F::Integer, C::LongText),
     Col(156, &CS::ColorTranC, F::Integer, C::LongText),
     Col(157, &CS::ColorComment, F::Integer, C::LongText),
-    Fld(158, 1, &Snap<&S::Label11>, F::Plain, C::Copy, E::Read, &Snap<&S::CommentText>),
+    Fld(158, 1, &Snap<&S::Comment>, F::Plain, C::Comment),
     Fld(159, 1, &Working<&PS::TiltLink>, F::Integer, C::IntVal),
     Fld(160, 1, &Working<&PS::TiltLinkOffset>, F::Number, C::Val),
     Fld(161, 1, &Mem<A, &MR::MemBrightness>, F::Number, C::Val),
@@ -300,6 +300,10 @@ int ReadField(const RecordRow& row, int k, const std::string& text, S& s) {
   FieldRef f = (row.readInto ? row.readInto : row.field)(s, k);
   switch (row.conv) {
     case Conv::Copy: *std::get<std::string*>(f) = text; return 0;
+    case Conv::Comment:
+      *std::get<std::string*>(f) = text;
+      s.CommentText = text;
+      return 0;
     case Conv::FocalPos: *std::get<std::string*>(f) = NumberText(LeadingNumber(text)); return 0;
     case Conv::Val: *std::get<double*>(f) = LeadingNumber(text); return 0;
     case Conv::ToolDiaSet: {
@@ -389,7 +393,12 @@ int ReadRecord(std::string& text, int record, SettingsSnapshot& s, Pass pass) {
       return 0;
     }
     case Source::RayOption: s.RayOption[static_cast<size_t>(row->index + k)] = LeadingNumber(text) != 0; return 0;
-    case Source::RayBox: s.RayText[static_cast<size_t>(row->index + k)] = text; return 0;
+    case Source::RayBox: {
+      // A box holds a number, as the writer stores it; an empty record leaves "0" in the box.
+      if (!text.empty() && !IsNumeric(text)) return kErrTypeMismatch;
+      s.RayText[static_cast<size_t>(row->index + k)] = text.empty() ? "0" : text;
+      return 0;
+    }
     case Source::Colour: {
       Converted<std::int32_t> v = row->conv == Conv::LongText ? LongOfText(text) : LongOfVal(text);
       if (!v.ok()) return v.error;
@@ -414,9 +423,21 @@ ReadResult ReadFirstPass(DataRecords& records, SettingsSnapshot& s) {
     if (error) {
       result.error = error;
       result.record = r;
-      break;
+      return result;
     }
   }
+  // The ray-mode boxes come with the second pass, but a text there that is not a number
+  // refuses the array now: the box would hold it, and no save could store it then.
+  SettingsSnapshot later = s;
+  for (const RecordRow& row : kRecordMap)
+    for (int r = row.record; row.source == Source::RayBox && r < row.record + row.count; ++r) {
+      std::string text = records[static_cast<size_t>(r)];
+      if (int error = ReadRecord(text, r, later, Pass::Second)) {
+        result.error = error;
+        result.record = r;
+        return result;
+      }
+    }
   return result;
 }
 
@@ -470,7 +491,8 @@ ReadResult ReadOldLayout(DataRecords& old, SettingsSnapshot& s) {
   c.ColorMatLong = RGB(100, 255, 200);
   c.ColorMatTrans = RGB(100, 200, 150);
   c.ColorComment = RGB(155, 155, 0);
-  s.Label11 = kOldLayoutComment;
+  s.Label11 = kOldLayoutComment;  // the comment line's caption; the layout keeps no comment
+  s.Comment.clear();
   s.Switch(SwitchId::Check12) = 0;
   s.P.TiltLinkOffset = 0;
   s.MemoryA.MemBrightness = kDefaultBrightnessA;

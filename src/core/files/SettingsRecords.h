@@ -73,6 +73,7 @@ enum class Conv {
   FlagText,    // true selects the list row, or sets the flag
   Zoom,        // brought into the bar's range in the array first, then Int(Val)
   FocalPos,    // the number text of Val
+  Comment,     // copy into the comment and into the prefix of the pitch read-out
   ToolDiaSet,  // Val; below 0.05 both tool diameters become 0.1
   OptionVal,   // selected when Val is not 0
   MenuFlag,    // empty checks the item, else Flag(text)
@@ -139,7 +140,8 @@ struct ReadResult {
 };
 
 // The first pass of the current reader over records 1 to 239 into the snapshot, rewriting
-// `records` as the reader does.
+// `records` as the reader does. It also refuses an array whose ray-mode box records (which
+// the second pass applies) hold a text that is not a number, with error 13 at that record.
 ReadResult ReadFirstPass(DataRecords& records, SettingsSnapshot& s);
 // The records the second pass applies once more with the handlers active, in order.
 std::span<const int> SecondPassRecords();
