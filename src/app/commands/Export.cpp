@@ -191,12 +191,14 @@ void Export::PointsSave(const std::string& SaveType) {
   }
   const std::optional<QString> path = ChooseFile(append ? kTitleAppend : kTitleSaveFile, !append);
   if (!path) return;
-  const std::optional<std::vector<NcPoint>> points = NcNewPoints(f_.State.Points, f_.State.P.RayCount, AskNegateX());
+  const NcSetting setting = CurrentSetting(*path);
+  const std::optional<std::vector<NcPoint>> points =
+      NcNewPoints(f_.State.Points, f_.State.P.RayCount, AskNegateX(), NcPairsOf(setting));
   if (!points) return ReportError(kNcErrorIndex);
 
   std::string bytes;
   if (!append) {
-    bytes = NcPointFileText(CurrentSetting(*path), *points);
+    bytes = NcPointFileText(setting, *points);
   } else {
     // Everything is read and asked before anything is written.
     std::string old;
@@ -209,7 +211,7 @@ void Export::PointsSave(const std::string& SaveType) {
       return;
     }
     const NcSeparators sep = separators ? AskSeparators(*points) : NcSeparators{};
-    bytes = NcPointFileAppendText(CurrentSetting(*path), read.file, sep, *points);
+    bytes = NcPointFileAppendText(setting, read.file, sep, *points);
   }
   if (int e = Write(*path, bytes)) return ReportError(e);
   host_->CloseFileNamingHelp();

@@ -37,6 +37,9 @@ QLabel* MakeOverlay(QWidget* parent, const QString& name, const char* text) {
   l->setAttribute(Qt::WA_TranslucentBackground);
   l->setAutoFillBackground(false);
   l->setStyleSheet("background: transparent;");
+  // The label lets the pointer's moves through to the picture, which reads them out; without
+  // tracking, a move over it with no button held would end at the label.
+  l->setMouseTracking(true);
   return l;
 }
 
