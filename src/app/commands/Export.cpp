@@ -12,6 +12,7 @@
 #include "app/commands/DialogFilters.h"
 #include "core/files/FileErrors.h"
 #include "core/files/NcErrors.h"
+#include "core/files/SettingsCommands.h"
 #include "core/files/ShapeFile.h"
 #include "core/files/ToolSettings.h"
 #include "app/mainwindow/Form1.h"
@@ -177,8 +178,10 @@ void Export::FileSavePointsAppendWithSep_Click() { CommentThenSave("APPENDSEP");
 
 void Export::CommentThenSave(const std::string& SaveType) {
   if (!PointsAreCurrent()) return;
-  const std::optional<QString> comment = f_.prompts().Input(&f_, Res(1365), Res(1366), f_.Label11->text());
+  const std::string shown = Std(f_.Label11->text());
+  const std::optional<QString> comment = f_.prompts().Input(&f_, Res(1365), Res(1366), Q(shown));
   if (!comment) return;
+  f_.State.Comment = CommentAfterPrompt(f_.State.Comment, shown, Std(*comment));
   f_.Label11->setText(*comment);
   PointsSave(SaveType);
 }

@@ -45,13 +45,14 @@ struct SettingsSnapshot {
   bool SmallWin = false;  // the MainSmallWin menu item checked
   std::array<bool, kRayOptionCount> RayOption{};
   std::array<std::string, kRayBoxCount> RayText;
-  std::string Label11;  // the comment label's caption; a file keeps it, a reader puts it into CommentText
+  std::string Label11;  // the comment label's caption (the old-layout reader sets it)
 
   // ---- state ------------------------------------------------------------------------------
   ParameterSet P;
   MemoryRecord MemoryA, MemoryB;
   ColorSet Colors;
   std::string CommentText;
+  std::string Comment;  // the comment a file keeps: the user's, never a read-out in the comment line
   std::string ToolPosSet;
   double ToolDiaSet = 0;
   double ExtRateSet = 0;
