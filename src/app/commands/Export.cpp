@@ -163,8 +163,10 @@ NcSetting Export::CurrentSetting(const QString& path) {
   return n;
 }
 
-void Export::ReportError(int number) {
-  f_.prompts().Message(&f_, Q(FileErrorReportText(number)), Res(kTitleError), MessageButtons::Ok);
+void Export::ReportError(int number) { Report(FileErrorReportText(number)); }
+
+void Export::Report(const std::string& text) {
+  f_.prompts().Message(&f_, Q(text), Res(kTitleError), MessageButtons::Ok);
   host_->CloseFileNamingHelp();
 }
 
@@ -207,7 +209,7 @@ void Export::PointsSave(const std::string& SaveType) {
     std::string old;
     if (int e = Read(*path, old)) return ReportError(e);
     const NcReadResult read = ReadNcPointFile(old);
-    if (read.error) return ReportError(read.error);
+    if (read.error) return Report(NcReadErrorText(read));
     if (!read.formatMatches) {
       f_.prompts().Message(&f_, "フォーマットが違います。\nXYZタイプ等他を選択してみてください。", QString(),
                            MessageButtons::Ok, MessageIcon::Warning);
