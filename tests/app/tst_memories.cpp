@@ -177,11 +177,11 @@ void MemoriesTest::loadingTakesNoSnapshot() {
   a.Type(15, "9");
   int redraws = f.RedrawCount;
   f.State.LoadingFlag = -1;
-  Form1::SetValue(f.Check6[1], 0);
+  SetValue(f.Check6[1], 0);
   QVERIFY(f.Check6[0]->isEnabled());
-  Form1::SetValue(f.Check6[1], 1);
-  Form1::SetValue(f.Check6[0], 1);
-  Form1::SetValue(f.Check9, 1);
+  SetValue(f.Check6[1], 1);
+  SetValue(f.Check6[0], 1);
+  SetValue(f.Check9, 1);
   f.State.LoadingFlag = 0;
   QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   QCOMPARE(f.RedrawCount, redraws);

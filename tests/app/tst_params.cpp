@@ -199,7 +199,7 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt() {
   Form1& f = a.f();
   a.Type(9, tilt);
   a.Type(16, "4");
-  Form1::SetValue(f.Check12, 1);
+  SetValue(f.Check12, 1);
   QCOMPARE(f.State.P.TiltLinkOffset, LN(tilt) - 4);
   if (!std::isnan(offset)) f.State.P.TiltLinkOffset = offset;
   a.Type(box, typed);
@@ -258,7 +258,7 @@ void ParamsTest::pastedHugeValuesStayInRange() {
   QFETCH(bool, opened);
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check3, 1);
+  SetValue(f.Check3, 1);
   if (opened) {
     f.State.LoadingFlag = -1;
     f.HScroll2Adjust();

@@ -15,13 +15,13 @@ class QMimeData;
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 class SettingsFiles : public QObject {
   Q_OBJECT
  public:
-  // `store` defaults to the disk.
-  SettingsFiles(Form1& f, FileStore& store);
+  SettingsFiles(Session& session, MainView& view);
   ~SettingsFiles() override;
 
   // The settings record array, as the last save filled it or the last file read brought it.
@@ -72,7 +72,8 @@ class SettingsFiles : public QObject {
   // The forward-mode captions and enables when switches set while loading left the reverse ones.
   void MatchLayoutToSwitch();
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
   FileStore& store_;
   QString dialogFileName_;  // the file dialog keeps the name it last held
 };
