@@ -22,7 +22,8 @@ struct MainState {
   ColorSet Colors;
   PointArrays Points;         // written by the tracers, read by the read-outs and the exports
   // Whether the last redraw traced the current setting into Points (not when it failed
-  // validation: the arrays then hold whatever was traced before, a memory's points say).
+  // validation or its tracer stopped before the fan: the arrays then hold whatever was traced
+  // before, a memory's points or an earlier design's, say).
   bool PointsHoldCurrent = false;
   DesignState Design;
   MemoryRecord MemoryA, MemoryB;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "AppFixture.h"
+#include "app/windows/Form4.h"
 #include "core/model/ParamTable.h"
 #include "app/commands/Export.h"
 #include "core/files/NcPointFile.h"
@@ -119,6 +120,8 @@ class ExportTest : public QObject {
   void appendRefusesWhatItCannotExtend();
   void cancelling();
   void untracedSettingIsRefused();
+  void earlierDesignIsNeverExported();
+  void switchedOffWaveWritesZeroColumns();
   void failedWritesLeaveTheOldFile();
   void nameWithoutExtensionTakesTheFilters();
   void shapeFileInReverseRayMode();
@@ -172,6 +175,7 @@ void ExportTest::newFileAsksInOrderAndWritesTheCurrentSetting() {
 void ExportTest::newFileNegatesXOnlyWhenAsked() {
   Rig r;
   r.f().Check10->setChecked(true);  // reverse-ray mode: the date names the wavefront
+  r.f().Check2->setChecked(true);   // both waves, so that both pairs hold the design
   r.SaveNew("neg.csv", "", true);
   const NcOldFile file = Parse(ReadFile(r.Path("neg.csv")));
   QCOMPARE(QString::fromStdString(file.header[3]), QString("2026/12/26 10:30:15 Point"));
@@ -321,6 +325,86 @@ void ExportTest::untracedSettingIsRefused() {
   r.a.Type(1, "50");
   r.SaveNew("ok.csv");
   QCOMPARE(r.FolderFiles(), QStringList({"ok.csv"}));
+}
+
+// The reverse tracer designs nothing for fewer than 8 rays, nor for a concave equiangular
+// wavefront whose sources lie inside the bore; the arrays then still hold the earlier design.
+void ExportTest::earlierDesignIsNeverExported() {
+  Rig r;
+  Form1& f = r.f();
+  const QString refusal = U("現在の設定は描画されていません。\n設定を直して再描画してから保存してください。");
+  auto refusesBoth = [&](const char* what) {
+    for (const char* item : {"FileRevSave", "FileSavePoints", "FileSavePointsAppend"}) {
+      r.Run(item);
+      QVERIFY2(r.Kinds() == QStringList({U("message:注意：ﾎﾟｲﾝﾂｾｲﾌﾞ")}), what);
+      QCOMPARE(r.p().asked[0].text, refusal);
+    }
+  };
+  auto rows = [](const std::string& bytes) {
+    return std::count(bytes.begin(), bytes.end(), '\n') - 3;  // after the path, date and key records
+  };
+  f.Check10->click();  // reverse-ray mode, a focal point on a plate
+  r.a.Type(5, "11");
+  r.p().files = {FileChoice{r.Path("shape11.csv"), 0}};
+  r.Run("FileRevSave");
+  QCOMPARE(rows(ReadFile(r.Path("shape11.csv"))), 11);
+
+  r.a.Type(5, "7");
+  QCOMPARE(f.Text1[5]->text(), QString("7"));
+  refusesBoth("7 rays");
+
+  r.a.Type(5, "11");
+  f.Check3->click();  // a cylinder
+  if (!f.Check5->isChecked()) f.Check5->click();  // concave: a bore of radius box 7, the sources on box 10
+  f.form4()->Option1[3]->click();
+  QCOMPARE(QString::fromStdString(f.State.LayModeSet), U("Ｅquiangular"));
+  r.a.Type(7, "50");
+  r.a.Type(10, "60");
+  QVERIFY(f.Label9->text().startsWith("  Tool Len=("));
+  r.a.Type(10, "40");
+  QCOMPARE(f.Label9->text(), U("振動子面は設計されていません：外径Ｒが内径Ｒより小さい"));
+  refusesBoth("sources inside the bore");
+  QCOMPARE(r.FolderFiles(), QStringList({"shape11.csv"}));
+
+  r.a.Type(10, "60");  // designed again: the exports write
+  r.p().files = {FileChoice{r.Path("equi.csv"), 0}};
+  r.Run("FileRevSave");
+  QCOMPARE(rows(ReadFile(r.Path("equi.csv"))), 11);
+}
+
+// A wave that is switched off has no pass in reverse-ray mode, so its tool arrays keep an
+// earlier design's points; its pair of columns is written as zeros.
+void ExportTest::switchedOffWaveWritesZeroColumns() {
+  Rig r;
+  Form1& f = r.f();
+  f.Check10->click();
+  f.Check2->click();  // both waves
+  r.a.Type(1, "30");  // a longer time: every tool point lies away from 0
+  const PointArrays before = f.State.Points;
+  r.a.Type(1, "20");
+  f.Check2->click();  // transverse off
+  r.SaveNew("long.csv");
+  f.Check2->click();
+  f.Check8->click();  // longitudinal off
+  r.SaveNew("trans.csv");
+
+  const NcOldFile longOnly = Parse(ReadFile(r.Path("long.csv")));
+  const NcOldFile transOnly = Parse(ReadFile(r.Path("trans.csv")));
+  QCOMPARE(longOnly.header[28], std::string("Transversal OFF"));
+  QCOMPARE(transOnly.header[26], std::string("Longitudinal OFF"));
+  QCOMPARE(longOnly.rows.size(), size_t(13));
+  QCOMPARE(transOnly.rows.size(), size_t(13));
+  const PointArrays& pts = f.State.Points;
+  for (size_t i = 0; i < 13; ++i) {
+    QVERIFY(before.ToolY[i] != 0 && before.ToolYT[i] != 0);
+    QCOMPARE(longOnly.rows[i].xt, 0.0);
+    QCOMPARE(longOnly.rows[i].yt, 0.0);
+    QVERIFY(longOnly.rows[i].y != before.ToolY[i]);  // the design at 20 us
+    QCOMPARE(transOnly.rows[i].x, 0.0);
+    QCOMPARE(transOnly.rows[i].y, 0.0);
+    QVERIFY(Near(transOnly.rows[i].xt, pts.ToolXT[i]) && Near(transOnly.rows[i].yt, pts.ToolYT[i]));
+  }
+  QVERIFY(ReadFile(r.Path("long.csv")).find("\r\n\" 1\",\"") != std::string::npos);
 }
 
 void ExportTest::failedWritesLeaveTheOldFile() {

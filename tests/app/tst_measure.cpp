@@ -43,6 +43,14 @@ void RightClick(Form1& f, QPoint pos) {
 
 QImage Picture(Form1& f) { return f.Canvas().Image().copy(); }
 
+// A point of the window where the pointer is over `w` itself, not over a widget on top of it.
+QPoint Over(Form1& f, QWidget* w) {
+  for (int y = 0; y < w->height(); y += 2)
+    for (int x = 0; x < w->width(); x += 4)
+      if (f.childAt(w->mapTo(&f, QPoint(x, y))) == w) return w->mapTo(&f, QPoint(x, y));
+  return {-1, -1};
+}
+
 }  // namespace
 
 class MeasureTest : public QObject {
@@ -53,6 +61,7 @@ class MeasureTest : public QObject {
   void timeBaseVelocity();
   void dragHistoryAndRedraw();
   void clickBringsTheRayModeWindowBack();
+  void readoutClickStaysOnTheLabel();
 };
 
 void MeasureTest::originAndPointerReadOuts() {
@@ -170,6 +179,45 @@ void MeasureTest::clickBringsTheRayModeWindowBack() {
   Press(f, Qt::LeftButton, At(1, 1));
   QVERIFY(!f.form4()->isVisible());  // a minimised window is left alone
   Release(f, Qt::LeftButton, At(1, 1));
+}
+
+// A click on a read-out over the picture opens its colour chooser and nothing else: no
+// measurement in Label9, no measuring origin, no ray-mode window brought back. Moves over a
+// read-out still reach the picture. The events go to the window, which hands them to the
+// widget under the pointer as a user's would.
+void MeasureTest::readoutClickStaysOnTheLabel() {
+  AppFixture a;
+  Form1& f = a.f();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QWindow* window = f.windowHandle();
+  SetValue(f.Check10, 1);
+  f.form4()->hide();
+  int choosers = 0;
+  for (QLabel* l : {f.Label4, f.Label5, f.Label6, f.Label7, f.Label8, f.Label9, f.Label11, f.Label12}) {
+    if (l->text().isEmpty()) l->setText("read-out");  // a read-out left empty by the mode in force
+    const QPoint at = Over(f, l);
+    QVERIFY2(at.x() >= 0, qPrintable(l->objectName()));
+    const QString label9 = f.Label9->text();
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QTest::mouseClick(window, Qt::RightButton, {}, at);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    choosers += 2;  // the click's, the double click's first
+    QCOMPARE(a.prompts.Count("color"), choosers);
+    QCOMPARE(f.Label9->text(), label9);
+    QCOMPARE(f.State.Measure.OriginShown, std::int16_t(0));
+    QVERIFY2(!f.form4()->isVisible(), qPrintable(l->objectName()));
+  }
+
+  // The pointer over a read-out reads out; a drag from the picture across one measures.
+  const QPoint onPicture = Over(f, f.Picture1), onLabel = Over(f, f.Label9);
+  QTest::mouseMove(window, Over(f, f.Label4));
+  QVERIFY(f.Label4->text().startsWith("X=("));
+  QTest::mousePress(window, Qt::LeftButton, {}, onPicture);
+  f.form4()->hide();
+  QTest::mouseMove(window, onLabel);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, onLabel);
+  QVERIFY2(f.Label9->text().contains(QString::fromUtf8(" θ=")), qPrintable(f.Label9->text()));
+  QVERIFY(f.Label9->text() != QString::fromUtf8("000.00 θ=000.00"));
 }
 
 QTEST_MAIN(MeasureTest)

@@ -2,6 +2,10 @@
 // values, the odd ray count, the wall-thickness caption and the scroll-bar adapter.
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -35,6 +39,9 @@ class ParamsTest : public QObject {
   void viewBarRedraws();
   void reversedBarMovesTowardsTheEndItPointsAt();
   void rangeChangeRaisesOneChange();
+  void barsDragUnderTheMouse_data();
+  void barsDragUnderTheMouse();
+  void heldBarKeepsItsRange();
   void typedValues_data();
   void typedValues();
   void programWriteKeepsTheCaret();
@@ -51,6 +58,24 @@ QLineEdit* FocusBox(Form1& f, int index) {
   box->setFocus();
   box->selectAll();
   return box->hasFocus() ? box : nullptr;
+}
+
+// A part of a bar as its style draws it: the handle or the track it runs in.
+QRect Part(const ScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  bar->initStyleOption(&opt);
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// The main window shown at a width of its own (0: the default size), every bar taking input.
+bool ShowAllBars(Form1& f, int width) {
+  SetValue(f.Check3, 1);     // a cylinder: bars 7, 10 and 11
+  SetValue(f.Check1[2], 1);  // a lens face: bar 16
+  if (width) f.resize(width, f.height());
+  f.show();
+  if (!QTest::qWaitForWindowExposed(&f)) return false;
+  QCoreApplication::processEvents();
+  return width == 0 || f.width() == width;
 }
 
 }  // namespace
@@ -373,6 +398,95 @@ void ParamsTest::rangeChangeRaisesOneChange() {
   b.SetMin(70000);
   QCOMPARE(b.Min(), 32767);
   QCOMPARE(changes, QList<int>({80, 50, 200}));
+}
+
+// Every bar has a track to drag its handle along, at the smallest window and at a wide one;
+// pixel by pixel, a drag to the right moves the value up by about a pixel's share of the range.
+void ParamsTest::barsDragUnderTheMouse_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("default size") << 0;
+  QTest::newRow("1920 wide") << 1920;
+}
+
+void ParamsTest::barsDragUnderTheMouse() {
+  QFETCH(int, width);
+  AppFixture a;
+  Form1& f = a.f();
+  QVERIFY(ShowAllBars(f, width));
+  auto* panel = f.findChild<QScrollArea*>("BottomPanel");
+  QVERIFY(panel);
+  for (int i = 0; i < kParamCount; ++i) {
+    ScrollBar* bar = f.HScroll2[i];
+    QVERIFY(bar->isEnabled());
+    panel->ensureWidgetVisible(bar);
+    const QRect handle = Part(bar, QStyle::SC_ScrollBarSlider);
+    const int travel = Part(bar, QStyle::SC_ScrollBarGroove).width() - handle.width();
+    QVERIFY2(travel >= ScrollBar::kMinTravel, qPrintable(QString("bar %1: %2 px").arg(i).arg(travel)));
+    // A pixel's share of the range, twice over for the value the handle starts from between
+    // two pixels, and one more for the odd ray count.
+    const double share = double(bar->Max() - bar->Min()) / travel;
+    const double perPixel = 2 * share + (i == 5 ? 2 : 1);
+    const int start = bar->Value();
+    QPoint at = handle.center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    int last = start;
+    for (int px = 1; px <= 7; ++px) {
+      at.rx() += 1;
+      QTest::mouseMove(bar, at);
+      QVERIFY2(bar->Value() >= last && bar->Value() - last <= perPixel,
+               qPrintable(QString("bar %1 at +%2 px: %3 after %4").arg(i).arg(px).arg(bar->Value()).arg(last)));
+      last = bar->Value();
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    if (7 * share >= 1) QVERIFY2(last > start, qPrintable(QString("bar %1 stayed at %2").arg(i).arg(start)));
+    QCOMPARE(LN(a.Text(i)) * ParamFactor(i), double(bar->Value()));
+  }
+}
+
+// While the handle is held the bar keeps its range, so that the value stays under the pointer
+// both ways; let go, the range follows the value once.
+void ParamsTest::heldBarKeepsItsRange() {
+  AppFixture a;
+  Form1& f = a.f();
+  QVERIFY(ShowAllBars(f, 1920));
+  ScrollBar* bar = f.HScroll2[1];
+  QCOMPARE(a.Text(1), QString("25"));
+  QCOMPARE(bar->Min(), -400);
+  QCOMPARE(bar->Max(), 400);
+  QSignalSpy ranges(bar, &QAbstractSlider::rangeChanged);
+  QPoint at = Part(bar, QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, at);
+  // To the right end and past it ...
+  int last = bar->Value();
+  while (at.x() < bar->width() + 20) {
+    at.rx() += 5;
+    QTest::mouseMove(bar, at);
+    QVERIFY(bar->Value() >= last);
+    last = bar->Value();
+  }
+  QCOMPARE(bar->Value(), 400);
+  QCOMPARE(a.Text(1), QString("40"));
+  // ... and back to the left: the value follows the pointer down.
+  for (int k = 0; k < 40; ++k) {
+    at.rx() -= 5;
+    QTest::mouseMove(bar, at);
+    QVERIFY(bar->Value() <= last);
+    last = bar->Value();
+  }
+  QVERIFY(last < 400);
+  at = Part(bar, QStyle::SC_ScrollBarGroove).topRight() + QPoint(10, 1);
+  QTest::mouseMove(bar, at);
+  QCOMPARE(bar->Value(), 400);
+  QCOMPARE(ranges.count(), 0);
+  QCOMPARE(bar->Min(), -400);
+  QCOMPARE(bar->Max(), 400);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+  QCOMPARE(ranges.count(), 1);
+  QCOMPARE(bar->Min(), -800);
+  QCOMPARE(bar->Max(), 800);
+  QCOMPARE(bar->Value(), 400);
+  QCOMPARE(bar->LargeChange(), 20);
+  QCOMPARE(a.Text(1), QString("40"));
 }
 
 // Typed from the keyboard, a value is the value taken: the picture follows the keystrokes that

@@ -82,7 +82,8 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves_data() {
   const char* names[] = {"forward memories of other ray counts", "reverse memory under forward",
                          "two reverse memories under reverse", "memory with a cylinder radius of 0",
                          "invalid current setting", "tool marks and mode conversion",
-                         "edge rays that stay in the lens, invalid current"};
+                         "edge rays that stay in the lens, invalid current",
+                         "memory that designs nothing, invalid current"};
   for (int k = 0; k < int(std::size(names)); ++k) QTest::newRow(names[k]) << k;
 }
 
@@ -113,6 +114,16 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
          Type(f, 6, "90");
        },
        [](Form1& f) { Type(f, 1, "0"); }},
+      {"designs nothing",
+       [](Form1& f) {
+         Click(f.Check3);
+         if (Value(f.Check5) != 1) Click(f.Check5);  // concave
+         ReverseMode(f, true, "Ｅquiangular");
+         Type(f, 7, "50");
+         Type(f, 10, "60");
+       },
+       [](Form1& f) { Type(f, 10, "40"); },  // the sources inside the bore: Label9 says so
+       [](Form1& f) { ReverseMode(f, false, "Point"); Type(f, 1, "0"); }},
   };
   const Scenario& s = scenarios[scenario];
   Twins t;

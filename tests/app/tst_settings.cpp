@@ -153,13 +153,17 @@ class SettingsTest : public QObject {
   void saveOpenAndReopen_data();
   void saveOpenAndReopen();
   void headerVariantsAndForeignFiles();
+  void rejectedOpensChangeNothing();
+  void savedVelocitiesComeBackWhateverRowIsSelected();
   void oldLayoutFileInReverseRayMode();
+  void bothReadersKeepValuesBeyondTheBarsRanges();
   void cancelledDialogsChangeNothing();
   void saveErrorsAndEntries();
   void failedSaveLeavesThePreviousFile();
   void defaultsFileAcrossStarts();
   void readOnlyProgramFolderUsesTheConfigurationFolder();
   void commandLine();
+  void refusedStartFileGivesTheBuiltInValues();
   void unreadableFilesChangeNothing();
   void drops();
 };
@@ -357,7 +361,9 @@ void SettingsTest::headerVariantsAndForeignFiles() {
     QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U(c.title) + Shortened(path));
     QCOMPARE(a.Text(3), QString("1480"));
   }
-  // A header that differs by letter case or a trailing blank is foreign: the built-in values.
+  // A header that differs by letter case or a trailing blank is foreign: nothing changes.
+  const QString title = a.f().windowTitle();
+  const std::string name = a.f().State.SettingsFileName;
   for (std::string header : {SettingsHeader(SettingsVersion::V210) + " ", std::string("kavrelV2.10")}) {
     r[0] = header;
     const QString path = a.folder.filePath("foreign.dat");
@@ -365,11 +371,11 @@ void SettingsTest::headerVariantsAndForeignFiles() {
     WriteImage(path, r);
     a.prompts.asked.clear();
     Open(a, path, 2);
-    QCOMPARE(a.prompts.asked.last().text, U("ファイルの構造が違います。\n既定値をロードします。"));
+    QCOMPARE(a.prompts.asked.last().text, U("ファイルの構造が違います。\n現在の設定は変更されていません。"));
     QCOMPARE(a.prompts.asked.last().title, QString());
-    QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U("    既定値"));
-    QCOMPARE(a.Text(3), QString("1500"));
-    QCOMPARE(a.f().State.SettingsFileName, Std(path));
+    QCOMPARE(a.f().windowTitle(), title);
+    QCOMPARE(a.Text(3), QString("1480"));
+    QCOMPARE(a.f().State.SettingsFileName, name);
     QCOMPARE(a.f().State.LoadingFlag, std::int16_t(0));
   }
   // The text entry reads nothing, though the path is taken.
@@ -377,6 +383,112 @@ void SettingsTest::headerVariantsAndForeignFiles() {
   Open(a, a.folder.filePath("notes.txt"), 3);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().State.SettingsFileName, Std(a.folder.filePath("notes.txt")));
+}
+
+void SettingsTest::rejectedOpensChangeNothing() {
+  AppFixture a;
+  Form1& f = a.f();
+  MakeSetting(a, true);
+  a.Type(1, "30");
+  QCOMPARE(f.settings().DataSave(), 0);
+  DataRecords good = f.settings().DataRecords;
+  // An NC point file just written (with the settings file it saves first).
+  const QString nc = a.folder.filePath("points.csv");
+  a.prompts.inputs = {QString("probe A")};
+  a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
+  a.prompts.files = {FileChoice{a.folder.filePath("design.def"), 0}, FileChoice{nc, 0}};
+  f.MenuItem("FileSavePoints")->trigger();
+  QVERIFY(QFile::exists(nc));
+  a.Type(1, "31");  // not saved
+  const auto file = [&](const char* name, auto change) {
+    DataRecords r = good;
+    change(r);
+    const QString path = a.folder.filePath(name);
+    WriteImage(path, r);
+    return path;
+  };
+  const QString refused = file("refused.def", [](DataRecords& r) { r[153] = "blue"; });
+  const QString rayBox = file("raybox.def", [](DataRecords& r) { r[245] = "abc"; });
+  DataRecords old;
+  old[0] = SettingsHeader(SettingsVersion::Unversioned);
+  for (int r = 1; r <= 125; ++r)
+    if (int e = OldLayoutElement(r); e >= 0) old[e] = good[r];
+  old[66].clear();
+  WriteImage(a.folder.filePath("old.def"), old);
+  QFile(a.folder.filePath("empty.def")).open(QIODevice::WriteOnly);
+  const struct { QString path; const char* text; const char* title; } cases[] = {
+      {nc, "ファイルの構造が違います。\n現在の設定は変更されていません。", ""},
+      {a.folder.filePath("empty.def"), "ファイルの構造が違います。\n現在の設定は変更されていません。", ""},
+      {refused, "データ形式ミスマッチ！ at #153\nERR No.=  13", "注意：ﾃﾞﾌﾛｰﾄﾞ"},
+      {rayBox, "データ形式ミスマッチ！ at #245\nERR No.=  13", "注意：ﾃﾞﾌﾛｰﾄﾞ"},
+      {a.folder.filePath("old.def"), "エラーです！\nERR No.=  13", "注意:ファイルオープン"},
+  };
+  const SettingsSnapshot before = f.settings().Take();
+  const DataRecords records = f.settings().DataRecords;
+  const QString title = f.windowTitle();
+  const std::string name = f.State.SettingsFileName;
+  QCOMPARE(Value(f.Check6[1]), 0);
+  const auto unchanged = [&](const QString& what) {
+    const SettingsSnapshot now = f.settings().Take();
+    QVERIFY2(now.Text1 == before.Text1 && now.Switches == before.Switches && now.ListRows == before.ListRows &&
+                 now.RayText == before.RayText && now.Colors.ColorB == before.Colors.ColorB,
+             qPrintable(what));
+    QCOMPARE(a.Text(1), QString("31"));
+    QCOMPARE(f.windowTitle(), title);
+    QCOMPARE(f.State.SettingsFileName, name);
+    QVERIFY(f.settings().DataRecords == records);
+    QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
+  };
+  for (const auto& c : cases) {
+    Open(a, c.path);
+    QCOMPARE(a.prompts.asked.last().text, U(c.text));
+    QCOMPARE(a.prompts.asked.last().title, U(c.title));
+    unchanged(c.path);
+    if (c.path == refused || c.path == rayBox) {
+      DropFiles(f.Picture1, {c.path});
+      QCOMPARE(a.prompts.asked.last().text, U(c.text));
+      unchanged("dropped " + c.path);
+    }
+  }
+  // The setting still saves.
+  a.prompts.asked.clear();
+  Save(a, a.folder.filePath("after.def"));
+  QCOMPARE(a.prompts.Count("message"), 0);
+  // The second line in English.
+  AppFixture e(Language::EnglishUS);
+  Open(e, nc);
+  QCOMPARE(e.prompts.asked.last().text, U("ファイルの構造が違います。\nThe current setting has not been changed."));
+}
+
+void SettingsTest::savedVelocitiesComeBackWhateverRowIsSelected() {
+  // Rows whose selection only the last records keep: lens 15, couplant 13, test material 21.
+  AppFixture a;
+  Form1& f = a.f();
+  f.List2->setCurrentRow(21);
+  f.List1->setCurrentRow(15);
+  f.List3->setCurrentRow(13);
+  a.Type(4, "3000");
+  a.Type(8, "1500");
+  a.Type(2, "2222");
+  a.Type(3, "1480");
+  const QString path = a.folder.filePath("materials.def");
+  Save(a, path);
+  f.MenuItem("FileDef")->trigger();
+  QCOMPARE(a.Text(2), QString("2325"));
+  Open(a, path);
+  QFile::copy(path, a.folder.filePath("KvrDef.ini"));
+  std::unique_ptr<Form1> next = Restart(a);
+  for (Form1* w : {&f, next.get()}) {
+    QCOMPARE(w->Text1[2]->text(), QString("2222"));
+    QCOMPARE(w->Text1[3]->text(), QString("1480"));
+    QCOMPARE(w->Text1[4]->text(), QString("3000"));
+    QCOMPARE(w->Text1[8]->text(), QString("1500"));
+    QCOMPARE(w->List1->currentRow(), 15);
+    QCOMPARE(w->List2->currentRow(), 21);
+    QCOMPARE(w->List3->currentRow(), 13);
+  }
+  QCOMPARE(a.prompts.Count("message"), 0);
+  Quit(a, next, false);
 }
 
 void SettingsTest::oldLayoutFileInReverseRayMode() {
@@ -425,6 +537,38 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
   const int after = a.f().RedrawCount;
   a.Type(3, "1490");
   QVERIFY(a.f().RedrawCount > after);
+}
+
+void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
+  AppFixture a;
+  Form1& f = a.f();
+  SetValue(f.Check3, 1);
+  QCOMPARE(f.settings().DataSave(), 0);
+  const DataRecords current = f.settings().DataRecords;
+  // Boxes 0, 1, 7, 10 and 15, beyond the ranges their bars have after the built-in values.
+  const struct { int box; const char* text; } boxes[] = {{0, "-150"}, {1, "300"}, {7, "30"}, {10, "25"}, {15, "60"}};
+  DataRecords old;
+  old[0] = SettingsHeader(SettingsVersion::Unversioned);
+  for (int r = 1; r <= 125; ++r)
+    if (int e = OldLayoutElement(r); e >= 0) old[e] = current[r];
+  DataRecords now = current;
+  for (const auto& b : boxes) {
+    old[b.box + 1] = b.text;  // old records 1 to 16 hold boxes 0 to 15, as current records do
+    now[b.box + 1] = b.text;
+  }
+  const QString oldPath = a.folder.filePath("old.def"), nowPath = a.folder.filePath("now.def");
+  WriteImage(oldPath, old);
+  WriteImage(nowPath, now);
+  for (const QString& path : {oldPath, nowPath}) {
+    f.MenuItem("FileDef")->trigger();
+    QCOMPARE(f.HScroll2[7]->Max(), 200);
+    Open(a, path);
+    QCOMPARE(a.prompts.Count("message"), 0);
+    for (const auto& b : boxes) {
+      QCOMPARE(a.Text(b.box), QString(b.text));
+      QCOMPARE(a.Bar(b.box), int(LN(QString(b.text)) * 10));
+    }
+  }
 }
 
 void SettingsTest::cancelledDialogsChangeNothing() {
@@ -556,6 +700,40 @@ void SettingsTest::commandLine() {
   WriteImage(a.folder.filePath("foreign.def"), r);
   AppFixture foreign(Language::Japanese, {a.folder.filePath("foreign.def")});
   QCOMPARE(foreign.Text(3), QString("1450"));
+}
+
+void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
+  AppFixture a;
+  a.Type(1, "40");
+  QCOMPARE(a.f().settings().DataSave(), 0);
+  const DataRecords good = a.f().settings().DataRecords;
+  const struct { int record; const char* text; const char* message; } damages[] = {
+      {153, "blue", "データ形式ミスマッチ！ at #153\nERR No.=  13"},
+      {245, "abc", "データ形式ミスマッチ！ at #245\nERR No.=  13"},
+  };
+  for (const auto& d : damages)
+    for (bool commandLine : {false, true}) {
+      AppFixture b;
+      DataRecords r = good;
+      r[static_cast<size_t>(d.record)] = d.text;
+      const QString path = b.folder.filePath(commandLine ? "named.def" : "KvrDef.ini");
+      WriteImage(path, r);
+      Form1Options o;
+      o.prompts = &b.prompts;
+      o.programFolder = b.folder.path();
+      if (commandLine) o.commandLine = {path};
+      b.prompts.asked.clear();
+      std::unique_ptr<Form1> f = Main(o);
+      QCOMPARE(b.prompts.Count("message"), 1);
+      QCOMPARE(b.prompts.asked[0].text, U(d.message));
+      QCOMPARE(f->Text1[1]->text(), QString("25"));
+      QCOMPARE(f->List1->currentRow(), 0);
+      QCOMPARE(f->VScroll2->Value(), 220);
+      QCOMPARE(f->State.Colors.ColorB, RGB(240, 240, 240));
+      QCOMPARE(FromQColor(f->Canvas().Image().pixelColor(1, 1)), RGB(240, 240, 240));
+      QCOMPARE(f->windowTitle(), U("Commancline File= ") + Shortened(path));
+      Quit(b, f, false);
+    }
 }
 
 void SettingsTest::unreadableFilesChangeNothing() {

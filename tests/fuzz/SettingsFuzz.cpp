@@ -1,5 +1,6 @@
 // Arbitrary bytes through the settings file image reader and every conversion the readers
-// make: nothing may crash, and what the reader gives must survive a save and a re-read.
+// make: nothing may crash, whatever a reader takes must save, and the save must survive a
+// re-read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@ namespace {
 SettingsSnapshot WindowLike() {
   SettingsSnapshot s;
   s.Bars = {BarState{0, 2000, -2000}, BarState{0, 2000, -2000}, BarState{220, 40, 400}};
+  s.RayText = {"0", "0", "0", "0"};
   return s;
 }
 }  // namespace
@@ -33,10 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   DataRecords old = records;
   SettingsSnapshot o = WindowLike();
-  (void)ReadOldLayout(old, o);
+  const ReadResult oldResult = ReadOldLayout(old, o);
 
-  // Whatever was read saves (or fails cleanly) and reads back whole.
-  DataRecords saved = records;
-  if (DataSave(s, saved) == 0 && DecodeImage(EncodeImage(saved)) != saved) std::abort();
+  // A setting a reader took saves, and the saved array reads back whole.
+  for (auto [taken, snapshot] : {std::pair{!first.error, &s}, std::pair{!oldResult.error, &o}}) {
+    if (!taken) continue;
+    DataRecords saved = records;
+    if (DataSave(*snapshot, saved) != 0) std::abort();
+    if (DecodeImage(EncodeImage(saved)) != saved) std::abort();
+  }
   return 0;
 }

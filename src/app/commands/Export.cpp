@@ -72,7 +72,8 @@ void Export::MainOptionToolDia_Click() {
   if (s.LoadingFlag != 0) return;
   const QString defaultText = Q(StrText(s.P.ToolDia));
   for (bool again = false;; again = true) {
-    const std::optional<QString> answer = session_.prompts().Input(&view_.Window(), Q(ToolDiaPrompt(again)), Res(1374), defaultText);
+    const std::optional<QString> answer =
+        session_.prompts().Input(&view_.Window(), Q(ToolDiaPrompt(again)), Res(1374), defaultText);
     const ToolDiaAnswer a = ReadToolDiaAnswer(Std(answer.value_or(QString())));
     if (a.kind == ToolAnswer::Empty) return;
     if (a.kind == ToolAnswer::Again) continue;
@@ -92,7 +93,8 @@ void Export::MainOptionToolPos_Click() {
   if (s.LoadingFlag != 0) return;
   const QString defaultText = s.P.ToolPos == "O" ? "Outer" : "Inner";
   for (bool again = false;; again = true) {
-    const std::optional<QString> answer = session_.prompts().Input(&view_.Window(), Q(ToolSidePrompt(again)), Res(1378), defaultText);
+    const std::optional<QString> answer =
+        session_.prompts().Input(&view_.Window(), Q(ToolSidePrompt(again)), Res(1378), defaultText);
     const ToolSideAnswer a = ReadToolSideAnswer(Std(answer.value_or(QString())));
     if (a.kind == ToolAnswer::Empty) return;
     if (a.kind == ToolAnswer::Again) continue;
@@ -106,7 +108,8 @@ void Export::MainOptionToolPos_Click() {
 
 bool Export::PointsAreCurrent() {
   if (session_.State.PointsHoldCurrent) return true;
-  session_.prompts().Message(&view_.Window(), Q(NcNotTracedText()), Res(kTitleError), MessageButtons::Ok, MessageIcon::Warning);
+  session_.prompts().Message(&view_.Window(), Q(NcNotTracedText()), Res(kTitleError), MessageButtons::Ok,
+                             MessageIcon::Warning);
   return false;
 }
 
@@ -126,14 +129,15 @@ std::optional<QString> Export::ChooseFile(int titleText, bool confirmReplace) {
 }
 
 bool Export::AskNegateX() {
-  return session_.prompts().Message(&view_.Window(), "加工を正回転にする為、X軸を負数にしますか？", "X軸", MessageButtons::YesNo) ==
-         MessageAnswer::Yes;
+  return session_.prompts().Message(&view_.Window(), "加工を正回転にする為、X軸を負数にしますか？", "X軸",
+                                    MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 NcSeparators Export::AskSeparators(const std::vector<NcPoint>& points) {
   std::optional<int> count;
   while (!count) {
-    const std::optional<QString> answer = session_.prompts().Input(&view_.Window(), "セパレート数を指定します", "セパレート数", "3");
+    const std::optional<QString> answer =
+        session_.prompts().Input(&view_.Window(), "セパレート数を指定します", "セパレート数", "3");
     count = NcSeparatorCount(Std(answer.value_or(QString())));
   }
   const QString prompt = "Y,YTのセパレータの形式を指定します\nX,XTのセパレータは00.00です\n"
@@ -195,12 +199,14 @@ void Export::PointsSave(const std::string& SaveType) {
   }
   const std::optional<QString> path = ChooseFile(append ? kTitleAppend : kTitleSaveFile, !append);
   if (!path) return;
-  const std::optional<std::vector<NcPoint>> points = NcNewPoints(session_.State.Points, session_.State.P.RayCount, AskNegateX());
+  const NcSetting setting = CurrentSetting(*path);
+  const std::optional<std::vector<NcPoint>> points =
+      NcNewPoints(session_.State.Points, session_.State.P.RayCount, AskNegateX(), NcPairsOf(setting));
   if (!points) return ReportError(kNcErrorIndex);
 
   std::string bytes;
   if (!append) {
-    bytes = NcPointFileText(CurrentSetting(*path), *points);
+    bytes = NcPointFileText(setting, *points);
   } else {
     // Everything is read and asked before anything is written.
     std::string old;
@@ -208,12 +214,12 @@ void Export::PointsSave(const std::string& SaveType) {
     const NcReadResult read = ReadNcPointFile(old);
     if (read.error) return ReportError(read.error);
     if (!read.formatMatches) {
-      session_.prompts().Message(&view_.Window(), "フォーマットが違います。\nXYZタイプ等他を選択してみてください。", QString(),
-                           MessageButtons::Ok, MessageIcon::Warning);
+      session_.prompts().Message(&view_.Window(), "フォーマットが違います。\nXYZタイプ等他を選択してみてください。",
+                                 QString(), MessageButtons::Ok, MessageIcon::Warning);
       return;
     }
     const NcSeparators sep = separators ? AskSeparators(*points) : NcSeparators{};
-    bytes = NcPointFileAppendText(CurrentSetting(*path), read.file, sep, *points);
+    bytes = NcPointFileAppendText(setting, read.file, sep, *points);
   }
   if (int e = Write(*path, bytes)) return ReportError(e);
   host_->CloseFileNamingHelp();

@@ -19,16 +19,17 @@
 #include "core/files/FileErrors.h"
 #include "core/files/SettingsCommands.h"
 #include "core/files/SettingsImage.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
 #include "core/model/ParamTable.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScrollBar.h"
 #include "app/widgets/UiText.h"
 #include "core/model/ColorCommands.h"
 #include "app/commands/ColorMenus.h"
-#include "app/session/MainView.h"
-#include "app/session/Session.h"
 #include "app/widgets/ControlColors.h"
 #include "app/widgets/SwitchValue.h"
+#include "core/resources/BuiltinTexts.h"
 
 namespace kavrel {
 
@@ -105,8 +106,10 @@ SettingsSnapshot SettingsFiles::Take() {
   }
   s.SmallWin = view_.MenuItem(MenuId::MainSmallWin)->isChecked();
   Form4* f4 = &view_.RayModeWindow();
-  for (int k = 0; k < kRayOptionCount; ++k) s.RayOption[static_cast<size_t>(k)] = f4->Option1[static_cast<size_t>(k)]->isChecked();
-  for (int k = 0; k < kRayBoxCount; ++k) s.RayText[static_cast<size_t>(k)] = Std(f4->Text1[static_cast<size_t>(k)]->text());
+  for (int k = 0; k < kRayOptionCount; ++k)
+    s.RayOption[static_cast<size_t>(k)] = f4->Option1[static_cast<size_t>(k)]->isChecked();
+  for (int k = 0; k < kRayBoxCount; ++k)
+    s.RayText[static_cast<size_t>(k)] = Std(f4->Text1[static_cast<size_t>(k)]->text());
   s.Label11 = Std(view_.Readout(ReadoutId::Comment)->text());
   s.P = st.P;
   s.MemoryA = st.MemoryA;
@@ -128,10 +131,12 @@ void SettingsFiles::Apply(const SettingsSnapshot& s) {
   for (int k = 0; k < kKeptSwitchCount; ++k) SetSwitch(KeptSwitch(view_, k), s.Switches[static_cast<size_t>(k)]);
   for (int k = 0; k < kListCount; ++k) SetRow(List(view_, k), s.ListRows[static_cast<size_t>(k)]);
   for (int k = 0; k < kViewBarCount; ++k) Bar(view_, k)->SetValue(s.Bars[static_cast<size_t>(k)].value);
-  if (QAction* small = view_.MenuItem(MenuId::MainSmallWin); small->isChecked() != s.SmallWin) small->setChecked(s.SmallWin);
+  if (QAction* small = view_.MenuItem(MenuId::MainSmallWin); small->isChecked() != s.SmallWin)
+    small->setChecked(s.SmallWin);
   Form4* f4 = &view_.RayModeWindow();
   for (int k = 0; k < kRayOptionCount; ++k) SetOption(f4, k, s.RayOption[static_cast<size_t>(k)]);
-  for (int k = 0; k < kRayBoxCount; ++k) SetBoxText(f4->Text1[static_cast<size_t>(k)], Q(s.RayText[static_cast<size_t>(k)]));
+  for (int k = 0; k < kRayBoxCount; ++k)
+    SetBoxText(f4->Text1[static_cast<size_t>(k)], Q(s.RayText[static_cast<size_t>(k)]));
   QLabel* comment = view_.Readout(ReadoutId::Comment);
   if (comment->text() != Q(s.Label11)) comment->setText(Q(s.Label11));
   MainState& st = session_.State;
@@ -156,19 +161,24 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
     case Source::Box: view_.SetBoxText(i, Q(s.Text1[static_cast<size_t>(i)])); break;
     case Source::Switch: SetSwitch(KeptSwitch(view_, i), s.Switches[static_cast<size_t>(i)]); break;
     case Source::ListRow:
-      if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value) SetRow(List(view_, row->index), row->item + k);
+      if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value) {
+        // The list shows the row the setting was made from; its preset does not run, since
+        // the boxes hold the values the file keeps.
+        const std::int16_t loading = session_.State.LoadingFlag;
+        session_.State.LoadingFlag = -1;
+        SetRow(List(view_, row->index), row->item + k);
+        session_.State.LoadingFlag = loading;
+      }
       break;
     case Source::Bar: Bar(view_, row->index)->SetValue(s.Bars[static_cast<size_t>(row->index)].value); break;
     case Source::SmallWin:
-      if (QAction* small = view_.MenuItem(MenuId::MainSmallWin); small->isChecked() != s.SmallWin) small->setChecked(s.SmallWin);
+      if (QAction* small = view_.MenuItem(MenuId::MainSmallWin); small->isChecked() != s.SmallWin)
+        small->setChecked(s.SmallWin);
       break;
     case Source::RayOption: SetOption(&view_.RayModeWindow(), i, s.RayOption[static_cast<size_t>(i)]); break;
-    case Source::RayBox: {
-      QLineEdit* box = view_.RayModeWindow().Text1[static_cast<size_t>(i)];
-      SetBoxText(box, Q(s.RayText[static_cast<size_t>(i)]));
-      if (box->text().isEmpty()) box->setText("0");
+    case Source::RayBox:
+      SetBoxText(view_.RayModeWindow().Text1[static_cast<size_t>(i)], Q(s.RayText[static_cast<size_t>(i)]));
       break;
-    }
     case Source::Colour:
       session_.State.Colors.*row->colour = s.Colors.*row->colour;
       if (row->foreColour) ShowColour(view_, session_.State.Colors, row->colour);
@@ -182,34 +192,49 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
 int SettingsFiles::DataSave() {
   SettingsSnapshot s = Take();
   if (int error = kavrel::DataSave(s, DataRecords)) return error;
-  MainState& st = session_.State;
-  st.LayModeSet = s.LayModeSet;
-  st.MemoryA.LayMode = s.MemoryA.LayMode;
-  st.MemoryB.LayMode = s.MemoryB.LayMode;
+  session_.State.LayModeSet = s.LayModeSet;
+  session_.State.MemoryA.LayMode = s.MemoryA.LayMode;
+  session_.State.MemoryB.LayMode = s.MemoryB.LayMode;
   return 0;
 }
 
-void SettingsFiles::DataLoad() {
+SettingsSnapshot SettingsFiles::TakeFor(const WhenTaken& taken) {
+  SettingsSnapshot s = Take();
+  if (taken.storeBoxes) {
+    s.Switch(SwitchId::StoreMemoryA) = 1;
+    s.Switch(SwitchId::StoreMemoryB) = 1;
+  }
+  return s;
+}
+
+void SettingsFiles::Accept(const kavrel::DataRecords& records, const WhenTaken& taken) {
+  DataRecords = records;
+  if (taken.title) SetTitle(*taken.title);
+}
+
+bool SettingsFiles::DataLoad(const kavrel::DataRecords& image, const WhenTaken& taken) {
   MainState& st = session_.State;
   st.LoadingFlag = -1;
   // The first pass is read whole before anything is applied: a record it cannot take leaves
   // the window as it was.
-  SettingsSnapshot s = Take();
-  kavrel::DataRecords records = DataRecords;
+  SettingsSnapshot s = TakeFor(taken);
+  kavrel::DataRecords records = image;
   const ReadResult first = ReadFirstPass(records, s);
   if (first.error) {
-    session_.prompts().Message(&view_.Window(), Q(RecordErrorReportText(first.error, first.record)), Res(kTitleReader), MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), Q(RecordErrorReportText(first.error, first.record)), Res(kTitleReader),
+                               MessageButtons::Ok);
     st.LoadingFlag = 0;
-    return;
+    return false;
   }
-  DataRecords = records;
+  Accept(records, taken);
   Apply(s);
   for (const RecordRow& row : RecordMap())
     if (row.foreColour && row.record <= 239) ShowColour(view_, st.Colors, row.colour);
   if (first.missing)
-    session_.prompts().Message(&view_.Window(), Q(MissingRecordText(first.missing)), Res(kTitleReader), MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), Q(MissingRecordText(first.missing)), Res(kTitleReader),
+                               MessageButtons::Ok);
 
-  view_.SetHScroll2();
+  BarsFollowBoxes();
   st.LoadingFlag = 0;
   // The comment colours, whose records leave their labels to this point.
   for (Color ColorSet::*field : {&ColorSet::ColorComment1, &ColorSet::ColorComment2, &ColorSet::ColorComment3,
@@ -225,24 +250,34 @@ void SettingsFiles::DataLoad() {
   SettingsSnapshot t = Take();
   for (int record : SecondPassRecords()) {
     if (int error = ReadRecord(DataRecords[static_cast<size_t>(record)], record, t, Pass::Second)) {
-      session_.prompts().Message(&view_.Window(), Q(RecordErrorReportText(error, record)), Res(kTitleReader), MessageButtons::Ok);
+      session_.prompts().Message(&view_.Window(), Q(RecordErrorReportText(error, record)), Res(kTitleReader),
+                                 MessageButtons::Ok);
       st.LoadingFlag = 0;
-      return;
+      return true;
     }
     WriteControl(record, t);
   }
   st.LoadingFlag = 0;
+  return true;
 }
 
-int SettingsFiles::DataLoad110() {
-  SettingsSnapshot s = Take();
-  kavrel::DataRecords records = DataRecords;
+int SettingsFiles::DataLoad110(const kavrel::DataRecords& image, const WhenTaken& taken) {
+  session_.State.LoadingFlag = -1;
+  SettingsSnapshot s = TakeFor(taken);
+  kavrel::DataRecords records = image;
   const ReadResult r = ReadOldLayout(records, s);
   if (r.error) return r.error;
-  DataRecords = records;
+  Accept(records, taken);
   Apply(s);
-  view_.SetHScroll2();
+  BarsFollowBoxes();
   return 0;
+}
+
+void SettingsFiles::BarsFollowBoxes() {
+  // Each bar first takes the range its box's value needs: a radius or position beyond the
+  // range the bar had before the file keeps its value.
+  for (int i = 0; i < kParamCount; ++i) view_.FitBarToBox(i);
+  view_.SetHScroll2();
 }
 
 void SettingsFiles::MatchLayoutToSwitch() {
@@ -263,11 +298,12 @@ void SettingsFiles::FileDef_Click() {
     ScrollBar* bar = view_.BoxBar(d.box);
     const double v = LeadingNumber(d.text) * ParamFactor(d.box);
     if (v < bar->Min() || v > bar->Max())
-      bar->SetRange(static_cast<int>(std::min<double>(bar->Min(), v)), static_cast<int>(std::max<double>(bar->Max(), v)));
+      bar->SetRange(static_cast<int>(std::min<double>(bar->Min(), v)),
+                    static_cast<int>(std::max<double>(bar->Max(), v)));
     bar->SetValue(v);
   }
   view_.MenuItem(MenuId::MainOptionS)->setChecked(false);
-  ApplyForeColors(view_.Window(), st.Colors);
+  ApplyForeColors(view_.Window(), session_.State.Colors);
   SetTitle(Res(1309));
   st.LoadingFlag = 0;
   MatchLayoutToSwitch();
@@ -276,12 +312,12 @@ void SettingsFiles::FileDef_Click() {
 
 // ---- files ----------------------------------------------------------------------------------
 
-int SettingsFiles::ReadImage(const std::string& path, bool& empty) {
+int SettingsFiles::ReadImage(const std::string& path, kavrel::DataRecords& image, bool& empty) {
   std::string bytes;
   if (FileFailure failure = store_.ReadAll(path, kImageLimit, bytes); failure != FileFailure::None)
     return FileErrorCode(failure);
   empty = bytes.empty();
-  if (!empty) DataRecords = DecodeImage(bytes);
+  image = DecodeImage(bytes);
   return 0;
 }
 
@@ -301,7 +337,9 @@ void SettingsFiles::Report(int code, int titleText) {
   session_.prompts().Message(&view_.Window(), Q(FileErrorReportText(code)), Res(titleText), MessageButtons::Ok);
 }
 
-void SettingsFiles::SetTitle(const QString& suffix) { view_.Window().setWindowTitle(Q(session_.State.TitleBase) + suffix); }
+void SettingsFiles::SetTitle(const QString& suffix) {
+  view_.Window().setWindowTitle(Q(session_.State.TitleBase) + suffix);
+}
 
 // ---- the File menu --------------------------------------------------------------------------
 
@@ -316,42 +354,41 @@ void SettingsFiles::FileOpen_Click() {
   if (!choice) return;
   dialogFileName_ = choice->path;
   MainState& st = session_.State;
-  st.SettingsFileName = Std(choice->path);
-  if (choice->path.isEmpty() || choice->filterIndex > 1) return;
-  // Read before anything changes: a file that cannot be read leaves the window as it was.
+  const std::string path = Std(choice->path);
+  if (choice->path.isEmpty() || choice->filterIndex > 1) {
+    st.SettingsFileName = path;
+    return;
+  }
+  // A file that is not opened (it cannot be read, it is no settings file, or its reader
+  // refuses it) changes nothing: not the setting, the title, the file name or the record array.
+  kavrel::DataRecords image;
   bool empty = false;
-  if (int code = ReadImage(st.SettingsFileName, empty)) {
+  if (int code = ReadImage(path, image, empty)) {
     Report(code, kTitleOpen);
     return;
   }
-  if (empty) DataRecords = kavrel::DataRecords{};
-  st.LoadingFlag = -1;
-  SetValue(view_.Switch(SwitchId::StoreMemoryA), 1);
-  SetValue(view_.Switch(SwitchId::StoreMemoryB), 1);
-  const QString shortName = Q(ShortenFname(st.SettingsFileName));
-  const std::optional<SettingsVersion> version = HeaderVersion(DataRecords[0]);
+  const std::optional<SettingsVersion> version = HeaderVersion(image[0]);
   if (!version) {
-    session_.prompts().Message(&view_.Window(), QString::fromUtf8("ファイルの構造が違います。\n既定値をロードします。"), QString(),
-                         MessageButtons::Ok);
-    FileDef_Click();
-    SetTitle(Res(1312));
-    st.LoadingFlag = 0;
+    session_.prompts().Message(&view_.Window(),
+                               QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::NothingChangedText()),
+                               QString(), MessageButtons::Ok);
     return;
   }
   static const char* const kTitles[] = {"   v2.10ファイル = ", "   v1.20ファイル = ", "   v1.30ファイル = ",
                                         "   v1.10ファイル = "};
-  SetTitle(QString::fromUtf8(kTitles[static_cast<int>(*version)]) + shortName);
+  const WhenTaken taken{true, QString::fromUtf8(kTitles[static_cast<int>(*version)]) + Q(ShortenFname(path))};
   if (*version == SettingsVersion::Unversioned) {
-    if (int code = DataLoad110()) {
+    if (int code = DataLoad110(image, taken)) {
       st.LoadingFlag = 0;
       Report(code, kTitleOpen);
       return;
     }
     st.LoadingFlag = 0;
     MatchLayoutToSwitch();
-  } else {
-    DataLoad();
+  } else if (!DataLoad(image, taken)) {
+    return;
   }
+  st.SettingsFileName = path;
   st.LoadingFlag = 0;
   session_.Redraw();
 }
@@ -372,8 +409,8 @@ void SettingsFiles::FileSave_Click() {
   const int entry = choice->filterIndex + 1;
   if (entry == 4 || entry == 5) {
     // Text and comma-separated forms are not written: say so and leave every file alone.
-    session_.prompts().Message(&view_.Window(), QString::fromUtf8("この形式では設定ファイルを保存しません。"), Res(1315),
-                         MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), QString::fromUtf8("この形式では設定ファイルを保存しません。"),
+                               Res(1315), MessageButtons::Ok);
     return;
   }
   if (entry == 1 || entry == 3) {
@@ -426,15 +463,17 @@ void SettingsFiles::DefLoad() {
     const std::string p = Std(path);
     if (!store_.Exists(p)) continue;
     st.SettingsFileName = p;
+    kavrel::DataRecords image;
     bool empty = false;
-    if (int code = ReadImage(p, empty)) {
+    if (int code = ReadImage(p, image, empty)) {
       // Unreadable: reported, and the window still starts from the built-in values.
       Report(code, kTitleDefLoad);
       break;
     }
     if (empty) break;
-    DataLoad();
-    return;
+    // A file the reader refuses is followed, after its message, by the built-in values.
+    if (DataLoad(image)) return;
+    break;
   }
   FileDef_Click();
 }
@@ -446,15 +485,16 @@ void SettingsFiles::ComLineLoad() {
     DefLoad();
   } else {
     st.SettingsFileName = path;
+    kavrel::DataRecords image;
     bool empty = true;
     if (store_.Exists(path))
-      if (int code = ReadImage(path, empty)) {
+      if (int code = ReadImage(path, image, empty)) {
         // Unreadable: reported, and the window still starts from the built-in values.
         Report(code, kTitleOpen);
         empty = true;
       }
-    if (empty) FileDef_Click();
-    else DataLoad();
+    // A file the reader refuses is followed, after its message, by the built-in values.
+    if (empty || !DataLoad(image)) FileDef_Click();
   }
   SetTitle("Commancline File= " + Q(ShortenFname(st.SettingsFileName)));
 }
@@ -505,16 +545,19 @@ void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
     entry = DropChoice(answer ? Std(*answer) : std::string(), static_cast<int>(paths.size()));
   }
   const std::string& path = paths[static_cast<size_t>(entry - 1)];
-  // Only read, never run: a file that cannot be read, or holds nothing, changes nothing.
+  // Only read, never run: a file that cannot be read, holds nothing or is refused by the
+  // reader changes nothing.
+  kavrel::DataRecords image;
   bool empty = false;
-  int code = ReadImage(path, empty);
+  int code = ReadImage(path, image, empty);
   if (!code && empty) code = FileErrorCode(FileFailure::PastEnd);
   if (code) {
     Report(code, kTitleOpen);
     return;
   }
-  if (onPicture) SetTitle(Q(ShortenFname(path)));
-  DataLoad();
+  WhenTaken taken;
+  if (onPicture) taken.title = Q(ShortenFname(path));
+  if (!DataLoad(image, taken)) return;
   session_.State.SettingsFileName = path;
   session_.Redraw();
 }

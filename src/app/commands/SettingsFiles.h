@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/files/FileStore.h"
@@ -17,6 +18,14 @@ namespace kavrel {
 
 class MainView;
 class Session;
+
+// What an opening command changes once a reader has taken the array, before the records
+// apply: the open command checks both memory-store boxes (the file's records may clear them
+// again) and names the file in the title.
+struct WhenTaken {
+  bool storeBoxes = false;
+  std::optional<QString> title;
+};
 
 class SettingsFiles : public QObject {
   Q_OBJECT
@@ -33,10 +42,12 @@ class SettingsFiles : public QObject {
 
   // Fills the record array from the window; the error code (0 when it succeeded).
   int DataSave();
-  // Applies the record array to the window.
-  void DataLoad();
-  // Applies an old-layout array with LoadingFlag set, which it leaves set; the error code.
-  int DataLoad110();
+  // Applies an array read from a file to the window, and keeps it as the record array. False,
+  // after the reader's message, when its first pass refuses the array: then nothing changes.
+  bool DataLoad(const kavrel::DataRecords& image, const WhenTaken& taken = {});
+  bool DataLoad() { return DataLoad(DataRecords); }
+  // Applies an old-layout array, all or nothing, and leaves LoadingFlag set; the error code.
+  int DataLoad110(const kavrel::DataRecords& image, const WhenTaken& taken = {});
   void FileDef_Click();
 
   void FileOpen_Click();
@@ -60,8 +71,12 @@ class SettingsFiles : public QObject {
 
  private:
   void Drop(const QMimeData* data, bool onPicture);
-  // Reads a file into the record array; the error code (0 when it was read).
-  int ReadImage(const std::string& path, bool& empty);
+  // Reads a file's array; the error code (0 when it was read).
+  int ReadImage(const std::string& path, kavrel::DataRecords& image, bool& empty);
+  // The window as a reader starts from, with what the caller changes first.
+  SettingsSnapshot TakeFor(const WhenTaken& taken);
+  // A reader took `records`: they become the record array, and the caller's changes are made.
+  void Accept(const kavrel::DataRecords& records, const WhenTaken& taken);
   // Writes the record array: the file's read-only state cleared for the write and set again,
   // also on the former file when the write fails. The error code.
   int WriteImage(const std::string& path);
@@ -69,6 +84,8 @@ class SettingsFiles : public QObject {
   void SetTitle(const QString& suffix);
   // Writes one record of the second pass into its control.
   void WriteControl(int record, const SettingsSnapshot& s);
+  // Every bar follows its box, widened to the box's value where its range grows.
+  void BarsFollowBoxes();
   // The forward-mode captions and enables when switches set while loading left the reverse ones.
   void MatchLayoutToSwitch();
 

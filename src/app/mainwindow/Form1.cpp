@@ -216,6 +216,7 @@ void Form1::ConnectHandlers() {
     });
     connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { Text1_EditingFinished(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
+    connect(HScroll2[i], &ScrollBar::Settled, this, [this, i] { ScrollAutoRange(i); });
   }
   for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
   connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });

@@ -152,8 +152,11 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void Text1_Edited(int Index);
   void Text1_EditingFinished(int Index);
   void HScroll2_Change(int Index);
+  void ScrollAutoRange(int Index);
   void SetHScroll2() override;
   void HScroll2Adjust() override;
+  // A position or radius bar widens to hold its box's value, as the box's handler widens it.
+  void FitBarToBox(int Index) override;
   // A program write of a box's text; raises the box's change handler when the text differs.
   void SetText(int index, const QString& text);
 

@@ -37,6 +37,9 @@ QLabel* MakeOverlay(QWidget* parent, const QString& name, const char* text) {
   l->setAttribute(Qt::WA_TranslucentBackground);
   l->setAutoFillBackground(false);
   l->setStyleSheet("background: transparent;");
+  // The label lets the pointer's moves through to the picture, which reads them out; without
+  // tracking, a move over it with no button held would end at the label.
+  l->setMouseTracking(true);
   return l;
 }
 
@@ -182,7 +185,6 @@ void Form1::PlaceTable(QWidget* table) {
   for (int i = 0; i < kParamCount; ++i) {
     Text1[i]->setFixedSize(boxW, rowH);
     HScroll2[i]->setFixedHeight(rowH);
-    HScroll2[i]->setMinimumWidth(3 * fm.height());
   }
   for (QCheckBox* c : table->findChildren<QCheckBox*>()) c->setMaximumHeight(rowH);
   for (QListWidget* l : {List1, List2, List3, List4}) {

@@ -38,14 +38,7 @@ void Form1::Text1_Change(int Index) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
     Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
   }
-  if (GrowsWithValue(Index)) {
-    double n = IntFloor(LN(Text1[Index]) * 10);
-    if (n > HScroll2[Index]->Max() && n < 32767) HScroll2[Index]->SetMax(static_cast<int>(n));
-    if (GrowsDownwards(Index)) {
-      n = IntFloor(LN(Text1[Index]) * 10);
-      if (n < HScroll2[Index]->Min() && n > -32769) HScroll2[Index]->SetMin(static_cast<int>(n));
-    }
-  }
+  FitBarToBox(Index);
   if (Index == 7 && LN(Text1[7]) <= 0) SetText(7, "0.01");
   ClampAndHandOver(*this, Index);
   if (Value(Check12) == 1) {
@@ -92,7 +85,15 @@ void Form1::HScroll2_Change(int Index) {
     if (LN(Text1[Index]) * 10 != k) SetText(Index, Num(k / 10.0));
   }
   Command1_Click();
-  k = bar->Value();
+  // A held handle keeps the range it was taken in; the range follows once it is let go.
+  if (bar->isSliderDown()) return;
+  ScrollAutoRange(Index);
+}
+
+// The range of a position or radius bar around its value, and the large change by its size.
+void Form1::ScrollAutoRange(int Index) {
+  ScrollBar* bar = HScroll2[Index];
+  int k = bar->Value();
   if (GrowsWithValue(Index)) {
     double m = 100;
     while (k <= -0.9 * m || k >= 0.9 * m) m *= 2;
@@ -102,6 +103,12 @@ void Form1::HScroll2_Change(int Index) {
     k = bar->Value();
   }
   bar->LargeChangeSteps(k);
+}
+
+void Form1::FitBarToBox(int Index) {
+  ScrollBar* bar = HScroll2[Index];
+  const BarRange range = RangeHolding(Index, LN(Text1[Index]) * ParamFactor(Index), {bar->Min(), bar->Max()});
+  if (range != BarRange{bar->Min(), bar->Max()}) bar->SetRange(range.min, range.max);
 }
 
 void Form1::SetHScroll2() {

@@ -172,14 +172,13 @@ void Form1::MarkRadiusBoxes() {
 bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
   if (TracerHook) TracerHook(p, brightness, MakeTracerColors(State.Colors, brightness));
   if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
-  memoryLayers_->DrawCurrent(p, TracerInput(brightness), DrawTarget(), drawTarget_ ? nullptr : &Canvas(), State.Points,
-                             labels, State.Design);
+  const bool traced = memoryLayers_->DrawCurrent(p, TracerInput(brightness), DrawTarget(),
+                                                 drawTarget_ ? nullptr : &Canvas(), State.Points, labels, State.Design);
   if (labels.MarkRadiusBoxes) {
     MarkRadiusBoxes();
     labels.MarkRadiusBoxes = false;
-    return false;
   }
-  return true;
+  return traced;
 }
 
 void Form1::Command1_Click() {

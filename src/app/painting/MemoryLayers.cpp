@@ -131,8 +131,10 @@ void MemoryLayers::LayOver(const Trace& t, const MemoryLayer& layer, PointArrays
   ForEachFore(labels, t.labels, [](Color& to, const Color& from) {
     if (from != kUnsetColor) to = from;
   });
-  // The transducer length is read over the arrays as this drawing leaves them.
-  if (t.labels.Label9 != kUnsetText) labels.Label9 = CalcXtalLength(t.p, pts, layer.in.live);
+  // The transducer length is read over the arrays as this drawing leaves them; a drawing that
+  // traced nothing leaves the text it wrote.
+  if (t.labels.Label9 != kUnsetText)
+    labels.Label9 = t.traced ? CalcXtalLength(t.p, pts, layer.in.live) : t.labels.Label9;
   if (layer.p.RevRayMode == 1) design = t.design;
 }
 
@@ -165,26 +167,21 @@ std::string MemoryLayers::InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays&
   return caption;
 }
 
-void MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture,
+bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture,
                                PointArrays& pts, Readouts& labels, DesignState& design) {
-  if (!picture) {
-    DrawSetting(p, in, canvas, pts, labels, design);
-    return;
-  }
-  DrawInRanges(p, in, forward_, *picture, pts, labels, design);
+  if (!picture) return DrawSetting(p, in, canvas, pts, labels, design);
+  return DrawInRanges(p, in, forward_, *picture, pts, labels, design);
 }
 
-void MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
+bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
                                 PointArrays& pts, Readouts& labels, DesignState& design) {
-  if (p.RevRayMode == 1) {
-    DrawSetting(p, in, target, pts, labels, design);
-    return;
-  }
+  if (p.RevRayMode == 1) return DrawSetting(p, in, target, pts, labels, design);
   forward = ForwardInputOf(in);
   ForwardFan fan(p, forward);
-  if (!fan.Begin(target, pts, labels)) return;
+  if (!fan.Begin(target, pts, labels)) return false;
   FanJob job{&fan, &target, &pts, &labels, 2};
   TraceFans(&job, 1);
+  return true;
 }
 
 // Traces the fans' rays in ranges, all at the same time on the crew, and lays each fan's
@@ -319,12 +316,13 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
     Trace& t = traces_[j];
     Prepare(t, in.layers[j], canvas, design);
     if (t.p.RevRayMode == 1) {
-      DrawSetting(t.p, in.layers[j].in, t.canvas, t.pts, t.labels, t.design);
+      t.traced = DrawSetting(t.p, in.layers[j].in, t.canvas, t.pts, t.labels, t.design);
       continue;
     }
     memoryForward_[j] = ForwardInputOf(in.layers[j].in);
     fans[j].emplace(t.p, memoryForward_[j]);
-    if (fans[j]->Begin(t.canvas, t.pts, t.labels))
+    t.traced = fans[j]->Begin(t.canvas, t.pts, t.labels);
+    if (t.traced)
       fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[j], &t.canvas, &t.pts, &t.labels, static_cast<int>(j)};
   }
   TraceFans(fanJobs.data(), fanCount);

@@ -79,8 +79,9 @@ class MemoryLayers {
 
   // Draws the current setting over them. On the picture a forward setting's fan is traced in
   // ray ranges at the same time, each on a list and read-outs of its own, laid over in ray
-  // order: what it leaves is what the drawing in one go leaves.
-  void DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture, PointArrays& pts,
+  // order: what it leaves is what the drawing in one go leaves. True when its tracer traced
+  // the fan, as DrawSetting says.
+  bool DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture, PointArrays& pts,
                    Readouts& labels, DesignState& design);
 
  private:
@@ -92,6 +93,7 @@ class MemoryLayers {
     PointArrays pts;
     Readouts labels;
     DesignState design;
+    bool traced = false;  // what its tracer said
   };
   // Readies a memory's canvas, arrays and read-outs for its drawing.
   void Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design);
@@ -114,7 +116,7 @@ class MemoryLayers {
   };
   void TraceFans(FanJob* jobs, int count);
   // A forward setting's fan in ranges on `target`, else the setting in one go.
-  void DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
+  bool DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
                     PointArrays& pts, Readouts& labels, DesignState& design);
 
   std::array<Trace, 2> traces_;

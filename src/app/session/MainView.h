@@ -85,6 +85,8 @@ class MainView {
   virtual void SetHScroll2() = 0;
   // The position and radius bars to their widest range, every bar to its box's value.
   virtual void HScroll2Adjust() = 0;
+  // A position or radius bar widens to hold its box's value, as the box's handler widens it.
+  virtual void FitBarToBox(int i) = 0;
   // Forward (0) or reverse-ray (1) mode: box 0's exchange, the captions, enables and ranges.
   virtual void Rray(int mode) = 0;
   // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.

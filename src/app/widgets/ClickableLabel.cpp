@@ -13,16 +13,27 @@ class LabelClickFilter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != label_) return false;
-    if (e->type() == QEvent::MouseButtonPress) {
-      pressed_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-    } else if (e->type() == QEvent::MouseButtonRelease) {
-      auto* m = static_cast<QMouseEvent*>(e);
-      bool click = pressed_ && m->button() == Qt::LeftButton && label_->isEnabled() &&
-                   label_->rect().contains(m->position().toPoint());
-      pressed_ = false;
-      if (click) handler_();
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        pressed_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        break;
+      case QEvent::MouseButtonDblClick:
+        break;
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        bool click = pressed_ && m->button() == Qt::LeftButton && label_->isEnabled() &&
+                     label_->rect().contains(m->position().toPoint());
+        pressed_ = false;
+        if (click) handler_();
+        break;
+      }
+      default:
+        return false;  // moves go on to the widget below, the picture say
     }
-    return false;  // the label still sees its events
+    // The label keeps its presses and releases: a label over the picture would otherwise hand
+    // them on to it, which measures or sets an origin there.
+    e->accept();
+    return true;
   }
 
  private:

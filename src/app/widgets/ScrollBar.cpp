@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QStyleOptionSlider>
+
 #include "core/model/Numbers.h"
 #include "app/widgets/UiText.h"
 
@@ -13,6 +15,28 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent)
   setRange(0, 32767);
   setValue(0);
   connect(this, &QScrollBar::valueChanged, this, &ScrollBar::QtValueChanged);
+  connect(this, &QScrollBar::sliderReleased, this, [this] {
+    if (!movedWhileHeld_) return;
+    movedWhileHeld_ = false;
+    emit Settled(value_);
+  });
+}
+
+// Qt's own hint holds the two arrows and the smallest handle; the bar adds its travel.
+QSize ScrollBar::minimumSizeHint() const {
+  QSize s = QScrollBar::sizeHint();
+  if (orientation() == Qt::Horizontal) s.rwidth() += kMinTravel;
+  else s.rheight() += kMinTravel;
+  return s;
+}
+
+QSize ScrollBar::sizeHint() const { return minimumSizeHint(); }
+
+// The style sizes the handle by the page step; without one it draws the smallest handle.
+// A bar whose ends meet keeps its step, so that the style never divides by an empty range.
+void ScrollBar::initStyleOption(QStyleOptionSlider* option) const {
+  QScrollBar::initStyleOption(option);
+  if (option->maximum != option->minimum) option->pageStep = 0;
 }
 
 void ScrollBar::TakeTenthsOf(const QLineEdit* box, const std::function<void(const QString&)>& write) {
@@ -32,6 +56,7 @@ void ScrollBar::QtValueChanged(int q) {
   int v = FromQt(q);
   if (v == value_) return;
   value_ = v;
+  if (isSliderDown()) movedWhileHeld_ = true;
   emit Change(v);
 }
 

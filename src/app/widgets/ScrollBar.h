@@ -7,6 +7,10 @@
 // arrows, track clicks, keys and wheel all move the thumb the way they point, towards the
 // end they point at: the right (or lower) arrow always moves towards the maximum. Read and
 // write the bar through Value and SetValue; the inherited value() is negated on such a bar.
+//
+// However a layout squeezes it, the bar keeps a track that its handle can be dragged along.
+// The handle has the style's smallest length whatever the large change: the large change is
+// a step, not a share of the range in sight.
 #include <QScrollBar>
 #include <functional>
 
@@ -17,7 +21,16 @@ namespace kavrel {
 class ScrollBar : public QScrollBar {
   Q_OBJECT
  public:
+  // How far, in device-independent pixels, the handle can travel along the track at the
+  // smallest size the bar takes: beyond the arrows and the handle itself, enough for a drag
+  // of a few pixels to move the value a few steps rather than from one end to the other.
+  static constexpr int kMinTravel = 64;
+
   explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+  void initStyleOption(QStyleOptionSlider* option) const override;
 
   int Min() const { return min_; }
   int Max() const { return max_; }
@@ -47,6 +60,8 @@ class ScrollBar : public QScrollBar {
 
  signals:
   void Change(int value);
+  // The user let go of the handle after dragging the value to `value`.
+  void Settled(int value);
 
  private:
   bool Reversed() const { return min_ > max_; }
@@ -58,6 +73,7 @@ class ScrollBar : public QScrollBar {
   int min_ = 0, max_ = 32767;
   int value_ = 0;
   bool applying_ = false;
+  bool movedWhileHeld_ = false;
 };
 
 }  // namespace kavrel

@@ -22,7 +22,7 @@ ForwardInput ForwardInputOf(const SettingInput& in) {
   return f;
 }
 
-void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
+bool DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                  DesignState& state) {
   if (p.RevRayMode == 1) {
     const std::function<std::string(int)> text = TextOf(in);
@@ -34,10 +34,9 @@ void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointA
     r.live = in.live;
     r.ReferenceLines = in.ReferenceLines;
     r.text = text;
-    PicRevDraw(p, r, canvas, pts, labels, state);
-  } else {
-    PicDraw(p, ForwardInputOf(in), canvas, pts, labels);
+    return PicRevDraw(p, r, canvas, pts, labels, state);
   }
+  return PicDraw(p, ForwardInputOf(in), canvas, pts, labels);
 }
 
 }  // namespace kavrel

@@ -27,7 +27,8 @@ ForwardInput ForwardInputOf(const SettingInput& in);
 // them); of the read-outs nothing but what it wrote itself before; of the design state only in
 // reverse-ray mode. Slots and read-outs it does not write stay as they were. The redraw relies
 // on this to trace the memories at the same time and lay their results one over the other.
-void DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
+// True when the setting's tracer traced its fan (PicDraw, PicRevDraw).
+bool DrawSetting(ParameterSet& p, const SettingInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                  DesignState& state);
 
 }  // namespace kavrel

@@ -170,9 +170,14 @@ bool EquiangularDrawable(const RevContext& ctx) {
   const bool tra = p.ShowTrans == 1 && (concave || p.PipeRadius != 0);
   if (lon && p.VelocityMaterial == 0) return false;
   if (tra && p.VelocityTrans == 0) return false;
-  // Sources inside the bore: the search step would be the root of a negative number.
-  if ((lon || tra) && concave && p.PipeInnerRadius * p.PipeInnerRadius - p.PipeRadius * p.PipeRadius < 0) return false;
   return true;
+}
+
+bool EquiangularSourcesInBore(const RevContext& ctx) {
+  const ParameterSet& p = ctx.p;
+  // The search step would be the root of a negative number.
+  return p.IsConcave != 0 && (p.ShowLong == 1 || p.ShowTrans == 1) &&
+         p.PipeInnerRadius * p.PipeInnerRadius - p.PipeRadius * p.PipeRadius < 0;
 }
 
 void EquiangularLoop(RevContext& ctx) {

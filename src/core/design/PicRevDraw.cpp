@@ -8,6 +8,7 @@
 #include "core/design/SurfaceReadouts.h"
 #include "core/trace/XtalLength.h"
 #include "core/model/Numbers.h"
+#include "core/resources/BuiltinTexts.h"
 #include "core/trace/Angles.h"
 
 namespace kavrel {
@@ -104,7 +105,7 @@ void RevContext::ClearToolTail() {
   }
 }
 
-void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
+bool PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                 DesignState& state) {
   RevContext ctx{p, in, canvas, pts, labels, state};
   ctx.toolOutside = p.ToolPos == "O";
@@ -126,26 +127,31 @@ void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointAr
   // Fewer than 8 rays draw nothing; a count from a file or a memory whose fan would not
   // fit the point arrays is not drawn either.
   double nn = IntFloor(p.RayCount / 2);
-  if (!(nn > 3) || nn > (kPointSlots - 1) / 2) return;
+  if (!(nn > 3) || nn > (kPointSlots - 1) / 2) return false;
   ctx.NN = static_cast<int>(nn);
   ctx.h = ctx.ViewAngle / 2 / 180 * kPi;
 
   if (p.IsPipe != 0) {
     bool equiangular = IsEquiangularKind(p.LayMode);
-    if (!(equiangular ? EquiangularDrawable(ctx) : CylinderDrawable(ctx))) return;
+    if (!(equiangular ? EquiangularDrawable(ctx) : CylinderDrawable(ctx))) return false;
     if (p.IsConcave == 0)
       PipeDraw1(p, ctx.FocalX, in.set, canvas);
     else
       PipeDraw2(p, ctx.FocalX, in.set, canvas);
+    if (equiangular && EquiangularSourcesInBore(ctx)) {
+      labels.Label9 = builtin::kNothingDesigned.In(CurrentLanguage());
+      return false;
+    }
     if (equiangular)
       EquiangularLoop(ctx);
     else
       CylinderPasses(ctx);
   } else {
-    if (!PlateDrawable(ctx)) return;
+    if (!PlateDrawable(ctx)) return false;
     PlateFan(ctx);
   }
   labels.Label9 = CalcXtalLength(p, pts, in.live);
+  return true;
 }
 
 }  // namespace kavrel

@@ -27,8 +27,13 @@ struct DesignState {
 };
 
 // Draws one reverse-ray setting on the canvas (whose scale Axis has set), writes the
-// point-array slots and the read-outs. p.ToolDia becomes its absolute value.
-void PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
+// point-array slots and the read-outs. p.ToolDia becomes its absolute value. True when it
+// traced the fan, so that the arrays hold this setting's design (but for a wave that is
+// switched off); false when it stopped before: too few rays for a fan, a fan larger than the
+// arrays, a velocity it would divide by that is 0, or a concave equiangular wavefront whose
+// sources lie inside the bore (the pipe is then drawn and Label9 says that nothing was
+// designed).
+bool PicRevDraw(ParameterSet& p, const ReverseInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels,
                 DesignState& state);
 
 // Lines normal to the designed surface, drawn after the current setting.

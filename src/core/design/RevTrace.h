@@ -79,5 +79,8 @@ void EquiangularLoop(RevContext& ctx);
 bool PlateDrawable(const RevContext& ctx);
 bool CylinderDrawable(const RevContext& ctx);
 bool EquiangularDrawable(const RevContext& ctx);
+// A concave equiangular wavefront whose source circle lies inside the bore (its radius below
+// the bore's) has no search step and designs no surface.
+bool EquiangularSourcesInBore(const RevContext& ctx);
 
 }  // namespace kavrel

@@ -5,8 +5,8 @@
 
 namespace kavrel {
 
-// The refusal when the point arrays do not hold the current setting (its last redraw
-// failed validation), in the language of the program.
+// The refusal when the point arrays do not hold the current setting (its last redraw did
+// not trace it), in the language of the program.
 std::string NcNotTracedText();
 
 }  // namespace kavrel

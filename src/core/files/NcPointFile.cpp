@@ -70,12 +70,23 @@ void WritePointRow(QuotedWriter& w, int number, const NcPoint& p) {
   w.Text(StrText(number)).Text(StrText(p.x)).Text(StrText(p.y)).Text(StrText(p.xt)).Text(StrText(p.yt)).EndRecord();
 }
 
-std::optional<std::vector<NcPoint>> NcNewPoints(const PointArrays& pts, double rayCount, bool negateX) {
+NcPairs NcPairsOf(const NcSetting& s) { return {!s.reverseRay || s.longOn, !s.reverseRay || s.transOn}; }
+
+std::optional<std::vector<NcPoint>> NcNewPoints(const PointArrays& pts, double rayCount, bool negateX, NcPairs pairs) {
   const double n = 2 * IntFloor(rayCount / 2) + 1;
   if (!(n >= 1 && n <= kPointSlots)) return std::nullopt;
   std::vector<NcPoint> points(static_cast<size_t>(n));
-  for (size_t i = 0; i < points.size(); ++i)
-    points[i] = {negateX ? -pts.ToolX[i] : pts.ToolX[i], pts.ToolY[i], pts.ToolXT[i], pts.ToolYT[i]};
+  for (size_t i = 0; i < points.size(); ++i) {
+    NcPoint& q = points[i];
+    if (pairs.longitudinal) {
+      q.x = negateX ? -pts.ToolX[i] : pts.ToolX[i];
+      q.y = pts.ToolY[i];
+    }
+    if (pairs.transverse) {
+      q.xt = pts.ToolXT[i];
+      q.yt = pts.ToolYT[i];
+    }
+  }
   return points;
 }
 

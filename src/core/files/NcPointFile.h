@@ -50,9 +50,19 @@ struct NcPoint {
   double x = 0, y = 0, xt = 0, yt = 0;
 };
 
+// The pairs of columns whose tool arrays hold the setting's points. In reverse-ray mode a
+// wave that is switched off has no pass, which leaves its arrays as an earlier drawing left
+// them: its pair is written as zeros, as the shape file writes it.
+struct NcPairs {
+  bool longitudinal = true, transverse = true;  // X and Y; XT and YT
+};
+NcPairs NcPairsOf(const NcSetting& s);
+
 // The new points of a setting of rayCount rays: 2·⌊rayCount/2⌋ + 1 slots from slot 0, X
-// negated when asked. Nothing when that count is not a slot count of the arrays.
-std::optional<std::vector<NcPoint>> NcNewPoints(const PointArrays& pts, double rayCount, bool negateX);
+// negated when asked, a pair not held as zeros. Nothing when that count is not a slot count
+// of the arrays.
+std::optional<std::vector<NcPoint>> NcNewPoints(const PointArrays& pts, double rayCount, bool negateX,
+                                                NcPairs pairs = {});
 
 // An earlier file as an append reads it: its header items and its rows (numbers dropped).
 struct NcOldFile {

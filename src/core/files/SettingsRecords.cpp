@@ -389,7 +389,12 @@ int ReadRecord(std::string& text, int record, SettingsSnapshot& s, Pass pass) {
       return 0;
     }
     case Source::RayOption: s.RayOption[static_cast<size_t>(row->index + k)] = LeadingNumber(text) != 0; return 0;
-    case Source::RayBox: s.RayText[static_cast<size_t>(row->index + k)] = text; return 0;
+    case Source::RayBox: {
+      // A box holds a number, as the writer stores it; an empty record leaves "0" in the box.
+      if (!text.empty() && !IsNumeric(text)) return kErrTypeMismatch;
+      s.RayText[static_cast<size_t>(row->index + k)] = text.empty() ? "0" : text;
+      return 0;
+    }
     case Source::Colour: {
       Converted<std::int32_t> v = row->conv == Conv::LongText ? LongOfText(text) : LongOfVal(text);
       if (!v.ok()) return v.error;
@@ -414,9 +419,21 @@ ReadResult ReadFirstPass(DataRecords& records, SettingsSnapshot& s) {
     if (error) {
       result.error = error;
       result.record = r;
-      break;
+      return result;
     }
   }
+  // The ray-mode boxes come with the second pass, but a text there that is not a number
+  // refuses the array now: the box would hold it, and no save could store it then.
+  SettingsSnapshot later = s;
+  for (const RecordRow& row : kRecordMap)
+    for (int r = row.record; row.source == Source::RayBox && r < row.record + row.count; ++r) {
+      std::string text = records[static_cast<size_t>(r)];
+      if (int error = ReadRecord(text, r, later, Pass::Second)) {
+        result.error = error;
+        result.record = r;
+        return result;
+      }
+    }
   return result;
 }
 

@@ -139,7 +139,8 @@ struct ReadResult {
 };
 
 // The first pass of the current reader over records 1 to 239 into the snapshot, rewriting
-// `records` as the reader does.
+// `records` as the reader does. It also refuses an array whose ray-mode box records (which
+// the second pass applies) hold a text that is not a number, with error 13 at that record.
 ReadResult ReadFirstPass(DataRecords& records, SettingsSnapshot& s);
 // The records the second pass applies once more with the handlers active, in order.
 std::span<const int> SecondPassRecords();

@@ -9,6 +9,16 @@ namespace kavrel {
 inline constexpr bool GrowsWithValue(int i) { return i == 0 || i == 1 || i == 7 || i == 10 || i == 15; }
 inline constexpr bool GrowsDownwards(int i) { return i == 0 || i == 1 || i == 15; }
 
+// A bar's ends, the minimum first.
+struct BarRange {
+  int min, max;
+  bool operator==(const BarRange&) const = default;
+};
+// The range bar `index` takes for its box's number times the bar's scale: a position or
+// radius bar widens to hold it (within 16 bits), upwards, and for 0, 1 and 15 downwards as
+// well; any other bar keeps its range.
+BarRange RangeHolding(int index, double scaled, BarRange range);
+
 // Whether the box handler takes `text` for box `index`, whose bar runs from barMin to barMax,
 // as it stands, without writing anything else into the box: a number written the way the box
 // writes numbers, that the bar holds once a position or radius bar has widened to it, an odd

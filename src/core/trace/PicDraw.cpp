@@ -284,10 +284,11 @@ ForwardFan::Edges ForwardFan::Join(const Edges& a, const Edges& b) {
   return e;
 }
 
-void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels) {
+bool PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels) {
   ForwardFan fan(p, in);
-  if (!fan.Begin(canvas, pts, labels)) return;
+  if (!fan.Begin(canvas, pts, labels)) return false;
   fan.End(fan.Rays(-fan.HalfFan(), fan.HalfFan(), canvas, pts, labels));
+  return true;
 }
 
 }  // namespace kavrel

@@ -23,14 +23,14 @@ struct ForwardInput {
 };
 
 // Draws one setting on the canvas (whose scale Axis has set), writes the point-array slots
-// and the read-outs. p.XtalPosY is restored before it returns.
+// and the read-outs. p.XtalPosY is restored before it returns. True when it traced the fan.
 //
 // A setting that cannot be traced is skipped whole, before anything is drawn: a cylinder
 // radius of 0 (labels.MarkRadiusBoxes is then set), a curvature radius of 0, a ray count
 // that gives no fan (below 2) or more rays than the point arrays hold (above 1025), a
 // couplant velocity of 0, or a lens velocity of 0 with a lens type switched on. A reflection
 // count outside 0..15 is held to that range.
-void PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels);
+bool PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels);
 
 // The same drawing in parts, so that a caller can trace the rays of the fan in ranges at the
 // same time: Begin draws what comes before the rays (false: nothing more is drawn); Rays

@@ -123,13 +123,28 @@ TEST(Equiangular, TransverseAloneAndTimeRunningOut) {
 }
 
 TEST(Equiangular, SettingsWithoutAValidSearchAreNotDrawn) {
-  {  // Sources inside the bore.
-    Rig r = Equiangular(true);
-    r.p.PipeInnerRadius = 40;
-    r.labels.Label9 = "old";
-    r.Draw();
-    EXPECT_EQ(r.Drawn(), 0u);
-    EXPECT_EQ(r.labels.Label9, "old");
+  {  // Sources inside the bore: the bore is drawn, and Label9 says that nothing was designed.
+    for (Language l : {Language::Japanese, Language::EnglishUK, Language::German}) {
+      SetLanguage(l);
+      Rig r = Equiangular(true);
+      r.p.XtalPosX = 7;
+      r.p.PipeInnerRadius = 40;
+      r.p.ShowTrans = 1;
+      r.pts.ShapeX.fill(-3);
+      r.labels.Label9 = "old";
+      EXPECT_FALSE(r.Draw());
+      const auto circles = r.Of(Primitive::Kind::Circle, lBrightness(kPipe, 0.8));
+      ASSERT_EQ(circles.size(), 1u);
+      EXPECT_EQ(circles[0].x1, 7);
+      EXPECT_EQ(circles[0].y1, 50);
+      EXPECT_EQ(circles[0].radius, 50);
+      EXPECT_EQ(r.Lines(lBrightness(kPipe, 0.5)).size(), 2u);  // the centre cross
+      EXPECT_EQ(r.Drawn(), 3u);
+      EXPECT_EQ(r.labels.Label9, l == Language::EnglishUK ? "No surface designed: Out.Ｒ is below In.Ｒ"
+                                                          : "振動子面は設計されていません：外径Ｒが内径Ｒより小さい");
+      EXPECT_EQ(r.pts.ShapeX[0], -3);
+    }
+    SetLanguage(Language::Japanese);
   }
   {  // A bar of radius 0: the transverse pass is left out, the longitudinal one is drawn.
     Rig r = Equiangular(false);

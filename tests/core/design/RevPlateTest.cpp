@@ -30,7 +30,7 @@ TEST(RevPlate, RayCountSetsTheSlotsWrittenAndCleared) {
     r.p.RayCount = c.rays;
     Fill(r.pts, kSentinel);
     r.labels.Label6 = r.labels.Label7 = r.labels.Label8 = r.labels.Label11 = r.labels.Label9 = "old";
-    r.Draw();
+    EXPECT_EQ(r.Draw(), c.lastSlot >= 0) << c.rays;
     if (c.lastSlot < 0) {
       EXPECT_EQ(r.labels.Label6, "") << c.rays;
       EXPECT_EQ(r.labels.Label11, "") << c.rays;
@@ -301,7 +301,7 @@ TEST(RevPlate, SettingsThatWouldDivideByZeroAreNotDrawn) {
     if (c.lens) r.p.XtalType = {0, 0, 1};
     r.pts.ShapeX.fill(kSentinel);
     r.labels.Label9 = "old";
-    r.Draw();
+    EXPECT_EQ(r.Draw(), c.drawn) << c.what;
     EXPECT_EQ(r.Drawn() > 0, c.drawn) << c.what;
     EXPECT_EQ(r.pts.ShapeX[4] != kSentinel, c.drawn) << c.what;
     EXPECT_EQ(r.labels.Label9 != "old", c.drawn) << c.what;

@@ -64,7 +64,7 @@ struct Rig {
     p.IsPipe = 1;
     p.IsConcave = concave ? 1 : 0;
   }
-  void Draw() { PicRevDraw(p, in, cv, pts, labels, state); }
+  bool Draw() { return PicRevDraw(p, in, cv, pts, labels, state); }
 
   std::vector<Primitive> Lines(Color c) const {
     std::vector<Primitive> out;

@@ -137,6 +137,29 @@ TEST(NcPointFile, NewPointsFollowTheRayCountAndNegateOnlyX) {
   for (double rays : {-3.0, 1026.0, 1e9}) EXPECT_FALSE(NcNewPoints(p, rays, false).has_value()) << rays;
 }
 
+TEST(NcPointFile, SwitchedOffWaveOfAReverseDesignWritesZeros) {
+  // In forward mode the columns are not wave pairs and always carry the arrays.
+  struct Case {
+    bool reverse, longOn, transOn;
+    const char* row2;  // with X negated
+  } cases[] = {
+      {true, true, true, "\" 2\",\" 7.5\",\"-0.75\",\" 2\",\"-0.25\""},
+      {true, true, false, "\" 2\",\" 7.5\",\"-0.75\",\" 0\",\" 0\""},
+      {true, false, true, "\" 2\",\" 0\",\" 0\",\" 2\",\"-0.25\""},
+      {true, false, false, "\" 2\",\" 0\",\" 0\",\" 0\",\" 0\""},
+      {false, false, false, "\" 2\",\" 7.5\",\"-0.75\",\" 2\",\"-0.25\""},
+  };
+  for (const Case& c : cases) {
+    NcSetting s = Setting();
+    s.reverseRay = c.reverse;
+    s.longOn = c.longOn;
+    s.transOn = c.transOn;
+    const std::optional<std::vector<NcPoint>> points = NcNewPoints(FanPoints(), 13, true, NcPairsOf(s));
+    ASSERT_TRUE(points.has_value());
+    EXPECT_EQ(Lines(NcPointFileText(s, *points))[15], c.row2) << c.reverse << c.longOn << c.transOn;
+  }
+}
+
 TEST(NcPointFile, AppendKeepsOldRowsAndNumbersNewOnesAfterThem) {
   const std::string first = NcPointFileText(Setting("/work/nc/a.csv"), NewPoints(FanPoints()));
   NcSetting second = Setting("/work/nc/a.csv", "2026/12/27 09:00:00");

@@ -242,6 +242,8 @@ TEST(SettingsRecords, ReaderRules) {
       {69, "x", 13},    {72, "3", 380},     {81, "", 13},      {123, "2001", 380}, {124, "-3000", 380},
       {145, "", 13},    {148, "1.5e10", 6}, {159, "40000", 6}, {210, "a", 13},     {194, "", 5},
       {36, "1e6", 6},
+      // The ray-mode boxes are checked with the first pass: every later save would fail on them.
+      {244, "nan", 13}, {245, "abc", 13}, {246, "5 mm", 13}, {247, "1e999", 13},
   };
   for (const Fail& f : fails) {
     r = Saved(Sample());
@@ -268,6 +270,16 @@ TEST(SettingsRecords, ReaderRules) {
   EXPECT_EQ(ReadRecord(text, 248, back, Pass::Second), 0);
   EXPECT_TRUE(back.SmallWin);
   EXPECT_EQ(ReadRecord(text, 250, back, Pass::Second), 13);
+  // An empty ray-mode box record passes and leaves "0" in the box; a number stays as written.
+  r = Saved(Sample());
+  r[246].clear();
+  r[245] = " -2.5 ";
+  back = Fresh();
+  EXPECT_EQ(ReadFirstPass(r, back).error, 0);
+  for (int rec : {245, 246}) EXPECT_EQ(ReadRecord(r[static_cast<size_t>(rec)], rec, back, Pass::Second), 0);
+  EXPECT_EQ(back.RayText[1], " -2.5 ");
+  EXPECT_EQ(back.RayText[2], "0");
+  EXPECT_EQ(r[246], "");
 }
 
 TEST(SettingsRecords, OldLayoutMapsOntoTheCurrentRecords) {

@@ -32,3 +32,18 @@ TEST(BoxEdit, TakesWhatTheHandlerLeavesAsTyped) {
   for (const Case& c : cases)
     EXPECT_EQ(TakesAsTyped(c.box, c.text, c.min, c.max), c.taken) << "box " << c.box << " '" << c.text << "'";
 }
+
+TEST(BoxEdit, PositionAndRadiusBarsWidenToTheirBoxes) {
+  struct Case {
+    int box;
+    double scaled;
+    BarRange before, after;
+  } cases[] = {
+      {7, 300, {0, 200}, {0, 300}},          {10, 250, {0, 200}, {0, 250}},
+      {7, -50, {0, 200}, {0, 200}},          {1, -4000, {-400, 400}, {-4000, 400}},
+      {15, 600.7, {-200, 200}, {-200, 600}}, {0, 40000, {-3000, 3000}, {-3000, 3000}},
+      {0, -32768, {-3000, 3000}, {-32768, 3000}}, {2, 40000, {250, 32000}, {250, 32000}},
+      {1, 150, {-400, 400}, {-400, 400}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RangeHolding(c.box, c.scaled, c.before), c.after) << "box " << c.box;
+}

@@ -69,9 +69,9 @@ struct Drawing {
 };
 
 // One forward trace on a picture 200 mm wide and 150 mm high (diagonal 250 mm).
-inline void Draw(Drawing& d, ParameterSet& p, const ForwardInput& in = MakeInput()) {
+inline bool Draw(Drawing& d, ParameterSet& p, const ForwardInput& in = MakeInput()) {
   d.canvas.SetScale(-100, 100, 200, -150);
-  PicDraw(p, in, d.canvas, d.pts, d.labels);
+  return PicDraw(p, in, d.canvas, d.pts, d.labels);
 }
 
 inline double Length(const Primitive& l) { return std::hypot(l.x2 - l.x1, l.y2 - l.y1); }

@@ -82,7 +82,7 @@ TEST(ForwardRobustness, UntraceableSettingsAreSkippedWhole) {
     d.labels.Label6 = d.labels.Label7 = d.labels.Label8 = "old";
     d.labels.Label9 = "old9";
     d.labels.Label12 = "old12";
-    Draw(d, p);
+    EXPECT_FALSE(Draw(d, p)) << c.what;
     EXPECT_EQ(d.canvas.Primitives().size(), 1u) << c.what;  // only the scale
     EXPECT_TRUE(AllSentinel(d.pts)) << c.what;
     EXPECT_EQ(p.XtalPosY, 30) << c.what;
