@@ -31,7 +31,11 @@ struct MainState {
   std::string ToolPosSet = "I";
   double ToolDiaSet = 0;
   double ExtRateSet = 2.0;
+  // The prefix of the pitch read-out: the comment of the last settings file read.
   std::string CommentText;
+  // The comment the user set, or the one the last settings file read brought: what a
+  // settings file keeps. The comment line may show a read-out in its place.
+  std::string Comment;
   // The wavefront kind as set in the ray-mode window; empty until that window first loads.
   std::string LayModeSet;
   // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray

@@ -145,6 +145,14 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   calls = rec.Redraw(f);
   QCOMPARE(calls[1].colors.ColorMaterial, Color(0));
   QCOMPARE(calls[1].colors.ColorCircle, Color(0));
+  // Greyed, as a settings file can leave it, the switch counts as checked.
+  rec.calls.clear();
+  SetValue(f.Check9, 2);
+  QCOMPARE(Value(f.Check9), 2);
+  QCOMPARE(rec.calls.size(), size_t(3));  // its own redraw
+  QCOMPARE(rec.calls[0].brightness, 1.0);
+  QCOMPARE(rec.calls[1].brightness, 1.0);
+  QCOMPARE(rec.calls[1].colors.ColorMaterial, RGB(0, 50, 255));
 }
 
 void MemoriesTest::clearingTheStoreBoxHidesButKeeps() {

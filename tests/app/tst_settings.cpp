@@ -52,7 +52,7 @@ void MakeSetting(AppFixture& a, bool reverse) {
   f.State.MemoryA.MemBrightness = 0.5;
   f.State.MemoryB.RefNo = 4;
   f.State.MemoryB.ToolPos = "O";
-  f.State.CommentText = "注記";
+  f.State.Comment = "注記";
   if (reverse) {
     SetValue(f.Check10, 1);
     Form4* f4 = f.form4();
@@ -157,11 +157,13 @@ class SettingsTest : public QObject {
   void savedVelocitiesComeBackWhateverRowIsSelected();
   void oldLayoutFileInReverseRayMode();
   void bothReadersKeepValuesBeyondTheBarsRanges();
+  void theCommentDoesNotTakeThePitchReadOut();
   void cancelledDialogsChangeNothing();
   void saveErrorsAndEntries();
   void failedSaveLeavesThePreviousFile();
   void defaultsFileAcrossStarts();
   void readOnlyProgramFolderUsesTheConfigurationFolder();
+  void exitSaveThatFailsKeepsTheProgram();
   void commandLine();
   void refusedStartFileGivesTheBuiltInValues();
   void unreadableFilesChangeNothing();
@@ -205,7 +207,8 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QCOMPARE(back.LayModeSet, saved.LayModeSet);
   QCOMPARE(b.f().Label1[0]->text(), reverse ? U("焦点位置") : U("振動子位置"));
   QCOMPARE(b.f().form4()->isVisible(), reverse);
-  QCOMPARE(b.f().State.CommentText, saved.Label11);  // the label's caption travels
+  QCOMPARE(b.f().State.Comment, std::string("注記"));  // the comment travels, and heads the pitch read-out
+  QCOMPARE(b.f().State.CommentText, std::string("注記"));
   QCOMPARE(b.f().State.LoadingFlag, std::int16_t(0));
 }
 
@@ -571,6 +574,46 @@ void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
   }
 }
 
+void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
+  AppFixture a;
+  Form1Options o;
+  o.prompts = &a.prompts;
+  o.programFolder = a.folder.path();
+  const auto comment = [](const QString& path) { return DecodeImage(Bytes(path).toStdString())[158]; };
+  const auto pitchTexts = [](const Form1& w) { return w.Label11->text().count("Pitch(Right:Center:Left)="); };
+  Form1& f = a.f();
+  SetValue(f.Check10, 1);
+  a.prompts.inputs = {QString("probe A")};
+  f.MenuItem("MainComment")->trigger();
+  f.Command1_Click();
+  QCOMPARE(pitchTexts(f), 1);
+  // Save, open, save: the same comment, and one read-out after it.
+  const QString first = a.folder.filePath("first.def"), second = a.folder.filePath("second.def");
+  Save(a, first);
+  QCOMPARE(comment(first), std::string("probe A"));
+  Open(a, first);
+  QVERIFY(f.Label11->text().startsWith("probe A"));
+  QCOMPARE(pitchTexts(f), 1);
+  Save(a, second);
+  QCOMPARE(comment(second), std::string("probe A"));
+  // The NC export's comment prompt offers the read-out; confirmed as it stands, the comment stays.
+  a.prompts.inputs = {f.Label11->text()};
+  a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
+  a.prompts.files = {FileChoice{second, 0}, FileChoice{a.folder.filePath("points.csv"), 0}};
+  f.MenuItem("FileSavePoints")->trigger();
+  QVERIFY(QFile::exists(a.folder.filePath("points.csv")));
+  QCOMPARE(comment(second), std::string("probe A"));
+  // Exit with a save, start again: three times over, one read-out after the comment.
+  Quit(a, a.form, true);
+  for (int run = 0; run < 3; ++run) {
+    std::unique_ptr<Form1> next = Main(o);
+    QCOMPARE(comment(a.folder.filePath("KvrDef.ini")), std::string("probe A"));
+    QVERIFY(next->Label11->text().startsWith("probe A"));
+    QCOMPARE(pitchTexts(*next), 1);
+    Quit(a, next, true);
+  }
+}
+
 void SettingsTest::cancelledDialogsChangeNothing() {
   AppFixture a;
   const std::string name = a.f().State.SettingsFileName;
@@ -678,6 +721,33 @@ void SettingsTest::readOnlyProgramFolderUsesTheConfigurationFolder() {
   Quit(a, second, false);
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
+}
+
+void SettingsTest::exitSaveThatFailsKeepsTheProgram() {
+  AppFixture a;
+  const QString defaults = a.folder.filePath("KvrDef.ini");
+  FaultyStore store;
+  const struct { bool diskFull; const char* text; } cases[] = {
+      {false, "エラーです！\nERR No.=  13\n設定は保存されていません。プログラムは終了しません。"},
+      {true, "ディスクの空き容量が不足しています！\nERR No.=  61\n設定は保存されていません。プログラムは終了しません。"},
+  };
+  for (const auto& c : cases) {
+    store.failingFile = c.diskFull ? Std(defaults) : std::string();
+    std::unique_ptr<Form1> f = Restart(a, &store);
+    if (!c.diskFull) f->form4()->Text1[1]->setText("x");  // a box the save cannot store
+    f->Text1[3]->setText("1490");
+    a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Ok};
+    QVERIFY(!f->close());
+    QVERIFY(f->isVisible());
+    QCOMPARE(a.prompts.asked.last().text, U(c.text));
+    QCOMPARE(a.prompts.asked.last().title, U("注意：ﾃﾞﾌｾｰﾌﾞ"));
+    QVERIFY(!QFile::exists(defaults));
+    // Closed again, the user chooses: Cancel to the save question ends without saving.
+    a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    QVERIFY(f->close());
+    QVERIFY(!QFile::exists(defaults));
+    f.reset();
+  }
 }
 
 void SettingsTest::commandLine() {

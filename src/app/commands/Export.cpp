@@ -12,6 +12,7 @@
 #include "app/commands/DialogFilters.h"
 #include "core/files/FileErrors.h"
 #include "core/files/NcErrors.h"
+#include "core/files/SettingsCommands.h"
 #include "core/files/ShapeFile.h"
 #include "core/files/ToolSettings.h"
 #include "app/session/MainView.h"
@@ -182,10 +183,11 @@ void Export::FileSavePointsAppendWithSep_Click() { CommentThenSave("APPENDSEP");
 
 void Export::CommentThenSave(const std::string& SaveType) {
   if (!PointsAreCurrent()) return;
-  QLabel* label = view_.Readout(ReadoutId::Comment);
-  const std::optional<QString> comment = session_.prompts().Input(&view_.Window(), Res(1365), Res(1366), label->text());
+  const std::string shown = Std(view_.Readout(ReadoutId::Comment)->text());
+  const std::optional<QString> comment = session_.prompts().Input(&view_.Window(), Res(1365), Res(1366), Q(shown));
   if (!comment) return;
-  label->setText(*comment);
+  session_.State.Comment = CommentAfterPrompt(session_.State.Comment, shown, Std(*comment));
+  view_.Readout(ReadoutId::Comment)->setText(*comment);
   PointsSave(SaveType);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow/Form1.h"
 #include "app/widgets/UiText.h"
+#include "core/files/SettingsCommands.h"
 
 namespace kavrel {
 
@@ -31,9 +32,12 @@ void OptionMenu::OptionMultiEcho_Click() {
 }
 
 void OptionMenu::MainComment_Click() {
-  const std::optional<QString> answer = f_.prompts().Input(&f_, Res(1365), Res(1366), f_.Label11->text());
+  const std::string shown = Std(f_.Label11->text());
+  const std::optional<QString> answer = f_.prompts().Input(&f_, Res(1365), Res(1366), Q(shown));
   if (!answer) return;
-  f_.Label11->setText(Q(Utf8Left(Std(*answer), kCommentLength)));
+  const std::string comment = Utf8Left(Std(*answer), kCommentLength);
+  f_.State.Comment = CommentAfterPrompt(f_.State.Comment, shown, comment);
+  f_.Label11->setText(Q(comment));
 }
 
 EchoInput OptionMenu::EchoSetting() const {

@@ -116,6 +116,7 @@ SettingsSnapshot SettingsFiles::Take() {
   s.MemoryB = st.MemoryB;
   s.Colors = st.Colors;
   s.CommentText = st.CommentText;
+  s.Comment = st.Comment;
   s.ToolPosSet = st.ToolPosSet;
   s.ToolDiaSet = st.ToolDiaSet;
   s.ExtRateSet = st.ExtRateSet;
@@ -145,6 +146,7 @@ void SettingsFiles::Apply(const SettingsSnapshot& s) {
   st.MemoryB = s.MemoryB;
   st.Colors = s.Colors;
   st.CommentText = s.CommentText;
+  st.Comment = s.Comment;
   st.ToolPosSet = s.ToolPosSet;
   st.ToolDiaSet = s.ToolDiaSet;
   st.ExtRateSet = s.ExtRateSet;
@@ -369,9 +371,9 @@ void SettingsFiles::FileOpen_Click() {
   }
   const std::optional<SettingsVersion> version = HeaderVersion(image[0]);
   if (!version) {
-    session_.prompts().Message(&view_.Window(),
-                               QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::NothingChangedText()),
-                               QString(), MessageButtons::Ok);
+    const QString text =
+        QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::kNothingChanged.In(CurrentLanguage()));
+    session_.prompts().Message(&view_.Window(), text, QString(), MessageButtons::Ok);
     return;
   }
   static const char* const kTitles[] = {"   v2.10ファイル = ", "   v1.20ファイル = ", "   v1.30ファイル = ",
@@ -438,12 +440,16 @@ QString SettingsFiles::UserDefaultsPath() const {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kDefaultsName);
 }
 
-void SettingsFiles::DefSave() {
+bool SettingsFiles::DefSave() {
   MainState& st = session_.State;
-  if (int code = DataSave()) {
-    Report(code, kTitleDefSave);
-    return;
-  }
+  // A failure is reported with the note that the program stays open: the settings are not lost
+  // unless the user then closes without saving.
+  const auto failed = [&](int code) {
+    const QString text = Q(FileErrorReportText(code)) + "\n" + Q(builtin::kNotSaved.In(CurrentLanguage()));
+    session_.prompts().Message(&view_.Window(), text, Res(kTitleDefSave), MessageButtons::Ok);
+    return false;
+  };
+  if (int code = DataSave()) return failed(code);
   st.SettingsFileName = Std(DefaultsPath());
   int code = WriteImage(st.SettingsFileName);
   if (code == FileErrorCode(FileFailure::NoPermission)) {
@@ -453,7 +459,7 @@ void SettingsFiles::DefSave() {
     st.SettingsFileName = Std(user);
     code = WriteImage(st.SettingsFileName);
   }
-  if (code) Report(code, kTitleDefSave);
+  return code ? failed(code) : true;
 }
 
 void SettingsFiles::DefLoad() {

@@ -55,7 +55,8 @@ class SettingsFiles : public QObject {
   void FileNameDisp_Click();
   void FileExit_Click();
 
-  void DefSave();
+  // Writes the defaults file; false, after saying why, when it could not be written.
+  bool DefSave();
   void DefLoad();
   void ComLineLoad();
   void Form_OLEDragDrop(const QMimeData* data);

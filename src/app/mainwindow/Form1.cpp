@@ -388,7 +388,10 @@ void Form1::MainSmallWin_Click() {
 
 bool Form1::Form_QueryUnload() {
   if (prompts().Message(this, Res(1330), Res(1331), MessageButtons::OkCancel) != MessageAnswer::Ok) return true;
-  if (prompts().Message(this, Res(1332), Res(1333), MessageButtons::OkCancel) == MessageAnswer::Ok) settings().DefSave();
+  // Settings that could not be saved keep the program running; a later close may still end it
+  // without saving when the user answers Cancel to the save question.
+  if (prompts().Message(this, Res(1332), Res(1333), MessageButtons::OkCancel) == MessageAnswer::Ok)
+    return !settings().DefSave();
   return false;
 }
 

@@ -15,21 +15,28 @@
 
 namespace kavrel {
 
-// Pull the box into the bar's range and hand the value over.
-static void ClampAndHandOver(Form1& f, int i) {
-  ScrollBar* bar = f.HScroll2[i];
-  QLineEdit* box = f.Text1[i];
-  if (IsWholeNumberParam(i)) {
-    double n = IntFloor(LN(box));
-    if (n > bar->Max()) f.SetText(i, Num(bar->Max()));
-    n = IntFloor(LN(box));
-    if (n < bar->Min()) f.SetText(i, Num(bar->Min()));
-    n = IntFloor(LN(box));
-    if (n != bar->Value()) bar->SetValue(RoundHalfEven(LN(box)));
-  } else {
-    bar->TakeTenthsOf(box, [&](const QString& t) { f.SetText(i, t); });
+namespace {
+
+// Box i and its bar as the box rules see them: the window's own controls, whose writes run
+// their change handlers at once.
+class Controls final : public BoxAndBar {
+ public:
+  Controls(Form1& f, int i) : f_(f), i_(i) {}
+  std::string Text() const override { return Std(f_.Text1[i_]->text()); }
+  void WriteText(const std::string& text) override { f_.SetText(i_, Q(text)); }
+  BarState Bar() const override {
+    const ScrollBar* bar = f_.HScroll2[i_];
+    return {{bar->Min(), bar->Max()}, bar->Value()};
   }
-}
+  void SetBarValue(double value) override { f_.HScroll2[i_]->SetValue(value); }
+  void SetBarRange(BarRange range) override { f_.HScroll2[i_]->SetRange(range.min, range.max); }
+
+ private:
+  Form1& f_;
+  int i_;
+};
+
+}  // namespace
 
 void Form1::Text1_Change(int Index) {
   if (State.LoadingFlag == -1) return;
@@ -38,9 +45,8 @@ void Form1::Text1_Change(int Index) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
     Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
   }
-  FitBarToBox(Index);
-  if (Index == 7 && LN(Text1[7]) <= 0) SetText(7, "0.01");
-  ClampAndHandOver(*this, Index);
+  Controls pair(*this, Index);
+  TakeText(kParamRows[Index], pair);
   if (Value(Check12) == 1) {
     // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
     // above and this link would rewrite the box against each other without end.
@@ -58,8 +64,7 @@ void Form1::Text1_Change(int Index) {
 // that the value typed is the value taken.
 void Form1::Text1_Edited(int Index) {
   QLineEdit* box = Text1[Index];
-  const ScrollBar* bar = HScroll2[Index];
-  if (!TakesAsTyped(Index, Std(box->text()), bar->Min(), bar->Max())) return;
+  if (!TakesAsTyped(kParamRows[Index], Std(box->text()), Controls(*this, Index).Bar())) return;
   box->setModified(false);
   Text1_Change(Index);
 }
@@ -73,49 +78,34 @@ void Form1::Text1_EditingFinished(int Index) {
 }
 
 void Form1::HScroll2_Change(int Index) {
-  ScrollBar* bar = HScroll2[Index];
-  int k = bar->Value();
-  if (IsWholeNumberParam(Index)) {
-    if (LN(Text1[Index]) != k) SetText(Index, Num(k));
-    k = bar->Value();
-    if (Index == 5 && IntFloor(k * 0.5) * 2 == k) {
-      bar->SetValue(k < bar->Max() ? k + 1 : k - 1);
-    }
-  } else {
-    if (LN(Text1[Index]) * 10 != k) SetText(Index, Num(k / 10.0));
-  }
+  Controls pair(*this, Index);
+  TakeBarValue(kParamRows[Index], pair);
   Command1_Click();
   // A held handle keeps the range it was taken in; the range follows once it is let go.
-  if (bar->isSliderDown()) return;
+  if (HScroll2[Index]->isSliderDown()) return;
   ScrollAutoRange(Index);
 }
 
 // The range of a position or radius bar around its value, and the large change by its size.
 void Form1::ScrollAutoRange(int Index) {
   ScrollBar* bar = HScroll2[Index];
-  int k = bar->Value();
-  if (GrowsWithValue(Index)) {
-    double m = 100;
-    while (k <= -0.9 * m || k >= 0.9 * m) m *= 2;
-    if (m > 32767) return;
-    int lo = (Index == 7 || Index == 10) ? 0 : -static_cast<int>(m);
-    bar->SetRange(lo, static_cast<int>(m));
-    k = bar->Value();
-  }
-  bar->LargeChangeSteps(k);
+  const std::optional<BarRange> range = RangeAround(kParamRows[Index], Controls(*this, Index).Bar());
+  if (!range) return;
+  if (*range != BarRange{bar->Min(), bar->Max()}) bar->SetRange(range->min, range->max);
+  bar->LargeChangeSteps(bar->Value());
 }
 
 void Form1::FitBarToBox(int Index) {
-  ScrollBar* bar = HScroll2[Index];
-  const BarRange range = RangeHolding(Index, LN(Text1[Index]) * ParamFactor(Index), {bar->Min(), bar->Max()});
-  if (range != BarRange{bar->Min(), bar->Max()}) bar->SetRange(range.min, range.max);
+  Controls pair(*this, Index);
+  FitRangeToText(kParamRows[Index], pair);
 }
 
 void Form1::SetHScroll2() {
   for (int i = 0; i <= 16; ++i) {
     Text1[i]->update();
     if (!IsNumber(Text1[i])) SetText(i, "1");
-    ClampAndHandOver(*this, i);
+    Controls pair(*this, i);
+    PullIntoRange(kParamRows[i], pair);
   }
   Command1_Click();
 }

@@ -202,7 +202,7 @@ void Form1::Command1_Click() {
     m.p = State.P;
     (this->*getOld)(m.p);
     m.drawn = CanTrace(m.p);
-    m.in = TracerInput(Value(Check9) == 1 ? 1.0 : slot.MemBrightness);
+    m.in = TracerInput(Value(Check9) != 0 ? 1.0 : slot.MemBrightness);  // greyed counts as checked
     if (m.drawn && TracerHook) TracerHook(m.p, m.in.brightness, MakeTracerColors(State.Colors, m.in.brightness));
     return m;
   };

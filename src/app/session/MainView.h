@@ -5,7 +5,7 @@
 // and the layout calls that follow a change of the controls. The main window implements it.
 #include <functional>
 
-#include "core/files/SettingsSnapshot.h"
+#include "core/model/ControlIds.h"
 #include "core/model/Switches.h"
 #include "core/resources/Menus.h"
 

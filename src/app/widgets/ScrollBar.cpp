@@ -6,6 +6,7 @@
 
 #include <QStyleOptionSlider>
 
+#include "core/model/BoxEdit.h"
 #include "core/model/Numbers.h"
 #include "app/widgets/UiText.h"
 
@@ -44,11 +45,6 @@ void ScrollBar::TakeTenthsOf(const QLineEdit* box, const std::function<void(cons
   if (LN(box) * 10 < Min()) write(Num(Min() / 10.0));
   const double v = LN(box) * 10;
   if (v != Value()) SetValue(RoundHalfEven(v));
-}
-
-int ScrollBar::Clamp16(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
 }
 
 void ScrollBar::QtValueChanged(int q) {
@@ -92,8 +88,7 @@ void ScrollBar::SetRange(int minimum, int maximum) {
 
 void ScrollBar::SetValue(double v) {
   if (std::isnan(v)) return;
-  const double lo = std::min(min_, max_), hi = std::max(min_, max_);
-  setValue(ToQt(static_cast<int>(std::clamp(RoundHalfEven(v), lo, hi))));
+  setValue(ToQt(HeldToRange(v, {min_, max_})));
 }
 
 void ScrollBar::LargeChangeSteps(int value) {

@@ -51,8 +51,6 @@ class ScrollBar : public QScrollBar {
   // less keeps the large change the bar has.
   void LargeChangeSteps(int value);
 
-  static int Clamp16(double v);
-
   // A box that holds a tenth of this bar's value: a box text outside the range is written as
   // the nearer end through `write` (which runs the box's own handler again), then the bar
   // takes ten times the box's value when the two differ.

@@ -32,26 +32,28 @@ void VerticalLineDrew(const ParameterSet& p, const ColorSet& set, Canvas& canvas
   if (!(last >= 1)) return;
   const int kLast = static_cast<int>(std::min(last, static_cast<double>(kPointSlots - 2)));
 
-  auto normals = [&](const PointArrays::Slots& X, const PointArrays::Slots& Y, Color color) {
-    for (int k = 1; k <= kLast; ++k) {
-      if (Y[k - 1] != Y[k + 1]) {
-        double m = (X[k - 1] - X[k + 1]) / (Y[k - 1] - Y[k + 1]);
-        if (m != 0) {
-          canvas.Line(X[k] + 1.1 * Y[k] / m, -0.1 * Y[k], X[k], Y[k], color);
-        } else {
-          // The neighbours stand one above the other: the normal is horizontal and never
-          // reaches the surface line, so it is drawn through the point, as far to each
-          // side as the other normals drop.
-          double w = 1.1 * std::fabs(Y[k]);
-          canvas.Line(X[k] - w, Y[k], X[k] + w, Y[k], color);
-        }
+  auto normal = [&](const PointArrays::Slots& X, const PointArrays::Slots& Y, int k, Color color) {
+    if (Y[k - 1] != Y[k + 1]) {
+      double m = (X[k - 1] - X[k + 1]) / (Y[k - 1] - Y[k + 1]);
+      if (m != 0) {
+        canvas.Line(X[k] + 1.1 * Y[k] / m, -0.1 * Y[k], X[k], Y[k], color);
       } else {
-        canvas.Line(X[k], 0, X[k], Y[k], color);
+        // The neighbours stand one above the other: the normal is horizontal and never
+        // reaches the surface line, so it is drawn through the point, as far to each
+        // side as the other normals drop.
+        double w = 1.1 * std::fabs(Y[k]);
+        canvas.Line(X[k] - w, Y[k], X[k] + w, Y[k], color);
       }
+    } else {
+      canvas.Line(X[k], 0, X[k], Y[k], color);
     }
   };
-  if (p.ShowTrans != 0) normals(pts.ShapeXT, pts.ShapeYT, lBrightness(set.ColorMatTrans, 0.25));
-  if (p.ShowLong != 0) normals(pts.ShapeX, pts.ShapeY, lBrightness(set.ColorMatLong, 0.25));
+  const Color trans = lBrightness(set.ColorMatTrans, 0.25), lon = lBrightness(set.ColorMatLong, 0.25);
+  // Slot by slot, the transverse normal and then the longitudinal one over it.
+  for (int k = 1; k <= kLast; ++k) {
+    if (p.ShowTrans != 0) normal(pts.ShapeXT, pts.ShapeYT, k, trans);
+    if (p.ShowLong != 0) normal(pts.ShapeX, pts.ShapeY, k, lon);
+  }
 }
 
 namespace {

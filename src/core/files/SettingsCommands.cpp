@@ -32,6 +32,10 @@ int DropChoice(std::string_view answer, int n) {
   return v <= n && k >= 0 ? static_cast<int>(k) + 1 : 1;
 }
 
+std::string CommentAfterPrompt(const std::string& kept, const std::string& shown, const std::string& answer) {
+  return answer == shown && shown != kept ? kept : answer;
+}
+
 std::string MissingRecordText(int record) {
   return IntegerText(record) + LoadResString(1260) + "\n" + LoadResString(1261);
 }

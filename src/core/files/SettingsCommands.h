@@ -22,6 +22,11 @@ std::string DropPrompt(const std::vector<std::string>& paths);
 // full-width digits read as digits; anything outside 1 to n chooses the first.
 int DropChoice(std::string_view answer, int n);
 
+// The comment kept after the user answered a comment prompt whose default was the text the
+// comment line showed: the answer, but for a read-out shown in place of the kept comment and
+// confirmed unchanged, which leaves the kept comment as it was.
+std::string CommentAfterPrompt(const std::string& kept, const std::string& shown, const std::string& answer);
+
 // The reader's messages: a record that must not be empty (no title of its own), and a record
 // that could not be applied, with the extra lines the last records of older files get.
 std::string MissingRecordText(int record);

@@ -139,7 +139,7 @@ const RecordRow kRecordMap[] = {
     Col(155, &CS::ColorLongC, F::Integer, C::LongText),
     Col(156, &CS::ColorTranC, F::Integer, C::LongText),
     Col(157, &CS::ColorComment, F::Integer, C::LongText),
-    Fld(158, 1, &Snap<&S::Label11>, F::Plain, C::Copy, E::Read, &Snap<&S::CommentText>),
+    Fld(158, 1, &Snap<&S::Comment>, F::Plain, C::Comment),
     Fld(159, 1, &Working<&PS::TiltLink>, F::Integer, C::IntVal),
     Fld(160, 1, &Working<&PS::TiltLinkOffset>, F::Number, C::Val),
     Fld(161, 1, &Mem<A, &MR::MemBrightness>, F::Number, C::Val),
@@ -300,6 +300,10 @@ int ReadField(const RecordRow& row, int k, const std::string& text, S& s) {
   FieldRef f = (row.readInto ? row.readInto : row.field)(s, k);
   switch (row.conv) {
     case Conv::Copy: *std::get<std::string*>(f) = text; return 0;
+    case Conv::Comment:
+      *std::get<std::string*>(f) = text;
+      s.CommentText = text;
+      return 0;
     case Conv::FocalPos: *std::get<std::string*>(f) = NumberText(LeadingNumber(text)); return 0;
     case Conv::Val: *std::get<double*>(f) = LeadingNumber(text); return 0;
     case Conv::ToolDiaSet: {
@@ -487,7 +491,8 @@ ReadResult ReadOldLayout(DataRecords& old, SettingsSnapshot& s) {
   c.ColorMatLong = RGB(100, 255, 200);
   c.ColorMatTrans = RGB(100, 200, 150);
   c.ColorComment = RGB(155, 155, 0);
-  s.Label11 = kOldLayoutComment;
+  s.Label11 = kOldLayoutComment;  // the comment line's caption; the layout keeps no comment
+  s.Comment.clear();
   s.Switch(SwitchId::TiltLink) = 0;
   s.P.TiltLinkOffset = 0;
   s.MemoryA.MemBrightness = kDefaultBrightnessA;

@@ -73,6 +73,7 @@ enum class Conv {
   FlagText,    // true selects the list row, or sets the flag
   Zoom,        // brought into the bar's range in the array first, then Int(Val)
   FocalPos,    // the number text of Val
+  Comment,     // copy into the comment and into the prefix of the pitch read-out
   ToolDiaSet,  // Val; below 0.05 both tool diameters become 0.1
   OptionVal,   // selected when Val is not 0
   MenuFlag,    // empty checks the item, else Flag(text)

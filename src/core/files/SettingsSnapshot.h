@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/model/ControlIds.h"
 #include "core/model/ParamTable.h"
 #include "core/model/ParameterSet.h"
 #include "core/model/Switches.h"
@@ -13,13 +14,6 @@
 #include "core/model/MemoryRecord.h"
 
 namespace kavrel {
-
-enum class ListId { List1, List2, List3, List4 };
-inline constexpr int kListCount = 4;
-
-// The view bars: HScroll1(0) (horizontal position), VScroll1 (vertical position), VScroll2 (zoom).
-enum class ViewBarId { HScroll1, VScroll1, VScroll2 };
-inline constexpr int kViewBarCount = 3;
 
 struct BarState {
   int value = 0;
@@ -39,13 +33,14 @@ struct SettingsSnapshot {
   bool SmallWin = false;  // the MainSmallWin menu item checked
   std::array<bool, kRayOptionCount> RayOption{};
   std::array<std::string, kRayBoxCount> RayText;
-  std::string Label11;  // the comment label's caption; a file keeps it, a reader puts it into CommentText
+  std::string Label11;  // the comment label's caption (the old-layout reader sets it)
 
   // ---- state ------------------------------------------------------------------------------
   ParameterSet P;
   MemoryRecord MemoryA, MemoryB;
   ColorSet Colors;
   std::string CommentText;
+  std::string Comment;  // the comment a file keeps: the user's, never a read-out in the comment line
   std::string ToolPosSet;
   double ToolDiaSet = 0;
   double ExtRateSet = 0;

@@ -52,6 +52,8 @@ inline constexpr LanguageText kNothingDesigned{"振動子面は設計されて�
 // The line after a file that is not opened: the setting stays as it was.
 inline constexpr LanguageText kNothingChanged{"現在の設定は変更されていません。",
                                               "The current setting has not been changed."};
-inline const char* NothingChangedText() { return kNothingChanged.In(CurrentLanguage()); }
+// The line after a defaults file that could not be written at exit.
+inline constexpr LanguageText kNotSaved{"設定は保存されていません。プログラムは終了しません。",
+                                        "The settings have not been saved; the program stays open."};
 
 }  // namespace kavrel::builtin

@@ -61,7 +61,7 @@ struct Trace {
   double MaxL = 0;       // longest distance from the entry circle to the second circle
   double RayDiag = 0;    // length of the straight rays
   double Len50 = 0;      // culling limit of the plate's legs
-  double RefNo = 0;      // reflection count, held to 0..15
+  double RefNo = 0;      // reflection count, held to -1..15
   int N = 0;             // the fan has 2N + 1 rays
   Color fore = 0;        // the picture's drawing colour
   std::string text1282, text1286, text1287, text1299, text1300;

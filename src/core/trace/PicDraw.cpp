@@ -52,7 +52,10 @@ namespace {
 
 // The largest fan the point arrays hold: 2N + 1 slots.
 constexpr int kMaxHalfFan = (kPointSlots - 1) / 2;
-constexpr double kMaxRefNo = 15;  // the reflection box's range is 0..15
+// The reflection box's range is 0..15. A count below it (only a file or a memory brings one)
+// is not 0 and so takes the reflection branch, but has no legs; -1 stands for all of them.
+// The top bounds the legs' loops for a count of any size.
+constexpr double kMinRefNo = -1, kMaxRefNo = 15;
 
 // Whether the setting can be traced at all; sets the half fan N.
 bool Traceable(const ParameterSet& p, int& N) {
@@ -186,7 +189,7 @@ bool ForwardFan::Begin(Canvas& canvas, PointArrays& pts, Readouts& labels) {
     return false;
   }
   if (!Traceable(p, t.N)) return false;
-  t.RefNo = p.RefNo >= 0 ? std::fmin(p.RefNo, kMaxRefNo) : 0;  // a count that is not a number counts 0
+  t.RefNo = std::fmin(std::fmax(p.RefNo, kMinRefNo), kMaxRefNo);  // a count that is no number: -1
   t.text1282 = Text(in, 1282);
   t.text1286 = Text(in, 1286);
   t.text1299 = Text(in, 1299);

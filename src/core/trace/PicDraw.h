@@ -29,7 +29,7 @@ struct ForwardInput {
 // radius of 0 (labels.MarkRadiusBoxes is then set), a curvature radius of 0, a ray count
 // that gives no fan (below 2) or more rays than the point arrays hold (above 1025), a
 // couplant velocity of 0, or a lens velocity of 0 with a lens type switched on. A reflection
-// count outside 0..15 is held to that range.
+// count above 15 is held to 15; one below 0 draws the reflection branch without legs.
 bool PicDraw(ParameterSet& p, const ForwardInput& in, Canvas& canvas, PointArrays& pts, Readouts& labels);
 
 // The same drawing in parts, so that a caller can trace the rays of the fan in ranges at the

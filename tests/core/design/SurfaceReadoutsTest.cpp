@@ -43,46 +43,45 @@ TEST(CalDistanceGap, PitchRatiosAtTheLeftEdge) {
 
 TEST(VerticalLineDrew, NormalsThroughTheInnerSlots) {
   ParameterSet p;
-  p.RayCount = 9;
+  p.RayCount = 5;
   p.ShowLong = 1;
   p.ShowTrans = 1;
   ColorSet set;
   set.ColorMatLong = kMatLong;
   set.ColorMatTrans = kMatTrans;
   PointArrays pts;
-  for (int k = 0; k <= 8; ++k) {
-    double x = k - 4.0;
-    pts.ShapeX[k] = x;
-    pts.ShapeY[k] = 20 + x * x / 10;  // a bowl: slot 4's neighbours share one height
-    pts.ShapeXT[k] = 5;                // a wall: every point shares one x
+  // Longitudinal: a bowl, whose middle point has neighbours of one height. Transverse: a
+  // wall, every point at one x.
+  const double x[] = {-2, -1, 0, 1, 2}, y[] = {20.4, 20.1, 20, 20.1, 20.4};
+  for (int k = 0; k < 5; ++k) {
+    pts.ShapeX[k] = x[k];
+    pts.ShapeY[k] = y[k];
+    pts.ShapeXT[k] = 5;
     pts.ShapeYT[k] = 10 + k;
   }
   RecordingCanvas cv;
   cv.SetScale(-100, 100, 200, -200);
   VerticalLineDrew(p, set, cv, pts);
+  const Color T = lBrightness(kMatTrans, 0.25), L = lBrightness(kMatLong, 0.25);
+  const struct {
+    Color color;
+    double x1, y1, x2, y2;
+  } expected[] = {
+      {T, -7.1, 11, 17.1, 11},       // level through its point, 1.1 times its height to each side
+      {L, -5.422, -2.01, -1, 20.1},  // on the normal to the chord of slots 0 and 2, down to -0.1 y
+      {T, -8.2, 12, 18.2, 12},
+      {L, 0, 0, 0, 20},              // a level chord: straight down to the surface line
+      {T, -9.3, 13, 19.3, 13},
+      {L, 5.422, -2.01, 1, 20.1},
+  };
   auto lines = cv.OfKind(Primitive::Kind::Line);
-  ASSERT_EQ(lines.size(), 14u);
-  for (int i = 0; i < 7; ++i) {
-    const Primitive& t = lines[i];  // transverse first, level through its point
-    EXPECT_EQ(t.color, lBrightness(kMatTrans, 0.25));
-    EXPECT_DOUBLE_EQ(t.y1, 11 + i);
-    EXPECT_DOUBLE_EQ(t.y2, 11 + i);
-    EXPECT_DOUBLE_EQ((t.x1 + t.x2) / 2, 5);
-    EXPECT_GT(t.x2 - t.x1, 0);
-  }
-  for (int k = 1; k <= 7; ++k) {
-    const Primitive& l = lines[6 + k];
-    EXPECT_EQ(l.color, lBrightness(kMatLong, 0.25));
-    EXPECT_DOUBLE_EQ(l.x2, pts.ShapeX[k]);
-    EXPECT_DOUBLE_EQ(l.y2, pts.ShapeY[k]);
-    if (k == 4) {
-      EXPECT_DOUBLE_EQ(l.x1, 0);  // level chord: straight down to the surface line
-      EXPECT_DOUBLE_EQ(l.y1, 0);
-    } else {
-      EXPECT_DOUBLE_EQ(l.y1, -0.1 * pts.ShapeY[k]);
-      double cx = pts.ShapeX[k + 1] - pts.ShapeX[k - 1], cy = pts.ShapeY[k + 1] - pts.ShapeY[k - 1];
-      EXPECT_NEAR(cx * (l.x2 - l.x1) + cy * (l.y2 - l.y1), 0, 1e-9) << k;
-    }
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].color, expected[i].color) << i;
+    EXPECT_NEAR(lines[i].x1, expected[i].x1, 1e-9) << i;
+    EXPECT_NEAR(lines[i].y1, expected[i].y1, 1e-9) << i;
+    EXPECT_NEAR(lines[i].x2, expected[i].x2, 1e-9) << i;
+    EXPECT_NEAR(lines[i].y2, expected[i].y2, 1e-9) << i;
   }
   // A count from a file larger than the arrays stops at their last inner slot.
   p.RayCount = 40000;

@@ -27,3 +27,16 @@ TEST(SettingsCommands, DropQuestionAndChoice) {
   };
   for (const Case& c : cases) EXPECT_EQ(DropChoice(c.answer, c.n), c.entry) << c.answer;
 }
+
+TEST(SettingsCommands, CommentAfterPrompt) {
+  const std::string readout = "probe A縦波 Pitch(Right:Center:Left)=1.00: 1 :1.00 ";
+  struct Case { const char* kept; std::string shown, answer; const char* after; } cases[] = {
+      {"probe A", readout, readout, "probe A"},        // a read-out confirmed: the comment stays
+      {"probe A", readout, "probe B", "probe B"},      // typed over it
+      {"probe A", readout, "", ""},                    // cleared
+      {"probe A", "probe A", "probe A", "probe A"},    // the comment itself confirmed
+      {"", "comment:", "comment:", ""},                // the caption the window starts with
+      {"", "", "probe C", "probe C"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CommentAfterPrompt(c.kept, c.shown, c.answer), c.after) << c.answer;
+}

@@ -23,8 +23,9 @@ SettingsSnapshot Sample() {
   s.SmallWin = true;
   s.RayOption = {false, true, false, false};
   s.RayText = {"5", "-2.5", " 7", "0"};
-  s.Label11 = "comment:";
+  s.Label11 = "前の注記縦波 Pitch(Right:Center:Left)=1.00: 1 :1.00 ";  // a read-out in the comment line
   s.CommentText = "前の注記";
+  s.Comment = "comment:";
   s.MemoryA.XtalPosY = 12;
   s.MemoryA.Slope = 10 * kPi / 180;
   s.MemoryA.XtalType = {1, 0, 1};
@@ -65,6 +66,7 @@ SettingsSnapshot Sample() {
 SettingsSnapshot Fresh() {
   SettingsSnapshot s;
   s.Bars = {BarState{0, 2000, -2000}, BarState{0, 2000, -2000}, BarState{150, 40, 400}};
+  s.RayText = {" 1", " 1", " 1", " 1"};
   return s;
 }
 
@@ -178,6 +180,7 @@ TEST(SettingsRecords, FirstPassGivesTheSavedSettingBack) {
   EXPECT_EQ(back.MemoryB.TiltLinkOffset, -4);
   EXPECT_EQ(back.MemoryA.RMLy2, -3.25);
   EXPECT_EQ(back.MemoryA.MemBrightness, 0.85);
+  EXPECT_EQ(back.Comment, "comment:");
   EXPECT_EQ(back.CommentText, "comment:");
   EXPECT_EQ(back.Label11, "");
   EXPECT_EQ(back.P.RevRayMode, 1);
@@ -190,6 +193,19 @@ TEST(SettingsRecords, FirstPassGivesTheSavedSettingBack) {
   EXPECT_EQ(back.Colors.ColorB, s.Colors.ColorB);
   EXPECT_EQ(back.Colors.ColorRevRay, s.Colors.ColorRevRay);
   EXPECT_EQ(back.Colors.ColorCom12, 0u);  // read by the second pass
+}
+
+TEST(SettingsRecords, TheCommentComesBackWithoutTheReadOutShownOverIt) {
+  SettingsSnapshot s = Sample();
+  s.Comment = "probe A";
+  DataRecords r = Saved(s);
+  EXPECT_EQ(r[158], "probe A");
+  SettingsSnapshot back = Fresh();
+  ASSERT_EQ(ReadFirstPass(r, back).error, 0);
+  EXPECT_EQ(back.CommentText, "probe A");
+  // The reverse-ray drawing then shows the pitch read-out after it; the next save keeps the comment.
+  back.Label11 = back.CommentText + "縦波 Pitch(Right:Center:Left)=1.00: 1 :1.00 ";
+  EXPECT_EQ(Saved(back)[158], "probe A");
 }
 
 TEST(SettingsRecords, SecondPassRecordsReadTheRestBack) {
@@ -319,6 +335,7 @@ TEST(SettingsRecords, OldLayoutMapsOntoTheCurrentRecords) {
   EXPECT_EQ(s.Switch(SwitchId::ReverseMode), 0);
   EXPECT_EQ(s.Colors.ColorB, RGB(0, 0, 64));
   EXPECT_EQ(s.Label11, "コメント：");
+  EXPECT_EQ(s.Comment, "");
   EXPECT_EQ(s.MemoryA.MemBrightness, 0.85);
   EXPECT_EQ(s.MemoryB.MemBrightness, 0.7);
   EXPECT_EQ(s.ToolDiaSet, 9);  // not in the old layout

@@ -161,13 +161,15 @@ TEST(ForwardCylinder, LaterTypeRewritesTheCentreReadouts) {
 }
 
 TEST(ForwardCylinder, ReflectionCountRoundingToNothingDrawsNoRayInTheWall) {
-  ParameterSet p = MakeCylinder({0, 1, 0});
-  p.RefNo = 0.5;
-  Drawing d;
-  Draw(d, p);
-  EXPECT_TRUE(d.Lines(kML).empty());
-  EXPECT_TRUE(d.Lines(kMaterial).empty());
-  EXPECT_EQ(d.labels.Label6, "CenterRef.A.Long=000.0");
+  for (double refNo : {0.5, -3.0}) {  // a count below 0, from a file, is not 0 either
+    ParameterSet p = MakeCylinder({0, 1, 0});
+    p.RefNo = refNo;
+    Drawing d;
+    Draw(d, p);
+    EXPECT_TRUE(d.Lines(kML).empty()) << refNo;
+    EXPECT_TRUE(d.Lines(kMaterial).empty()) << refNo;
+    EXPECT_EQ(d.labels.Label6, "CenterRef.A.Long=000.0") << refNo;  // the reflection branch's read-out
+  }
 }
 
 // The rays in the wall, from an entry point at the cylinder's top (0, 0) with the normal

@@ -169,8 +169,9 @@ TEST(ForwardPlate, ReflectionCountRoundsHalfToEvenAndIsHeldToItsRange) {
     size_t legs;      // legs of the centre ray
     bool straight;    // one straight ray instead
   };
-  const Case cases[] = {{0, 1, true}, {-2, 1, true}, {0.5, 0, false}, {1, 1, false},
-                        {2.5, 2, false}, {3.5, 4, false}, {40, 15, false}};
+  // A count below 0 is not 0: no straight ray, and no legs.
+  const Case cases[] = {{0, 1, true},  {-2, 0, false},  {-1e300, 0, false}, {0.5, 0, false},
+                        {1, 1, false}, {2.5, 2, false}, {3.5, 4, false},    {40, 15, false}};
   for (const Case& c : cases) {
     ParameterSet p = MakeProbe();
     p.XtalType = {0, 1, 0};
