@@ -45,6 +45,7 @@ class SettingsFiles : public QObject {
   // Applies an array read from a file to the window, and keeps it as the record array. False,
   // after the reader's message, when its first pass refuses the array: then nothing changes.
   bool DataLoad(const kavrel::DataRecords& image, const WhenTaken& taken = {});
+  // The record array as it stands, applied the same way.
   bool DataLoad() { return DataLoad(DataRecords); }
   // Applies an old-layout array, all or nothing, and leaves LoadingFlag set; the error code.
   int DataLoad110(const kavrel::DataRecords& image, const WhenTaken& taken = {});

@@ -87,7 +87,7 @@ long DifferingPixels(const QImage& a, const QImage& b) {
   return n;
 }
 
-void ApplySetting(Form1& f, const RedrawSetting& s, int pictureWidth, int pictureHeight) {
+void PutSetting(Form1& f, const RedrawSetting& s) {
   f.State.LoadingFlag = -1;
   for (int i = 0; i < 17; ++i) f.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
   for (QCheckBox* c : {f.Check1[1], f.Check1[2], f.Check2, f.Check3, f.Check4, f.Check6[0], f.Check7[0], f.Check9,
@@ -97,6 +97,10 @@ void ApplySetting(Form1& f, const RedrawSetting& s, int pictureWidth, int pictur
   f.State.LayModeSet = "Point";
   s.apply(f);
   f.State.LoadingFlag = 0;
+}
+
+void ApplySetting(Form1& f, const RedrawSetting& s, int pictureWidth, int pictureHeight) {
+  PutSetting(f, s);
   Twips t = f.twips();
   f.SetTwipsWidth(static_cast<int>(t.FromPx(pictureWidth)) + 950);
   f.SetTwipsHeight(static_cast<int>(t.FromPx(pictureHeight)) + 3900);
