@@ -170,8 +170,10 @@ NcSetting Export::CurrentSetting(const QString& path) {
   return n;
 }
 
-void Export::ReportError(int number) {
-  session_.prompts().Message(&view_.Window(), Q(FileErrorReportText(number)), Res(kTitleError), MessageButtons::Ok);
+void Export::ReportError(int number) { Report(FileErrorReportText(number)); }
+
+void Export::Report(const std::string& text) {
+  session_.prompts().Message(&view_.Window(), Q(text), Res(kTitleError), MessageButtons::Ok);
   host_->CloseFileNamingHelp();
 }
 
@@ -214,7 +216,7 @@ void Export::PointsSave(const std::string& SaveType) {
     std::string old;
     if (int e = Read(*path, old)) return ReportError(e);
     const NcReadResult read = ReadNcPointFile(old);
-    if (read.error) return ReportError(read.error);
+    if (read.error) return Report(NcReadErrorText(read));
     if (!read.formatMatches) {
       session_.prompts().Message(&view_.Window(), "フォーマットが違います。\nXYZタイプ等他を選択してみてください。",
                                  QString(), MessageButtons::Ok, MessageIcon::Warning);

@@ -51,6 +51,8 @@ class Export : public QObject {
   NcSeparators AskSeparators(const std::vector<NcPoint>& points);
   NcSetting CurrentSetting(const QString& path);
   void ReportError(int number);
+  // The file error report of the command, with its text made.
+  void Report(const std::string& text);
   // The whole file, or the error number.
   int Read(const QString& path, std::string& bytes);
   // Replaces the file atomically, or gives the error number; a read-only file is refused.

@@ -56,4 +56,18 @@ inline constexpr LanguageText kNothingChanged{"現在の設定は変更されて
 inline constexpr LanguageText kNotSaved{"設定は保存されていません。プログラムは終了しません。",
                                         "The settings have not been saved; the program stays open."};
 
+// File failures that no message of the file error table names.
+inline constexpr LanguageText kCannotRead{"読み込みできません！", "Cannot read!"};
+inline constexpr LanguageText kNotRegularFile{"ファイルではなく、デバイスかパイプです！",
+                                              "Not a file but a device or a pipe!"};
+inline constexpr LanguageText kLinkLoop{"シンボリックリンクが循環しています！", "The symbolic links form a loop!"};
+inline constexpr LanguageText kSizeMismatch{"ファイルの示す大きさと中身が合いません！",
+                                            "The file holds more than the size it reports!"};
+inline constexpr LanguageText kOtherNames{
+    "このファイルには別の名前（ハードリンク）があります。\n書き換えると別の名前の中身も変わるため、保存しませんでした！",
+    "This file has other names (hard links).\nWriting it would change them too, so it was not saved!"};
+// The NC point file's refusal to append to a damaged file; %1 is the data row (from 1).
+inline constexpr LanguageText kNcDamagedRow{"%1 行目のデータが欠けているか壊れています。ファイルは変更していません。",
+                                            "Data row %1 is missing or damaged. The file was not changed."};
+
 }  // namespace kavrel::builtin
