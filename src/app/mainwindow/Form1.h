@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "core/model/Twips.h"
 #include "app/widgets/ControlColors.h"
 #include "app/widgets/SwitchValue.h"
+#include "core/model/WindowPlacement.h"
 #include "core/trace/Colors.h"
 #include "core/trace/PointArrays.h"
 #include "core/trace/Readouts.h"
@@ -35,6 +37,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QScreen;
 
 namespace kavrel {
 
@@ -61,6 +64,7 @@ class ViewControls;
 struct Form1Options : SessionOptions {
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
+  QScreen* screen = nullptr;    // the screen to open on; defaults to the platform's choice
 };
 
 // An error with the number the start-up report shows.
@@ -90,6 +94,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   std::array<QLineEdit*, 17> Text1{};
   std::array<ScrollBar*, 17> HScroll2{};
   std::array<QLabel*, 16> Label1{};
+  QLabel* HeightCaption = nullptr;  // the height box's row, under the position caption
   std::array<QCheckBox*, 3> Check1{};
   QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
   std::array<QCheckBox*, 2> Check6{}, Check7{};
@@ -122,6 +127,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
 
   // ---- start-up and exit -------------------------------------------------------------
   void Form_Load();
+  // The start's place: centred across the screen, within its available area, and the
+  // ray-mode window beside the window at that place.
+  void PlaceAtStart();
   void Form_Resize();
   bool Form_QueryUnload();  // true to keep the window open
   Twips twips() const;
@@ -244,6 +252,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
@@ -292,8 +301,15 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void LayoutControls();
   void PlaceTable(QWidget* table);
   void FitListWidths();
+  void FitCaptionWidths();
   void PlaceViewBars();
   void LayOutPicture(int width, int height);
+  // The window's size limits on its screen, what the parameter table asks of the window,
+  // the height above the picture, and the size at which the whole table shows.
+  SizeRange Limits() const;
+  TableNeed TableNeeds() const;
+  int AbovePicture() const;
+  QSize StartSize() const;
   // False when the tracer had to leave the setting out.
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   SettingInput TracerInput(double brightness) const;
@@ -317,6 +333,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   std::unique_ptr<OptionMenu> optionMenu_;
   std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
+  std::optional<QPoint> normalPlace_;  // where the window was before it was maximised
+  bool restoring_ = false;             // back from maximised, until it has its place again
   int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
