@@ -357,7 +357,7 @@ void LayoutTest::coloursLeaveEveryFont() {
   const QColor green(0, 160, 0);
   a.prompts.colors.push_back(green);
   f.MenuItem("MainColorsDelay")->trigger();
-  QCOMPARE(f.ForeColor(f.Frame[2]), FromQColor(green));
+  QCOMPARE(ForeColor(f.Frame[2]), FromQColor(green));
   QCOMPARE(fonts(), before);
   // The title is drawn green; the switches inside the frame are not.
   auto greenPixels = [&](QWidget* w, QRect r) {
@@ -374,9 +374,9 @@ void LayoutTest::coloursLeaveEveryFont() {
   QCOMPARE(greenPixels(f.Check12, f.Check12->rect()), 0);
   f.MenuItem("MainColorsDef1")->trigger();
   f.MenuItem("MainColorsDef")->trigger();
-  Form1::SetValue(f.Check1[1], 1);
-  Form1::SetValue(f.Check1[0], 0);
-  QCOMPARE(f.ForeColor(f.Frame[2]), Form1::Highlight3D());
+  SetValue(f.Check1[1], 1);
+  SetValue(f.Check1[0], 0);
+  QCOMPARE(ForeColor(f.Frame[2]), Highlight3D());
   QCOMPARE(fonts(), before);
 }
 

@@ -69,8 +69,8 @@ QRect Part(const ScrollBar* bar, QStyle::SubControl part) {
 
 // The main window shown at a width of its own (0: as it opens), every bar taking input.
 bool ShowAllBars(Form1& f, int width) {
-  Form1::SetValue(f.Check3, 1);     // a cylinder: bars 7, 10 and 11
-  Form1::SetValue(f.Check1[2], 1);  // a lens face: bar 16
+  SetValue(f.Check3, 1);     // a cylinder: bars 7, 10 and 11
+  SetValue(f.Check1[2], 1);  // a lens face: bar 16
   if (width) f.resize(width, f.height());
   f.show();
   if (!QTest::qWaitForWindowExposed(&f)) return false;
@@ -224,7 +224,7 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt() {
   Form1& f = a.f();
   a.Type(9, tilt);
   a.Type(16, "4");
-  Form1::SetValue(f.Check12, 1);
+  SetValue(f.Check12, 1);
   QCOMPARE(f.State.P.TiltLinkOffset, LN(tilt) - 4);
   if (!std::isnan(offset)) f.State.P.TiltLinkOffset = offset;
   a.Type(box, typed);
@@ -283,7 +283,7 @@ void ParamsTest::pastedHugeValuesStayInRange() {
   QFETCH(bool, opened);
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check3, 1);
+  SetValue(f.Check3, 1);
   if (opened) {
     f.State.LoadingFlag = -1;
     f.HScroll2Adjust();

@@ -69,11 +69,11 @@ void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(1, "0");
-  QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
-  QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
+  QCOMPARE(BackColor(f.Text1[1]), Color(0x00C1C0FF));
+  QCOMPARE(BackColor(f.Text1[6]), Color(0x00C0C0FF));
   QVERIFY(AxisRow(f));
   a.Type(1, "50");
-  QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
+  QCOMPARE(BackColor(f.Text1[1]), WindowBackground());
 }
 
 void StartupTest::emptyRayCountIsCorrected() {
@@ -184,7 +184,7 @@ void StartupTest::validation_data() {
   QTest::addColumn<bool>("ok");
   QTest::addColumn<uint>("radiusColor");
   QTest::addColumn<uint>("tiltColor");
-  const uint win = Form1::WindowBackground();
+  const uint win = WindowBackground();
   QTest::newRow("sound") << "50" << "10" << "0" << true << win << win;
   QTest::newRow("hemisphere") << "5" << "10" << "0" << false << 0x00C1C0FFu << win;
   QTest::newRow("just above half") << "5.1" << "10" << "0" << true << win << win;
@@ -208,8 +208,8 @@ void StartupTest::validation() {
   a.Type(9, tilt);
   f.GetData();
   QCOMPARE(f.DataCheck(), ok);
-  QCOMPARE(uint(f.BackColor(f.Text1[1])), radiusColor);
-  QCOMPARE(uint(f.BackColor(f.Text1[9])), tiltColor);
+  QCOMPARE(uint(BackColor(f.Text1[1])), radiusColor);
+  QCOMPARE(uint(BackColor(f.Text1[9])), tiltColor);
 }
 
 void StartupTest::velocityBelow100IsRaised() {

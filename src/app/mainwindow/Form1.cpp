@@ -41,28 +41,13 @@
 
 namespace kavrel {
 
-Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent), session_(options) {
   setObjectName("Form1");
-  if (options.prompts) {
-    prompts_ = options.prompts;
-  } else {
-    ownPrompts_ = std::make_unique<QtPrompts>();
-    prompts_ = ownPrompts_.get();
-  }
-  if (options.files) {
-    files_ = options.files;
-  } else {
-    ownFiles_ = std::make_unique<DiskFileStore>();
-    files_ = ownFiles_.get();
-  }
+  connect(&session_, &Session::RedrawWanted, this, &Form1::Command1_Click);
   if (options.screen) {
     setScreen(options.screen);
     move(options.screen->availableGeometry().topLeft());
   }
-  programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
-  commandLine_ = options.commandLine;
-  State.MemoryA.MemBrightness = kDefaultBrightnessA;
-  State.MemoryB.MemBrightness = kDefaultBrightnessB;
   CreateControls();
   CreateMenus();
   ConnectHandlers();
@@ -71,15 +56,15 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
   PlaceViewBars();
-  colorMenus_ = std::make_unique<ColorMenus>(*this);
-  optionMenu_ = std::make_unique<OptionMenu>(*this);
-  export_ = std::make_unique<Export>(*this);
-  settings_ = std::make_unique<SettingsFiles>(*this, *files_);
-  help_ = std::make_unique<HelpCommands>(*this);
+  colorMenus_ = std::make_unique<ColorMenus>(session_, View());
+  optionMenu_ = std::make_unique<OptionMenu>(session_, View());
+  export_ = std::make_unique<Export>(session_, View());
+  settings_ = std::make_unique<SettingsFiles>(session_, View());
+  help_ = std::make_unique<HelpCommands>(session_, View());
   export_->SetHost(this);
-  memoryRestore_ = std::make_unique<MemoryRestore>(*this);
-  pictureMeasure_ = std::make_unique<PictureMeasure>(*this);
-  viewControls_ = std::make_unique<ViewControls>(*this);
+  memoryRestore_ = std::make_unique<MemoryRestore>(session_, View());
+  pictureMeasure_ = std::make_unique<PictureMeasure>(session_, View());
+  viewControls_ = std::make_unique<ViewControls>(session_, View());
 }
 
 Form1::~Form1() {
@@ -162,52 +147,76 @@ Form6* Form1::form6() {
 RasterCanvas& Form1::Canvas() { return Picture1->Canvas(); }
 kavrel::Canvas& Form1::DrawTarget() { return drawTarget_ ? *drawTarget_ : Canvas(); }
 
-// ---- system colours ------------------------------------------------------------------
+// ---- the command objects' view --------------------------------------------------------
 
-Color Form1::WindowBackground() { return FromQColor(QApplication::palette().color(QPalette::Base)); }
-Color Form1::ButtonText() { return FromQColor(QApplication::palette().color(QPalette::ButtonText)); }
-Color Form1::Highlight3D() { return FromQColor(QApplication::palette().color(QPalette::Light)); }
-
-void Form1::SetBackColor(QWidget* w, Color c) {
-  // Every redraw colours the boxes it checks: leave a box alone when its colour stands.
-  if (BackColor(w) == c) return;
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, ToQColor(c));
-  w->setPalette(p);
-}
-Color Form1::BackColor(const QWidget* w) const { return FromQColor(w->palette().color(QPalette::Base)); }
-
-void Form1::SetForeColor(QWidget* w, Color c) {
-  // A frame's fore colour is its caption's: a palette would pass it on to every control
-  // inside the frame.
-  if (auto* frame = qobject_cast<FrameBox*>(w)) {
-    frame->SetTitleColor(ToQColor(c));
-    return;
+QCheckBox* Form1::Switch(SwitchId id) {
+  switch (id) {
+    case SwitchId::LensProbe: return Check1[0];
+    case SwitchId::CurvedTransducer: return Check1[1];
+    case SwitchId::CurvedWithLens: return Check1[2];
+    case SwitchId::Transverse: return Check2;
+    case SwitchId::Cylinder: return Check3;
+    case SwitchId::SecondSurface: return Check4;
+    case SwitchId::Concave: return Check5;
+    case SwitchId::ShowMemoryA: return Check6[0];
+    case SwitchId::StoreMemoryA: return Check6[1];
+    case SwitchId::ShowMemoryB: return Check7[0];
+    case SwitchId::StoreMemoryB: return Check7[1];
+    case SwitchId::Longitudinal: return Check8;
+    case SwitchId::MemoriesFullBright: return Check9;
+    case SwitchId::ReverseMode: return Check10;
+    case SwitchId::StoredDataWindow: return Check11;
+    case SwitchId::TiltLink: return Check12;
+    case SwitchId::ModeConversion: return Check13;
+    case SwitchId::EchoInDelay: return Check14;
+    case SwitchId::ToolPath: return Check15;
+    case SwitchId::ExtendRays: return Check16;
+    case SwitchId::ReferenceLines: return Check17;
+    case SwitchId::Normals: return Check18;
   }
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ToQColor(c));
-  p.setColor(QPalette::ButtonText, ToQColor(c));
-  p.setColor(QPalette::Text, ToQColor(c));
-  w->setPalette(p);
-}
-Color Form1::ForeColor(const QWidget* w) const {
-  if (auto* frame = qobject_cast<const FrameBox*>(w))
-    if (frame->TitleColor().isValid()) return FromQColor(frame->TitleColor());
-  return FromQColor(w->palette().color(QPalette::WindowText));
+  return nullptr;
 }
 
-int Form1::Value(const QCheckBox* c) {
-  switch (c->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+QListWidget* Form1::List(ListId id) {
+  switch (id) {
+    case ListId::List1: return List1;
+    case ListId::List2: return List2;
+    case ListId::List3: return List3;
+    case ListId::List4: return List4;
   }
+  return nullptr;
 }
 
-void Form1::SetValue(QCheckBox* c, int v) {
-  if (v == 2) c->setTristate(true);
-  c->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+ScrollBar* Form1::ViewBar(ViewBarId id) {
+  switch (id) {
+    case ViewBarId::HScroll1: return HScroll1[0];
+    case ViewBarId::VScroll1: return VScroll1;
+    case ViewBarId::VScroll2: return VScroll2;
+  }
+  return nullptr;
 }
+
+QLabel* Form1::Readout(ReadoutId id) {
+  switch (id) {
+    case ReadoutId::FirstRow: return Label4;
+    case ReadoutId::SecondRow: return Label5;
+    case ReadoutId::ThirdRow: return Label9;
+    case ReadoutId::Longitudinal: return Label6;
+    case ReadoutId::Transverse: return Label7;
+    case ReadoutId::CentreToCentre: return Label8;
+    case ReadoutId::SideAngles: return Label12;
+    case ReadoutId::Comment: return Label11;
+  }
+  return nullptr;
+}
+
+QAction* Form1::MenuItem(MenuId id) { return MenuItem(QString::fromLatin1(MenuRowOf(id).name)); }
+QAction* Form1::MenuItem(const ColorCommandRow& row) { return MenuItem(QString::fromLatin1(row.item)); }
+void Form1::ConnectMarkedItem(MenuId id, std::function<void()> handler) {
+  ConnectMarkedItem(QString::fromLatin1(MenuRowOf(id).name), std::move(handler));
+}
+
+bool Form1::RestoreRunning() const { return memoryRestore_->Running(); }
 
 // ---- handlers wiring ------------------------------------------------------------------
 

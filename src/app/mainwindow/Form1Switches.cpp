@@ -17,7 +17,7 @@
 namespace kavrel {
 
 namespace {
-bool On(const QCheckBox* c) { return Form1::Value(c) == 1; }
+bool On(const QCheckBox* c) { return Value(c) == 1; }
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* w : widgets) w->setEnabled(on);
 }
