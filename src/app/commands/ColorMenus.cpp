@@ -77,7 +77,7 @@ void ColorMenus::AskBrightness(MemoryRecord& slot, int firstText, int titleText)
   for (;;) {
     std::optional<QString> answer = f_.prompts().Input(&f_, ask, title, defaultText);
     if (!answer || answer->isEmpty()) return;
-    double b = LeadingNumber(answer->toStdString());
+    double b = LeadingNumber(TypedNumberText(Std(*answer)));
     if (b >= 0 && b <= 2) {
       slot.MemBrightness = b;
       f_.Command1_Click();

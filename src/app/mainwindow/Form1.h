@@ -313,7 +313,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::unique_ptr<OptionMenu> optionMenu_;
   std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
-  int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
   std::unique_ptr<MemoryRestore> memoryRestore_;
