@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Interactions.h"
 #include "RedrawSettings.h"
 #include "core/design/DrawSetting.h"
 #include "app/mainwindow/Form1.h"
@@ -122,12 +124,12 @@ void TraceOnly(Form1& f, Canvas& canvas) {
     in.set = f.State.Colors;
     DrawSetting(p, in, canvas, pts, labels, state);
   };
-  if (Form1::Value(f.Check6[0]) == 1) {
+  if (Value(f.Check6[0]) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryA, m);
     trace(m);
   }
-  if (Form1::Value(f.Check7[0]) == 1) {
+  if (Value(f.Check7[0]) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryB, m);
     trace(m);
@@ -273,6 +275,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         if (r.aggregate_name == "median") medians_[name] = r.GetAdjustedRealTime();
       } else if (!r.error_occurred) {
         times_[name].push_back(r.GetAdjustedRealTime());
+        if (auto cpu = r.counters.find("cpu_ms"); cpu != r.counters.end()) cpu_[name].push_back(cpu->second.value);
       }
     }
   }
@@ -287,14 +290,29 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%-36s %10.2f %10.2f %10.2f %9s %9s %12ld %12ld\n", c.name.c_str(), today, replay, now,
                   Ratio(now, today).c_str(), Ratio(now, replay).c_str(), px.differing, px.painted);
     }
+    // The window driven as a user drives it, from the event to the picture shown.
+    bool header = false;
+    for (const std::string& row : InteractionRows()) {
+      const double today = Get(InteractionRunName(row, true)), now = Get(InteractionRunName(row, false));
+      if (today <= 0 && now <= 0) continue;
+      if (!header) {
+        std::printf("\n%-46s %10s %10s %9s %13s %13s\n", "interaction / setting / window", "today ms", "new ms",
+                    "new/today", "today cpu ms", "new cpu ms");
+        header = true;
+      }
+      std::printf("%-46s %10.2f %10.2f %9s %13.1f %13.1f\n", row.c_str(), today, now, Ratio(now, today).c_str(),
+                  Median(cpu_[InteractionRunName(row, true)]), Median(cpu_[InteractionRunName(row, false)]));
+    }
   }
 
  private:
   double Get(const std::string& name) {
     if (auto m = medians_.find(name); m != medians_.end()) return m->second;
     auto it = times_.find(name);
-    if (it == times_.end() || it->second.empty()) return 0;
-    std::vector<double> v = it->second;
+    return it == times_.end() ? 0 : Median(it->second);
+  }
+  static double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
   }
@@ -305,14 +323,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return buf;
   }
   std::vector<Case> cases_;
-  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, std::vector<double>> times_, cpu_;
   std::map<std::string, double> medians_;
 };
 
 }  // namespace kavrel
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  // Offscreen, on a screen of 1920 x 1080 that the maximised window fills.
+  QTemporaryDir screenDir;
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+    const QString config = screenDir.filePath("screen.json");
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(R"({"screens":[{"name":"s1","x":0,"y":0,"width":1920,"height":1080,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  }
   QApplication app(argc, argv);
   kavrel::Bench bench;
   kavrel::g_bench = &bench;
@@ -335,9 +363,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)->Arg(13)->Arg(1023)->Iterations(20);
+  kavrel::RegisterInteractions();
   benchmark::Initialize(&argc, argv);
   kavrel::RatioReporter reporter(cases);
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  kavrel::ReleaseInteractions();
   reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;

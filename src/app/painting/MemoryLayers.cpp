@@ -1,9 +1,11 @@
 #include "app/painting/MemoryLayers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 
+#include "app/painting/RedrawPath.h"
 #include "core/trace/XtalLength.h"
 
 namespace kavrel {
@@ -101,6 +103,53 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
   return k;
 }
 
+CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const SettingInput& in, const Readouts& r,
+                               const DesignState& design) {
+  CurrentDrawingKey k;
+  k.pixelWidth = c.PixelWidth();
+  k.pixelHeight = c.PixelHeight();
+  k.pixelRatio = RatioOf(c);
+  k.left = c.ScaleLeft();
+  k.top = c.ScaleTop();
+  k.width = c.ScaleWidth();
+  k.height = c.ScaleHeight();
+  k.drawWidth = c.DrawWidth();
+  k.style = c.Style();
+  k.mode = c.Mode();
+  k.language = CurrentLanguage();
+  k.p = p;
+  k.set = in.set;
+  k.brightness = in.brightness;
+  k.CommentText = in.CommentText;
+  k.ReverseMode = in.live.ReverseMode;
+  k.Longitudinal = in.live.Longitudinal;
+  k.Transverse = in.live.Transverse;
+  k.loading = in.live.Loading;
+  k.ReferenceLines = in.ReferenceLines;
+  k.Label6 = r.Label6;
+  k.Label7 = r.Label7;
+  k.Label8 = r.Label8;
+  k.Label9 = r.Label9;
+  k.Label11 = r.Label11;
+  k.Label12 = r.Label12;
+  k.Label6Fore = r.Label6Fore;
+  k.Label7Fore = r.Label7Fore;
+  k.Label8Fore = r.Label8Fore;
+  k.MarkRadiusBoxes = r.MarkRadiusBoxes;
+  std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
+  return k;
+}
+
+// Gives a canvas the state (scale, pen, style, mode) another one is in.
+void TakeState(Canvas& to, const Canvas& from) {
+  if (!(to.ScaleLeft() == from.ScaleLeft() && to.ScaleTop() == from.ScaleTop() &&
+        to.ScaleWidth() == from.ScaleWidth() && to.ScaleHeight() == from.ScaleHeight()))
+    to.SetScale(from.ScaleLeft(), from.ScaleTop(), from.ScaleWidth(), from.ScaleHeight());
+  if (to.DrawWidth() != from.DrawWidth()) to.SetDrawWidth(from.DrawWidth());
+  if (to.Style() != from.Style()) to.SetLineStyle(from.Style());
+  if (to.Mode() != from.Mode()) to.SetDrawMode(from.Mode());
+}
+
 }  // namespace
 
 void MemoryLayers::Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design) {
@@ -170,7 +219,42 @@ std::string MemoryLayers::InOrder(Canvas& canvas, MemoryRedraw& in, PointArrays&
 bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture,
                                PointArrays& pts, Readouts& labels, DesignState& design) {
   if (!picture) return DrawSetting(p, in, canvas, pts, labels, design);
-  return DrawInRanges(p, in, forward_, *picture, pts, labels, design);
+  if (RedrawPath::Plain) {
+    current_.valid = false;
+    return DrawInRanges(p, in, forward_, *picture, pts, labels, design);
+  }
+  const CurrentDrawingKey key = CurrentKeyOf(*picture, p, in, labels, design);
+  if (DrawCurrentAgain(p, key, *picture, pts, labels, design)) return current_.traced;
+  // Drawn on a list of its own, kept for the next redraw, and laid over the picture.
+  Current& c = current_;
+  c.valid = false;
+  c.canvas.Reset(picture->PixelWidth(), picture->PixelHeight());
+  c.canvas.SetPixelRatio(picture->PixelRatio());
+  TakeState(c.canvas, *picture);
+  c.ptsIn = pts;
+  c.traced = DrawInRanges(p, in, forward_, c.canvas, pts, labels, design);
+  picture->Append(c.canvas.List());
+  TakeState(*picture, c.canvas);
+  c.ptsOut = pts;
+  c.labels = labels;
+  c.design = design;
+  c.p = p;
+  c.key = key;
+  c.valid = !in.text;
+  return c.traced;
+}
+
+bool MemoryLayers::DrawCurrentAgain(ParameterSet& p, const CurrentDrawingKey& key, RasterCanvas& picture,
+                                    PointArrays& pts, Readouts& labels, DesignState& design) {
+  Current& c = current_;
+  if (!c.valid || !(key == c.key) || std::memcmp(&pts, &c.ptsIn, sizeof pts) != 0) return false;
+  picture.Append(c.canvas.List());
+  TakeState(picture, c.canvas);
+  pts = c.ptsOut;
+  labels = c.labels;
+  design = c.design;
+  p = c.p;
+  return true;
 }
 
 bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
@@ -192,11 +276,14 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   constexpr int kRaysPerRange = 32;
   if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
   const int crew = fanCrew_->Size();
+  // Rays cost unlike amounts: a few ranges per worker, taken as the workers come free, keep
+  // them all busy to the end.
+  const int perFan = RedrawPath::Plain ? crew : 4 * crew;
   std::size_t total = 0;
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];
     job.first = total;
-    job.ranges = std::min(crew, 2 * job.fan->HalfFan() / kRaysPerRange);
+    job.ranges = std::min(perFan, 2 * job.fan->HalfFan() / kRaysPerRange);
     if (job.ranges < 2) job.ranges = 0;
     total += static_cast<std::size_t>(job.ranges);
   }
@@ -227,10 +314,15 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     g.edges = job.fan->Rays(from(job, r), from(job, r + 1), g.trace, g.canvas, *job.pts, g.labels);
   };
   const int workers = static_cast<int>(std::min<std::size_t>(total, static_cast<std::size_t>(crew)));
-  if (workers > 0)
+  std::atomic<std::size_t> next{0};
+  if (workers > 0 && RedrawPath::Plain)
     fanCrew_->Run(workers, [&](int w) {
       for (std::size_t task = static_cast<std::size_t>(w); task < total; task += static_cast<std::size_t>(workers))
         traceRange(task);
+    });
+  else if (workers > 0)
+    fanCrew_->Run(workers, [&](int) {
+      for (std::size_t task = next.fetch_add(1); task < total; task = next.fetch_add(1)) traceRange(task);
     });
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];

@@ -69,6 +69,30 @@ struct MemoryPictureKey {
   bool operator==(const MemoryPictureKey&) const = default;
 };
 
+// Everything the current setting's drawing depends on besides the point arrays it is handed:
+// two drawings with equal keys and equal arrays add the same primitives and leave the same.
+struct CurrentDrawingKey {
+  int pixelWidth = 0, pixelHeight = 0;
+  double pixelRatio = 1.0;
+  double left = 0, top = 0, width = 0, height = 0;
+  int drawWidth = 1;
+  LineStyle style = LineStyle::Solid;
+  DrawMode mode = DrawMode::Copy;
+  Language language = Language::Japanese;
+  ParameterSet p;
+  ColorSet set;
+  double brightness = 0;
+  std::string CommentText;
+  int ReverseMode = 0, Longitudinal = 0, Transverse = 0;
+  bool loading = false;
+  int ReferenceLines = 0;
+  std::string Label6, Label7, Label8, Label9, Label11, Label12;
+  Color Label6Fore = 0, Label7Fore = 0, Label8Fore = 0;
+  bool MarkRadiusBoxes = false;
+  std::array<double, 3> pitchDist{};
+  bool operator==(const CurrentDrawingKey&) const = default;
+};
+
 class MemoryLayers {
  public:
   // Clears the canvas, draws the axes and the memories, A then B; returns the scale caption.
@@ -80,7 +104,9 @@ class MemoryLayers {
   // Draws the current setting over them. On the picture a forward setting's fan is traced in
   // ray ranges at the same time, each on a list and read-outs of its own, laid over in ray
   // order: what it leaves is what the drawing in one go leaves. True when its tracer traced
-  // the fan, as DrawSetting says.
+  // the fan, as DrawSetting says. A drawing whose inputs are those of the one before (the
+  // second redraw of a box's edit) is not traced again: its primitives and what it left are
+  // taken over.
   bool DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture, PointArrays& pts,
                    Readouts& labels, DesignState& design);
 
@@ -120,6 +146,20 @@ class MemoryLayers {
                     PointArrays& pts, Readouts& labels, DesignState& design);
 
   std::array<Trace, 2> traces_;
+  // The current setting's last drawing on the picture, and what it started from and left.
+  struct Current {
+    bool valid = false;
+    bool traced = false;
+    CurrentDrawingKey key;
+    ListCanvas canvas;
+    PointArrays ptsIn, ptsOut;
+    Readouts labels;
+    DesignState design;
+    ParameterSet p;
+  };
+  Current current_;
+  bool DrawCurrentAgain(ParameterSet& p, const CurrentDrawingKey& key, RasterCanvas& picture, PointArrays& pts,
+                        Readouts& labels, DesignState& design);
   // The ranges of the current setting's fan, and the crew that traces them while the
   // picture's crew paints.
   struct Range {

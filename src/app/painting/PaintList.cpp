@@ -145,6 +145,7 @@ PainterPrim MakePrim(PainterPrim::Shape shape, Color color, int width, LineStyle
 
 PaintList::PaintList() {
   chunks_.reserve(1024);
+  rowChunks_.reserve(1024);
   painterChunks_.reserve(1024);
 }
 
@@ -162,7 +163,11 @@ bool PaintList::Fits(const PaintList& other) const {
 }
 
 void PaintList::Push(const PaintItem& item) {
-  if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
+  if (size_ == chunks_.size() * kChunk) {
+    chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
+    rowChunks_.push_back(std::make_unique<RowSpan[]>(kChunk));
+  }
+  rowChunks_[size_ / kChunk][size_ % kChunk] = RowSpan{item.row0, item.row1};
   Item(size_++) = item;
 }
 
@@ -313,12 +318,25 @@ void PaintList::AddPainter(PainterPrim prim, double top, double bottom) {
 }
 
 void PaintList::Append(const PaintList& other) {
-  for (std::size_t k = 0; k < other.size_; ++k) {
+  for (std::size_t k = 0; k < other.size_;) {
     const PaintItem& it = other.Item(k);
     if (it.kind != PaintItem::Kind::Painter) {
-      Push(it);
+      // A run of our own items goes over as it is, as far as both lists' chunks allow.
+      std::size_t n = std::min({other.size_ - k, kChunk - k % kChunk, kChunk - size_ % kChunk});
+      const PaintItem* from = &it;
+      std::size_t run = 1;
+      while (run < n && from[run].kind != PaintItem::Kind::Painter) ++run;
+      if (size_ == chunks_.size() * kChunk) {
+        chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
+        rowChunks_.push_back(std::make_unique<RowSpan[]>(kChunk));
+      }
+      std::copy_n(from, run, &Item(size_));
+      std::copy_n(other.Rows(k), run, &rowChunks_[size_ / kChunk][size_ % kChunk]);
+      size_ += run;
+      k += run;
       continue;
     }
+    ++k;
     const PainterPrim& prim = other.Painter(static_cast<std::size_t>(it.a));
     const std::size_t p = painterItems_.size();
     if (p == painterChunks_.size() * kChunk) painterChunks_.push_back(std::make_unique<PainterPrim[]>(kChunk));

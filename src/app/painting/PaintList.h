@@ -38,6 +38,12 @@ struct PaintItem {
 
 inline constexpr int kMinorShift = 22;
 
+// The rows an item can touch, kept beside the items so that a band finds its items without
+// reading the others whole.
+struct RowSpan {
+  std::int32_t row0 = 0, row1 = 0;
+};
+
 // The items live in chunks that never move, so that the painting can read what is already
 // added while more is added.
 class PaintList {
@@ -53,6 +59,8 @@ class PaintList {
   std::size_t Size() const { return size_; }
   const PaintItem& Item(std::size_t k) const { return chunks_[k / kChunk][k % kChunk]; }
   PaintItem& Item(std::size_t k) { return chunks_[k / kChunk][k % kChunk]; }
+  // The rows of items [k, k + n) that lie in one chunk: k / kChunk == (k + n - 1) / kChunk.
+  const RowSpan* Rows(std::size_t k) const { return &rowChunks_[k / kChunk][k % kChunk]; }
   std::size_t PainterCount() const { return painterItems_.size(); }
   const PainterPrim& Painter(std::size_t k) const { return painterChunks_[k / kChunk][k % kChunk]; }
   // Per painter primitive, the index of its item.
@@ -76,6 +84,7 @@ class PaintList {
   void Push(const PaintItem& item);
   void AddPainter(PainterPrim prim, double top, double bottom);
   std::vector<std::unique_ptr<PaintItem[]>> chunks_;
+  std::vector<std::unique_ptr<RowSpan[]>> rowChunks_;
   std::size_t size_ = 0;
   std::vector<std::unique_ptr<PainterPrim[]>> painterChunks_;
   std::vector<std::int32_t> painterItems_;

@@ -1,5 +1,7 @@
 #include "app/painting/RasterCanvas.h"
 
+#include "app/painting/RedrawPath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -128,6 +130,7 @@ void RasterCanvas::Resize(int w, int h, double ratio) {
   image_.fill(Qt::white);
   list_.Reset(w, h);
   ordered_ = slotCount_ = 0;
+  keepEnd_ = 0;
   fill_ = fromKept_ = hasKept_ = false;
   kept_ = QImage();
   keptBits_ = nullptr;
@@ -143,6 +146,7 @@ const QImage& RasterCanvas::Image() {
 
 void RasterCanvas::DoClear(Color background) {
   if (painting_) Finish();
+  PaintKept();
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
   fill_ = true;
@@ -153,6 +157,7 @@ void RasterCanvas::DoClear(Color background) {
 bool RasterCanvas::StartFromKept() {
   if (!hasKept_) return false;
   if (painting_) Finish();
+  PaintKept();
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
   fill_ = false;
@@ -167,6 +172,7 @@ void RasterCanvas::KeepPicture() {
   keptBits_ = kept_.bits();
   hasKept_ = true;
   list_.AddKeep();
+  keepEnd_ = list_.Size();
   if (Crew().Size() < 2) {
     Flush();
     return;
@@ -182,7 +188,7 @@ void RasterCanvas::Append(const PaintList& list) {
 
 void RasterCanvas::Hold(bool on) {
   held_ = on;
-  if (!on) Publish();
+  if (!on && RedrawPath::Plain) Publish();
 }
 
 void RasterCanvas::DoLine(double x1, double y1, double x2, double y2, Color color) {
@@ -215,7 +221,17 @@ void RasterCanvas::BeforeAdd() {
 
 void RasterCanvas::AfterAdd() {
   constexpr std::size_t kBatch = 2048;
-  if (!held_ && list_.Size() - published_ >= kBatch) Publish();
+  if (!held_ && RedrawPath::Plain && list_.Size() - published_ >= kBatch) Publish();
+}
+
+// A picture that is drawn again before it is shown is never painted, but the picture it
+// keeps is: what the list holds up to its last keep is painted before the list is dropped.
+void RasterCanvas::PaintKept() {
+  if (keepEnd_ == 0) return;
+  const std::size_t end = keepEnd_;
+  keepEnd_ = 0;
+  if (end > list_.Size()) return;
+  PaintUpTo(end);
 }
 
 int RasterCanvas::Row0(int band) const {
@@ -291,21 +307,27 @@ void RasterCanvas::Finish() {
   list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
   fill_ = fromKept_ = false;
+  keepEnd_ = 0;
 }
 
 void RasterCanvas::Flush() {
   if (!fill_ && !fromKept_ && list_.Empty()) return;
+  keepEnd_ = 0;
+  PaintUpTo(list_.Size());
+  list_.Reset(image_.width(), image_.height());
+  ordered_ = slotCount_ = 0;
+}
+
+void RasterCanvas::PaintUpTo(std::size_t n) {
   unsigned char* bits = image_.bits();
   bands_ = std::min(Crew().Size(), image_.height());
   ordered_ = slotCount_ = 0;
-  OrderAcrossBands(list_.Size());
+  OrderAcrossBands(n);
   while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
-  const std::size_t n = list_.Size();
   Crew().Run(bands_, [&](int b) {
     StartBand(b, bits);
     PaintItems(b, bits, 0, n);
   });
-  list_.Reset(image_.width(), image_.height());
   ordered_ = slotCount_ = 0;
   fill_ = fromKept_ = false;
 }
@@ -350,7 +372,15 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
   band.row0 = Row0(b);
   band.row1 = Row0(b + 1);
   Worker& worker = *workers_[static_cast<std::size_t>(b)];
+  const bool byRows = !RedrawPath::Plain;
+  const RowSpan* rows = nullptr;
   for (std::size_t k = from; k < to; ++k) {
+    if (byRows) {
+      // The band's items found from their rows alone, a chunk at a time.
+      if (k == from || k % PaintList::kChunk == 0) rows = list_.Rows(k) - k % PaintList::kChunk;
+      const RowSpan& r = rows[k % PaintList::kChunk];
+      if (r.row1 < band.row0 || r.row0 >= band.row1) continue;
+    }
     const PaintItem& it = list_.Item(k);
     if (it.row1 < band.row0 || it.row0 >= band.row1) continue;
     switch (it.kind) {

@@ -102,6 +102,9 @@ class RasterCanvas : public ListCanvas {
   // Publishes the rest, waits for the painting and empties the list.
   void Finish();
   void Flush();
+  // Paints the list's first n items on the crew, the calling thread with it.
+  void PaintUpTo(std::size_t n);
+  void PaintKept();
   void OrderAcrossBands(std::size_t upTo);
   void StartBand(int band, unsigned char* bits);
   void PaintItems(int band, unsigned char* bits, std::size_t from, std::size_t to);
@@ -117,6 +120,7 @@ class RasterCanvas : public ListCanvas {
   QImage kept_;
   unsigned char* keptBits_ = nullptr;
   bool hasKept_ = false;
+  std::size_t keepEnd_ = 0;  // the list up to its last keep, while that is not painted
   int crewSize_;
   std::unique_ptr<PaintCrew> crew_;
   std::vector<std::unique_ptr<Worker>> workers_;

@@ -22,6 +22,10 @@ void HeavyForward(Form1& f, const char* rayCount = "1023");
 // Pixels whose 32-bit values differ (all of them when the sizes differ).
 long DifferingPixels(const QImage& a, const QImage& b);
 
+// Puts a setting into the controls without a redraw per control (starting from the built-in
+// values, so that no setting inherits switches from the one before), and no redraw.
+void PutSetting(Form1& f, const RedrawSetting& s);
+
 // Sizes the picture, puts a setting into the controls without a redraw per control (starting
 // from the built-in values, so that no setting inherits switches from the one before) and
 // redraws once.

@@ -1,0 +1,237 @@
+// The main window driven as a user drives it, timed from the event to the picture shown: a
+// keystroke into a parameter box, a click on a parameter bar's arrow, a held arrow key, a Page
+// Down and a click on the zoom bar's arrow, on the heaviest forward setting alone and with
+// both memories shown, in a normal window of the smallest size and in a maximised one. Each is
+// measured on today's redraw path and on the picture's own, in the same run.
+#include "Interactions.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RedrawSettings.h"
+#include "ScriptedPrompts.h"
+#include "app/mainwindow/Form1.h"
+#include "app/painting/RedrawPath.h"
+#include "app/widgets/PictureBox.h"
+#include "app/widgets/ScrollBar.h"
+#include "core/resources/StringTable.h"
+
+namespace kavrel {
+namespace {
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Counts the picture's paint events: the picture is shown once one has run.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct Window {
+  ScriptedPrompts prompts;
+  QTemporaryDir dir;
+  std::unique_ptr<Form1> form;
+  PaintCounter counter;
+  std::string size;
+  std::string setting;
+
+  Window(bool maximised) {
+    SetLanguage(Language::EnglishUS);
+    Form1Options o;
+    o.prompts = &prompts;
+    o.programFolder = dir.path();
+    form = Main(o);
+    if (maximised) form->showMaximized();
+    Settle();
+    form->Picture1->installEventFilter(&counter);
+  }
+  ~Window() {
+    prompts.messages = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    form->close();
+  }
+  void Settle() {
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+  }
+  // Puts a setting into the controls as the settings reader does, then redraws and shows it.
+  void Use(const std::string& name) {
+    if (setting == name) return;
+    for (const RedrawSetting& s : RedrawSettings())
+      if (name == s.name) {
+        PutSetting(*form, s);
+        form->State.LoadingFlag = -1;
+        form->SetHScroll2();
+        form->State.LoadingFlag = 0;
+      }
+    form->Command1_Click();
+    Settle();
+    setting = name;
+  }
+  // Processes events until the picture has been painted.
+  bool Shown(int before) {
+    for (int k = 0; k < 100 && counter.paints == before; ++k) QApplication::processEvents();
+    return counter.paints != before;
+  }
+};
+
+// The point at the middle of a scroll bar's arrow, the one towards its maximum or minimum.
+QPoint ArrowOf(QScrollBar* bar, bool add) {
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.subControls = QStyle::SC_None;
+  opt.activeSubControls = QStyle::SC_None;
+  opt.orientation = bar->orientation();
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  opt.upsideDown = bar->invertedAppearance();
+  if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                               add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+  return r.center();
+}
+
+void Key(QWidget* w, int key, bool repeat) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+  QApplication::sendEvent(w, &press);
+  if (!repeat) {
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), false);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+// One user action; k counts them, so that the actions can go back and forth.
+struct Action {
+  const char* name;
+  // Before the clock starts: the focus or the selection the action needs.
+  void (*ready)(Form1&, int k);
+  void (*act)(Form1&, int k);
+};
+
+const Action kActions[] = {
+    {"box write",
+     [](Form1& f, int) {
+       QLineEdit* box = f.Text1[15];  // the transducer's horizontal position
+       box->setFocus();
+       box->selectAll();
+     },
+     [](Form1& f, int k) { QTest::keyClick(f.Text1[15], k % 2 ? '3' : '4'); }},
+    {"bar step", [](Form1&, int) {},
+     [](Form1& f, int k) {
+       ScrollBar* bar = f.HScroll2[15];
+       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, ArrowOf(bar, k % 2 == 0));
+     }},
+    {"held arrow key", [](Form1& f, int) { f.Picture1->setFocus(); },
+     [](Form1& f, int k) { Key(f.Picture1, k % 2 ? Qt::Key_Left : Qt::Key_Right, true); }},
+    {"Page Down", [](Form1& f, int) { f.Picture1->setFocus(); },
+     [](Form1& f, int k) { Key(f.Picture1, k % 2 ? Qt::Key_PageUp : Qt::Key_PageDown, false); }},
+    {"zoom bar step", [](Form1&, int) {},
+     [](Form1& f, int k) { QTest::mouseClick(f.VScroll2, Qt::LeftButton, Qt::NoModifier, ArrowOf(f.VScroll2, k % 2 == 0)); }},
+};
+
+const char* kSettings[] = {"forward_heavy", "forward_heavy_memories"};
+
+std::unique_ptr<Window> g_windows[2];  // normal, maximised
+
+Window& WindowOf(bool maximised) {
+  std::unique_ptr<Window>& w = g_windows[maximised ? 1 : 0];
+  if (!w) w = std::make_unique<Window>(maximised);
+  return *w;
+}
+
+std::vector<std::string> g_rows;
+
+struct Job {
+  const Action* action;
+  const char* setting;
+  bool maximised;
+  bool today;
+  std::string row;
+};
+std::vector<Job> g_jobs;
+
+void BM_Interaction(benchmark::State& st, const Job* job) {
+  Window& w = WindowOf(job->maximised);
+  RedrawPath::Plain = job->today;
+  w.Use(job->setting);
+  Form1& f = *w.form;
+  int k = 0;
+  bool shown = true;
+  const int redrawsBefore = f.RedrawCount;
+  double cpu = 0;
+  for (auto _ : st) {
+    job->action->ready(f, k);
+    w.Settle();
+    const int paints = w.counter.paints;
+    const double cpu0 = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    job->action->act(f, k);
+    shown = w.Shown(paints) && shown;
+    const auto end = std::chrono::steady_clock::now();
+    cpu += ProcessCpuSeconds() - cpu0;
+    st.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    ++k;
+  }
+  const double redraws = static_cast<double>(f.RedrawCount - redrawsBefore) / static_cast<double>(st.iterations());
+  st.counters["redraws"] = redraws;
+  // The work of all threads, which load on the machine does not stretch as it does the time.
+  st.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(st.iterations());
+  if (!shown) st.SkipWithError("the picture was not shown");
+  RedrawPath::Plain = false;
+  // A setting is put in again on the next use, so that both paths start alike.
+  w.setting.clear();
+}
+
+}  // namespace
+
+void RegisterInteractions() {
+  for (const Action& a : kActions)
+    for (const char* s : kSettings)
+      for (bool maximised : {false, true}) {
+        const std::string row =
+            std::string(a.name) + " / " + (std::string(s) == "forward_heavy" ? "alone" : "memories") + " / " +
+            (maximised ? "1920x1080" : "689x796");
+        g_rows.push_back(row);
+        for (bool today : {true, false}) g_jobs.push_back({&a, s, maximised, today, row});
+      }
+  for (const Job& j : g_jobs)
+    benchmark::RegisterBenchmark(InteractionRunName(j.row, j.today).c_str(), BM_Interaction, &j)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void ReleaseInteractions() {
+  for (auto& w : g_windows) w.reset();
+}
+
+std::string InteractionRunName(const std::string& row, bool today) {
+  std::string name = "Interaction/" + row + (today ? " / today" : " / new");
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
+
+const std::vector<std::string>& InteractionRows() { return g_rows; }
+
+}  // namespace kavrel

@@ -1,0 +1,19 @@
+#pragma once
+// The main window driven as a user drives it (Interactions.cpp).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace kavrel {
+
+// Registers each interaction on each setting and window size, on today's path and the new one.
+void RegisterInteractions();
+// Closes the windows the interactions used.
+void ReleaseInteractions();
+// "action / setting / size", in the order registered.
+const std::vector<std::string>& InteractionRows();
+// The name a row's benchmark runs under on one path.
+std::string InteractionRunName(const std::string& row, bool today);
+
+}  // namespace kavrel
