@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
+
+#include <sys/stat.h>
 
 #include "AppFixture.h"
 #include "app/windows/Form4.h"
@@ -44,6 +47,7 @@ struct FailingWrites : DiskFileStore {
 };
 
 std::string ReadFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return {};  // a pipe would wait for a writer
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
@@ -116,6 +120,7 @@ class ExportTest : public QObject {
   void newFileAsksInOrderAndWritesTheCurrentSetting();
   void newFileNegatesXOnlyWhenAsked();
   void appendWithSeparatorsAsksAgainUntilUsable();
+  void separatorAnswersReadAsTyped();
   void appendRefusesWhatItCannotExtend_data();
   void appendRefusesWhatItCannotExtend();
   void cancelling();
@@ -239,6 +244,19 @@ void ExportTest::appendWithSeparatorsAsksAgainUntilUsable() {
   QCOMPARE(again.rows.size(), size_t(41));
 }
 
+// The separator answers take full-width characters and a decimal comma as their ASCII forms;
+// the file holds the point.
+void ExportTest::separatorAnswersReadAsTyped() {
+  Rig r;
+  r.SaveNew("nc.csv");
+  r.Append("FileSavePointsAppendWithSep", "nc.csv", false, {U("２"), U("－１，５")});
+  QCOMPARE(r.p().Count("input"), 3);
+  const std::string bytes = ReadFile(r.Path("nc.csv"));
+  QVERIFY(bytes.find("\r\n\" 14\",\"00.00\",\"-1.5\",\"00.00\",\"-1.5\"\r\n\" 15\",\"00.00\",\"-1.5\"") !=
+          std::string::npos);
+  QVERIFY(bytes.find("1,5") == std::string::npos);
+}
+
 void ExportTest::appendRefusesWhatItCannotExtend_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("message");
@@ -252,6 +270,12 @@ void ExportTest::appendRefusesWhatItCannotExtend_data() {
   QTest::newRow("short") << "short.csv" << U("ファイルにこれ以上データがありません！\nERR No.=  62") << U("注意：ﾎﾟｲﾝﾂｾｲﾌﾞ")
                          << true;
   QTest::newRow("1002 rows") << "long.csv" << U("エラーです！\nERR No.=  9") << U("注意：ﾎﾟｲﾝﾂｾｲﾌﾞ") << true;
+  QTest::newRow("cut in its last row") << "cut.csv"
+                                       << U("ファイルにこれ以上データがありません！\nERR No.=  62\n"
+                                            "13 行目のデータが欠けているか壊れています。ファイルは変更していません。")
+                                       << U("注意：ﾎﾟｲﾝﾂｾｲﾌﾞ") << true;
+  QTest::newRow("a pipe") << "pipe.csv" << U("ファイルではなく、デバイスかパイプです！\nERR No.=  81")
+                          << U("注意：ﾎﾟｲﾝﾂｾｲﾌﾞ") << true;
 }
 
 void ExportTest::appendRefusesWhatItCannotExtend() {
@@ -270,6 +294,8 @@ void ExportTest::appendRefusesWhatItCannotExtend() {
   WriteFile(r.Path("other.csv"), other);
   WriteFile(r.Path("short.csv"), header.substr(0, header.size() / 2));
   WriteFile(r.Path("long.csv"), rows1002);
+  WriteFile(r.Path("cut.csv"), base.substr(0, base.size() - 5));
+  QCOMPARE(::mkfifo(r.Path("pipe.csv").toLocal8Bit().constData(), 0644), 0);
   const std::string before = ReadFile(r.Path(file));
   const QStringList filesBefore = r.FolderFiles();
   r.host.helpClosed = 0;

@@ -5,19 +5,27 @@
 #include <QObject>
 #include <vector>
 
+#include "core/model/ColorSet.h"
+
 class QWidget;
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 struct ColorCommandRow;
 struct MemoryRecord;
+
+// The controls of the window whose fore colour follows a colour command's colour.
+std::vector<QWidget*> ColorControls(QWidget& window, const ColorCommandRow& row);
+// Gives every control that shows a colour of the set that colour.
+void ApplyForeColors(QWidget& window, const ColorSet& colors);
 
 class ColorMenus : public QObject {
   Q_OBJECT
  public:
   // Connects the menu items and the click shortcuts of the window.
-  explicit ColorMenus(Form1& f);
+  ColorMenus(Session& session, MainView& view);
 
   // Ask with the chooser, store, recolour the controls, redraw.
   void ColorCommand(const ColorCommandRow& row);
@@ -28,16 +36,13 @@ class ColorMenus : public QObject {
   void MainColorsDef1_Click();  // DefaultColors1
   void ScaleColorDef_Click();   // DefaultScaleColors
   void Label1_Click(int Index);
-  // Gives every control that shows a colour of the set that colour.
-  void ApplyForeColors();
-  // The controls whose fore colour follows a colour command's colour.
-  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
 
  private:
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
   void ApplyColorDefaults(bool dark);
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
 };
 
 }  // namespace kavrel

@@ -16,7 +16,8 @@ class QMimeData;
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 // What an opening command changes once a reader has taken the array, before the records
 // apply: the open command checks both memory-store boxes (the file's records may clear them
@@ -29,8 +30,7 @@ struct WhenTaken {
 class SettingsFiles : public QObject {
   Q_OBJECT
  public:
-  // `store` defaults to the disk.
-  SettingsFiles(Form1& f, FileStore& store);
+  SettingsFiles(Session& session, MainView& view);
   ~SettingsFiles() override;
 
   // The settings record array, as the last save filled it or the last file read brought it.
@@ -45,6 +45,7 @@ class SettingsFiles : public QObject {
   // Applies an array read from a file to the window, and keeps it as the record array. False,
   // after the reader's message, when its first pass refuses the array: then nothing changes.
   bool DataLoad(const kavrel::DataRecords& image, const WhenTaken& taken = {});
+  // The record array as it stands, applied the same way.
   bool DataLoad() { return DataLoad(DataRecords); }
   // Applies an old-layout array, all or nothing, and leaves LoadingFlag set; the error code.
   int DataLoad110(const kavrel::DataRecords& image, const WhenTaken& taken = {});
@@ -90,7 +91,8 @@ class SettingsFiles : public QObject {
   // The forward-mode captions and enables when switches set while loading left the reverse ones.
   void MatchLayoutToSwitch();
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
   FileStore& store_;
   QString dialogFileName_;  // the file dialog keeps the name it last held
 };

@@ -1,6 +1,7 @@
 #include "core/files/FileErrors.h"
 
 #include "core/model/Numbers.h"
+#include "core/resources/BuiltinTexts.h"
 #include "core/resources/StringTable.h"
 
 namespace kavrel {
@@ -20,7 +21,18 @@ constexpr struct {
     {FileFailure::None, 0},          {FileFailure::MissingFile, 53}, {FileFailure::MissingFolder, 76},
     {FileFailure::NoPermission, 70}, {FileFailure::DiskFull, 61},    {FileFailure::PastEnd, 62},
     {FileFailure::IsFolder, 75},     {FileFailure::TooLarge, 59},    {FileFailure::TooManyFiles, 67},
-    {FileFailure::DeviceIo, 57},     {FileFailure::BadName, 52},     {FileFailure::Other, 51},
+    {FileFailure::DeviceIo, 57},     {FileFailure::BadName, 52},     {FileFailure::Unreadable, 80},
+    {FileFailure::NotRegular, 81},   {FileFailure::LinkLoop, 82},    {FileFailure::SizeMismatch, 83},
+    {FileFailure::OtherNames, 84},   {FileFailure::Other, 51},
+};
+
+// Our own codes and their texts.
+constexpr struct {
+  int code;
+  const builtin::LanguageText* text;
+} kOwnTexts[] = {
+    {80, &builtin::kCannotRead}, {81, &builtin::kNotRegularFile}, {82, &builtin::kLinkLoop},
+    {83, &builtin::kSizeMismatch}, {84, &builtin::kOtherNames},
 };
 }  // namespace
 
@@ -32,9 +44,13 @@ int FileErrorText(int code) {
   return kOtherFileErrorText;
 }
 
-std::string FileErrorReportText(int code) {
-  return LoadResString(FileErrorText(code)) + "\nERR No.= " + StrText(code);
+std::string FileErrorMessageText(int code) {
+  for (const auto& own : kOwnTexts)
+    if (own.code == code) return own.text->In(CurrentLanguage());
+  return LoadResString(FileErrorText(code));
 }
+
+std::string FileErrorReportText(int code) { return FileErrorMessageText(code) + "\nERR No.= " + StrText(code); }
 
 int FileErrorCode(FileFailure f) {
   for (const auto& r : kFailureCodes)

@@ -16,6 +16,10 @@ std::span<const FileErrorRow> FileErrorMessages();
 inline constexpr int kOtherFileErrorText = 1258;
 int FileErrorText(int code);
 
+// The message of a code in the current language: the table's text, or for the failures of
+// our own codes (80 and up) a text of ours.
+std::string FileErrorMessageText(int code);
+
 // The report's text: the code's message, a line break, "ERR No.= " and the code in Str form.
 std::string FileErrorReportText(int code);
 
@@ -32,6 +36,12 @@ enum class FileFailure {
   TooManyFiles,   // 67
   DeviceIo,       // 57
   BadName,        // 52
+  // Failures no message of the table names; our own codes and texts.
+  Unreadable,     // 80: reading refused
+  NotRegular,     // 81: a device, a pipe or a socket where a file is expected
+  LinkLoop,       // 82: symbolic links that lead back to themselves
+  SizeMismatch,   // 83: more content than the size the file reports
+  OtherNames,     // 84: a file with more than one hard link is not rewritten
   Other,          // a code the table lacks
 };
 

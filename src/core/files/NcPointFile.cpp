@@ -11,6 +11,7 @@ namespace {
 
 // Header item numbers the append reads back.
 constexpr int kItemPathList = 1;
+constexpr int kItemRowCount = 5;
 constexpr int kItemSettingsList = 7;
 constexpr int kItemFirstTitle = 8;
 constexpr int kItemFirstSlot = 14;
@@ -90,37 +91,80 @@ std::optional<std::vector<NcPoint>> NcNewPoints(const PointArrays& pts, double r
   return points;
 }
 
+namespace {
+
+// What this program writes for a number: its Str form exactly.
+bool IsStrForm(std::string_view text) { return text == StrText(LeadingNumber(text)); }
+
+// A row as this program writes it: five quoted items, the last ended by CR LF, the number and
+// the coordinates in Str form; a separator row holds "00.00" as X and XT and the separator
+// text that its question took (a number as typed) as Y and YT. The error a row breaks, or 0.
+int CheckRow(QuotedReader& in, std::array<std::string, 5>& items) {
+  for (size_t k = 0; k < items.size(); ++k) {
+    std::optional<QuotedItem> item = in.Next();
+    // The file ends inside the row: cut short.
+    if (!item || !item->closed || item->end == QuotedItem::End::Data) return kNcErrorPastEnd;
+    if (!item->quoted || item->trailing) return kNcErrorDamaged;
+    const bool last = k + 1 == items.size();
+    if (!last && item->end != QuotedItem::End::Comma) return kNcErrorPastEnd;  // the row ends early
+    // The last item ends the record with CR LF; a lone CR at the end of the file is a cut too.
+    if (last && item->end != QuotedItem::End::CrLf)
+      return item->end != QuotedItem::End::Comma && in.AtEnd() ? kNcErrorPastEnd : kNcErrorDamaged;
+    items[k] = std::move(item->text);
+  }
+  if (!IsStrForm(items[0])) return kNcErrorDamaged;
+  const bool separator = items[1] == kSeparatorX && items[3] == kSeparatorX;
+  for (size_t k = 1; k < items.size(); ++k) {
+    const bool taken = separator ? k == 1 || k == 3 || IsNumeric(items[k]) : IsStrForm(items[k]);
+    if (!taken) return kNcErrorDamaged;
+  }
+  return 0;
+}
+
+}  // namespace
+
 NcReadResult ReadNcPointFile(std::string_view bytes) {
   NcReadResult r;
   QuotedReader in(bytes);
   for (int k = 0; k < kNcHeaderItems;) {
     std::optional<QuotedItem> item = in.Next();
-    if (!item) {
+    // A quote never closed has run to the end of the file: the header is cut short.
+    if (!item || (item->quoted && !item->closed)) {
       r.error = kNcErrorPastEnd;
       return r;
     }
     if (item->text.empty() && !item->quoted) continue;
     r.file.header[k++] = std::move(item->text);
+    if (k == kNcHeaderItems && item->end != QuotedItem::End::CrLf) {
+      r.error = kNcErrorPastEnd;
+      return r;
+    }
   }
   r.formatMatches = true;
   for (size_t k = 0; k < kColumnTitles.size(); ++k)
     if (Trim(r.file.header[kItemFirstTitle + k]) != kColumnTitles[k]) r.formatMatches = false;
   if (!r.formatMatches) return r;
+  std::array<std::string, 5> items;
   while (!in.AtEnd()) {
     if (r.file.rows.size() == static_cast<size_t>(kNcMaxOldRows)) {
       r.error = kNcErrorIndex;
       return r;
     }
-    std::array<double, 5> v{};
-    for (double& value : v) {
-      std::optional<QuotedItem> item = in.Next();
-      if (!item) {
-        r.error = kNcErrorPastEnd;
-        return r;
-      }
-      value = LeadingNumber(item->text);
+    if ((r.error = CheckRow(in, items))) {
+      r.row = static_cast<int>(r.file.rows.size()) + 1;
+      return r;
     }
-    r.file.rows.push_back({v[1], v[2], v[3], v[4]});
+    r.file.rows.push_back(
+        {LeadingNumber(items[1]), LeadingNumber(items[2]), LeadingNumber(items[3]), LeadingNumber(items[4])});
+  }
+  // The count the header gives: rows cut away at the end leave no other trace.
+  const std::string& count = r.file.header[kItemRowCount];
+  const double counted = IsNumeric(count) ? LeadingNumber(count) : -1;
+  const double rows = static_cast<double>(r.file.rows.size());
+  if (counted != rows) {
+    r.error = counted > rows ? kNcErrorPastEnd : kNcErrorDamaged;
+    r.row = counted > rows ? static_cast<int>(rows) + 1 : counted >= 0 ? static_cast<int>(counted) + 1 : 0;
+    return r;
   }
   return r;
 }

@@ -19,6 +19,7 @@ inline constexpr int kNcHeaderItems = 37;
 inline constexpr int kNcMaxOldRows = 1001;
 inline constexpr int kNcErrorPastEnd = 62;     // the file ends before its header or a row does
 inline constexpr int kNcErrorIndex = 9;        // more rows than an append holds, or no slots
+inline constexpr int kNcErrorDamaged = 13;     // a row not as this program writes it
 inline constexpr std::string_view kNcFreeSlot = "-";
 
 // A clock reading, for the date text.
@@ -70,13 +71,18 @@ struct NcOldFile {
   std::vector<NcPoint> rows;
 };
 struct NcReadResult {
-  int error = 0;               // kNcErrorPastEnd or kNcErrorIndex, 0 when read
+  // kNcErrorPastEnd for a file cut short, kNcErrorDamaged for a row not as this program
+  // writes it, kNcErrorIndex for too many rows; 0 when read.
+  int error = 0;
+  int row = 0;                 // the data row (from 1) found damaged or missing; 0 for none
   bool formatMatches = false;  // the column titles are those of an NC point file
   NcOldFile file;
 };
 // Reads the 37 header items (an empty quoted item counts; an empty unquoted one, as a
-// spreadsheet pads records with, does not), checks the column titles, then reads rows of
-// five items each to the end, each value by its leading number, at most 1001 of them.
+// spreadsheet pads records with, does not), checks the column titles, then reads the rows to
+// the end, at most 1001 of them. Only what this program writes is taken: every row five
+// quoted items ended by CR LF, every number in Str form (a separator row as its question
+// took it), and as many rows as the header counts; anything else refuses the whole file.
 NcReadResult ReadNcPointFile(std::string_view bytes);
 
 // Separator rows between the old and the new rows.

@@ -65,6 +65,7 @@ std::optional<QuotedItem> QuotedReader::Next() {
   while (p < bytes_.size() && IsBlank(bytes_[p])) ++p;
   if (p < bytes_.size() && bytes_[p] == '"') {
     item.quoted = true;
+    item.closed = false;
     ++p;
     while (p < bytes_.size()) {
       if (bytes_[p] == '"') {
@@ -74,12 +75,15 @@ std::optional<QuotedItem> QuotedReader::Next() {
           continue;
         }
         ++p;
+        item.closed = true;
         break;
       }
       item.text += bytes_[p++];
     }
     // Anything between the closing quote and the next comma or line end is dropped.
+    const size_t closedAt = p;
     while (p < bytes_.size() && bytes_[p] != ',' && !IsLineEnd(bytes_[p])) ++p;
+    item.trailing = p != closedAt;
   } else {
     const size_t start = p;
     while (p < bytes_.size() && bytes_[p] != ',' && !IsLineEnd(bytes_[p])) ++p;
@@ -88,10 +92,15 @@ std::optional<QuotedItem> QuotedReader::Next() {
   // The item ends at a comma (another item of this record follows, an empty one too), at a
   // line end or at the end of the data.
   if (p < bytes_.size() && bytes_[p] == ',') {
+    item.end = QuotedItem::End::Comma;
     pos_ = p + 1;
     inRecord_ = true;
   } else {
-    if (p < bytes_.size() && bytes_[p] == '\r' && p + 1 < bytes_.size() && bytes_[p + 1] == '\n') ++p;
+    item.end = p == bytes_.size() ? QuotedItem::End::Data : QuotedItem::End::OtherLineEnd;
+    if (p < bytes_.size() && bytes_[p] == '\r' && p + 1 < bytes_.size() && bytes_[p + 1] == '\n') {
+      item.end = QuotedItem::End::CrLf;
+      ++p;
+    }
     pos_ = p < bytes_.size() ? p + 1 : p;
     inRecord_ = false;
   }

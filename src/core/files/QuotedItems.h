@@ -26,14 +26,21 @@ class QuotedWriter {
 };
 
 struct QuotedItem {
+  // What ended the item: a comma (the record goes on), CR LF as the writer ends a record,
+  // another line end, or the end of the data.
+  enum class End { Comma, CrLf, OtherLineEnd, Data };
   std::string text;
   bool quoted = false;
+  bool closed = true;    // a quoted item's closing quote came
+  bool trailing = false; // text after the closing quote was dropped
+  End end = End::Data;
 };
 
 // Reads items one at a time across record ends. A quoted item comes back without its quotes,
 // a doubled quote inside it as one, and may hold commas and line breaks; a quote that is never
 // closed runs to the end of the data. An unquoted item loses its blanks at both ends. Every
-// item of a record counts, an empty one too; a line with nothing on it holds no item.
+// item of a record counts, an empty one too; a line with nothing on it holds no item. Each
+// item tells how it was written, for readers that take only what the writer writes.
 class QuotedReader {
  public:
   // The reader keeps a view of the bytes: they must outlive it.

@@ -44,7 +44,7 @@ std::string RecordErrorReportText(int code, int record) {
   const std::string at = " at #" + IntegerText(record);
   std::string text = code == kErrMissingData   ? "No data at #" + IntegerText(record)
                      : code == kErrTypeMismatch ? LoadResString(1237) + at
-                                                : LoadResString(FileErrorText(code)) + at;
+                                                : FileErrorMessageText(code) + at;
   if (record == 250) text += "\nMaterial error only\nNo affect to data\n";
   if (record == 265) text += "\nOlder than Version 3.5 !";
   return text + "\nERR No.= " + StrText(code);

@@ -30,6 +30,11 @@ inline constexpr const char* kProbeTiltTip = "振動子の傾き設定";       /
 inline constexpr const char* kReflectorTip = "反射面位置の設定";       // Label1(12), Label1(14)
 inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率、逆レイの場合伝播時間";  // Text1(1)
 
+// Captions of box 16 that the ray-mode window sets: the tool diameter, or the start angle of an
+// equiangular wavefront.
+inline constexpr const char* kToolDiaCaption = "工具径φ";
+inline constexpr const char* kStartAngleCaption = "起点角";
+
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
 
@@ -40,6 +45,10 @@ struct LanguageText {
   const char* english;
   const char* In(Language l) const { return l == Language::Japanese || l == Language::German ? japanese : english; }
 };
+
+// The row of the height box (box 0) under the position row, which box 15 shares with its
+// caption: the vertical position, in both modes.
+inline constexpr LanguageText kHeightCaption{"縦位置", "Vertical"};
 
 // The exports' refusal when the point arrays do not hold the current setting.
 inline constexpr LanguageText kNotTraced{
@@ -55,5 +64,19 @@ inline constexpr LanguageText kNothingChanged{"現在の設定は変更されて
 // The line after a defaults file that could not be written at exit.
 inline constexpr LanguageText kNotSaved{"設定は保存されていません。プログラムは終了しません。",
                                         "The settings have not been saved; the program stays open."};
+
+// File failures that no message of the file error table names.
+inline constexpr LanguageText kCannotRead{"読み込みできません！", "Cannot read!"};
+inline constexpr LanguageText kNotRegularFile{"ファイルではなく、デバイスかパイプです！",
+                                              "Not a file but a device or a pipe!"};
+inline constexpr LanguageText kLinkLoop{"シンボリックリンクが循環しています！", "The symbolic links form a loop!"};
+inline constexpr LanguageText kSizeMismatch{"ファイルの示す大きさと中身が合いません！",
+                                            "The file holds more than the size it reports!"};
+inline constexpr LanguageText kOtherNames{
+    "このファイルには別の名前（ハードリンク）があります。\n書き換えると別の名前の中身も変わるため、保存しませんでした！",
+    "This file has other names (hard links).\nWriting it would change them too, so it was not saved!"};
+// The NC point file's refusal to append to a damaged file; %1 is the data row (from 1).
+inline constexpr LanguageText kNcDamagedRow{"%1 行目のデータが欠けているか壊れています。ファイルは変更していません。",
+                                            "Data row %1 is missing or damaged. The file was not changed."};
 
 }  // namespace kavrel::builtin

@@ -12,6 +12,7 @@
 #include "core/resources/StringTable.h"
 
 using namespace kavrel;
+using namespace std::string_literals;
 using kavrel::testing::MatchesGolden;
 
 namespace {
@@ -279,6 +280,7 @@ TEST(NcPointFile, ReadingRefusesWhatIsNoAppendableFile) {
   const std::string good = NcPointFileText(Setting(), NewPoints(FanPoints()));
   const std::string header = good.substr(0, good.find("\" 1\","));
   std::string rows1001 = header;
+  rows1001.replace(rows1001.find("\" 13\""), 5, "\" 1001\"");
   for (int i = 1; i <= 1001; ++i) rows1001 += "\"" + StrText(i) + "\",\" 1\",\" 2\",\" 3\",\" 4\"\r\n";
   std::string misnamed = good;
   misnamed.replace(misnamed.find("\"横波\""), 8, "\"Y\"");
@@ -289,7 +291,10 @@ TEST(NcPointFile, ReadingRefusesWhatIsNoAppendableFile) {
     bool formatMatches;
     size_t rows;
   } cases[] = {
-      {"header only", header, 0, true, 0},
+      {"header only", [&] {
+         std::string h = header;
+         return h.replace(h.find("\" 13\""), 5, "\" 0\"");
+       }(), 0, true, 0},
       {"1001 rows", rows1001, 0, true, 1001},
       {"1002 rows", rows1001 + "\" 1002\",\" 1\",\" 2\",\" 3\",\" 4\"\r\n", kNcErrorIndex, true, 1001},
       {"short header", good.substr(0, good.find("\"Rmm\"")), kNcErrorPastEnd, false, 0},
@@ -317,12 +322,71 @@ TEST(NcPointFile, SpreadsheetPaddingDoesNotShiftTheHeader) {
     for (int i = 0; i < 5; ++i) padded += (i ? "," : "") + (i < width ? written.header[k++] : std::string());
     padded += "\r\n";
   }
-  const NcReadResult r = ReadNcPointFile(padded + "1,2,3,4,5\r\n");
+  const std::string good = NcPointFileText(s, NewPoints(FanPoints()));
+  const NcReadResult r = ReadNcPointFile(padded + good.substr(good.find("\" 1\",")));
   EXPECT_EQ(r.error, 0);
   EXPECT_TRUE(r.formatMatches);
   for (int k = 0; k < kNcHeaderItems; ++k) EXPECT_EQ(r.file.header[k], Trim(written.header[k])) << k;
-  ASSERT_EQ(r.file.rows.size(), 1u);
-  EXPECT_DOUBLE_EQ(r.file.rows[0].yt, 5);
+  ASSERT_EQ(r.file.rows.size(), 13u);
+  EXPECT_DOUBLE_EQ(r.file.rows[12].yt, -3);
+}
+
+// An append takes only rows as this program writes them: a file cut anywhere in its last row
+// is refused, naming that row, and so is a row whose numbers are not the program's.
+TEST(NcPointFile, CutOrDamagedRowsRefuseTheAppend) {
+  const std::string good = NcPointFileText(Setting(), NewPoints(FanPoints()));
+  const size_t lastRow = good.rfind("\" 13\",");
+  for (size_t cut = lastRow; cut < good.size(); ++cut) {
+    const NcReadResult r = ReadNcPointFile(good.substr(0, cut));
+    EXPECT_EQ(r.error, kNcErrorPastEnd) << "cut at " << cut;
+    EXPECT_EQ(r.row, 13) << "cut at " << cut;
+  }
+  EXPECT_EQ(ReadNcPointFile(good).error, 0);
+
+  const std::string before = good.substr(0, lastRow);
+  const std::string second = before.substr(before.rfind("\" 12\","));
+  const std::string early = before.substr(0, before.rfind("\" 12\","));  // rows 1 to 11
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int error;
+    int row;
+  } cases[] = {
+      {"NUL in a number", before + "\" 13\",\" 9\",\" 2\0.5\",\" 24\",\"-3\"\r\n"s, kNcErrorDamaged, 13},
+      {"letters", before + "\" 13\",\" 9\",\"abc\",\" 24\",\"-3\"\r\n", kNcErrorDamaged, 13},
+      {"nan", before + "\" 13\",\"nan\",\" 2\",\" 24\",\"-3\"\r\n", kNcErrorDamaged, 13},
+      {"beyond the doubles", before + "\" 13\",\" 9\",\" 2\",\" 1e999\",\"-3\"\r\n", kNcErrorDamaged, 13},
+      {"-inf", before + "\" 13\",\" 9\",\" 2\",\" 24\",\"-inf\"\r\n", kNcErrorDamaged, 13},
+      {"no Str form", before + "\" 13\",\"9\",\" 2\",\" 24\",\"-3\"\r\n", kNcErrorDamaged, 13},
+      {"unquoted", before + "13,9,2,24,-3\r\n", kNcErrorDamaged, 13},
+      {"text after a quote", before + "\" 13\",\" 9\"x,\" 2\",\" 24\",\"-3\"\r\n", kNcErrorDamaged, 13},
+      {"six items", before + "\" 13\",\" 9\",\" 2\",\" 24\",\"-3\",\" 0\"\r\n", kNcErrorDamaged, 13},
+      {"LF inside the file", early + "\" 12\",\" 7.5\",\" 1.75\",\" 22\",\"-2.75\"\n" + good.substr(lastRow),
+       kNcErrorDamaged, 12},
+      {"four items, then the next row", early + second.substr(0, second.rfind(",")) + "\r\n" + good.substr(lastRow),
+       kNcErrorPastEnd, 12},
+      {"more rows than counted", good + "\" 14\",\" 1\",\" 2\",\" 3\",\" 4\"\r\n", kNcErrorDamaged, 14},
+      {"separator typed as text", before + "\" 13\",\"00.00\",\"abc\",\"00.00\",\" 1\"\r\n", kNcErrorDamaged, 13},
+  };
+  for (const Case& c : cases) {
+    const NcReadResult r = ReadNcPointFile(c.bytes);
+    EXPECT_EQ(r.error, c.error) << c.name;
+    EXPECT_EQ(r.row, c.row) << c.name;
+  }
+  // A separator row as its question took it: X and XT "00.00", Y and YT as typed.
+  const NcReadResult sep = ReadNcPointFile(before + "\" 13\",\"00.00\",\"  7\",\"00.00\",\"-1.5e2\"\r\n");
+  EXPECT_EQ(sep.error, 0);
+  ASSERT_EQ(sep.file.rows.size(), 13u);
+  EXPECT_DOUBLE_EQ(sep.file.rows[12].y, 7);
+  EXPECT_DOUBLE_EQ(sep.file.rows[12].yt, -150);
+
+  // The report names the row, in the program's language.
+  SetLanguage(Language::EnglishUS);
+  EXPECT_EQ(NcReadErrorText(ReadNcPointFile(good.substr(0, good.size() - 3))),
+            "No Data more!\nERR No.=  62\nData row 13 is missing or damaged. The file was not changed.");
+  SetLanguage(Language::Japanese);
+  EXPECT_EQ(NcReadErrorText(ReadNcPointFile(cases[1].bytes)),
+            "エラーです！\nERR No.=  13\n13 行目のデータが欠けているか壊れています。ファイルは変更していません。");
 }
 
 TEST(NcPointFile, ArbitraryBytesNeverBreakTheReader) {

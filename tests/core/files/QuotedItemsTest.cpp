@@ -67,3 +67,18 @@ TEST(QuotedItems, ReaderTakesWhatOtherWritersLeave) {
     }
   }
 }
+
+TEST(QuotedItems, ItemsTellHowTheyWereWritten) {
+  using End = QuotedItem::End;
+  const std::vector<QuotedItem> items = ReadAll("\"a\",\"b\"x,c\r\n\"d\"\n\"e\"\r\"open");
+  struct Expected { bool closed, trailing; End end; } expected[] = {
+      {true, false, End::Comma}, {true, true, End::Comma}, {true, false, End::CrLf},
+      {true, false, End::OtherLineEnd}, {true, false, End::OtherLineEnd}, {false, false, End::Data},
+  };
+  ASSERT_EQ(items.size(), std::size(expected));
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].closed, expected[i].closed) << i;
+    EXPECT_EQ(items[i].trailing, expected[i].trailing) << i;
+    EXPECT_EQ(items[i].end, expected[i].end) << i;
+  }
+}
