@@ -57,7 +57,9 @@ class ViewControls;
 struct Form1Options {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
   QString programFolder;        // defaults to the folder of the program file
-  QStringList commandLine;      // arguments after the program name
+  // The arguments after the program name, as the system gives them: a file name in the
+  // bytes it has on the disk, whatever the locale makes of them.
+  std::vector<std::string> commandLine;
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
   FileStore* files = nullptr;   // defaults to the disk
@@ -233,7 +235,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   // Where every file of the program is read and written.
   FileStore& Files() { return *files_; }
   const QString& ProgramFolder() const { return programFolder_; }
-  const QStringList& CommandLine() const { return commandLine_; }
+  const std::vector<std::string>& CommandLine() const { return commandLine_; }
 
   // The system colours the validation and the switches use.
   static Color WindowBackground();
@@ -301,7 +303,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::unique_ptr<FileStore> ownFiles_;
   FileStore* files_ = nullptr;
   QString programFolder_;
-  QStringList commandLine_;
+  std::vector<std::string> commandLine_;
   QWidget* bottom_ = nullptr;
   QPointer<Form2> form2_;
   QPointer<Form4> form4_;

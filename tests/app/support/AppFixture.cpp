@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace kavrel {
@@ -9,7 +10,7 @@ AppFixture::AppFixture(Language lang, QStringList commandLine) {
   Form1Options o;
   o.prompts = &prompts;
   o.programFolder = folder.path();
-  o.commandLine = commandLine;
+  for (const QString& argument : commandLine) o.commandLine.push_back(QFile::encodeName(argument).toStdString());
   form = Main(o);
 }
 
