@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/files/FileStore.h"
 #include "core/files/ToolSettings.h"
 #include "app/mainwindow/Form1.h"
 #include "app/widgets/UiText.h"
@@ -39,13 +39,13 @@ QString HelpCommands::ProgramFile(std::string_view name) const {
   return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void HelpCommands::ReportFile(int text, const QString& path) {
-  f_.prompts().Message(&f_, Res(text) + '\n' + QDir::toNativeSeparators(path), Res(1233), MessageButtons::Ok,
+void HelpCommands::ReportFile(const QString& text, const QString& path) {
+  f_.prompts().Message(&f_, text + '\n' + QDir::toNativeSeparators(path), Res(1233), MessageButtons::Ok,
                        MessageIcon::Warning);
 }
 
 void HelpCommands::OpenPage(const QString& path) {
-  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);  // no file
+  if (!QFileInfo(path).isFile()) return ReportFile(Res(1242), path);  // no file
   if (f_.prompts().OpenWithSystem(path)) return;
   f_.prompts().Message(&f_,
                        QString::fromUtf8("ブラウザで開けませんでした。 / The page could not be opened in a browser.\n") +
@@ -59,13 +59,16 @@ void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); 
 
 void HelpCommands::HelpVAD_Click() {
   const QString path = ProgramFile(kTermsFile);
-  QFile file(path);
-  if (!file.exists()) return ReportFile(1242, path);
-  if (!file.open(QIODevice::ReadOnly)) return ReportFile(1245, path);  // device error
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxGlossaryBytes) + 1);
-  if (bytes.size() > static_cast<qsizetype>(kMaxGlossaryBytes)) return ReportFile(1237, path);  // too large
-  std::vector<GlossaryEntry> entries = ParseGlossary(std::string_view(bytes.constData(), bytes.size()));
-  if (entries.empty()) return ReportFile(1237, path);  // not a terms file
+  std::string bytes;
+  switch (const FileFailure failure = f_.Files().ReadAll(Std(path), kMaxGlossaryBytes, bytes)) {
+    case FileFailure::None: break;
+    case FileFailure::MissingFile:
+    case FileFailure::MissingFolder: return ReportFile(Res(1242), path);  // no file
+    case FileFailure::TooLarge: return ReportFile(Res(1237), path);       // no terms file
+    default: return ReportFile(Q(FileErrorMessageText(FileErrorCode(failure))), path);
+  }
+  std::vector<GlossaryEntry> entries = ParseGlossary(bytes);
+  if (entries.empty()) return ReportFile(Res(1237), path);  // not a terms file
   if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(f_.MenuItem("HelpVAD")->text()), &f_);
   terms_->SetEntries(std::move(entries));
   terms_->show();
@@ -91,8 +94,8 @@ void HelpCommands::ShowOvalCutter() {
   }
   form7_->Show();
   const QString path = ProgramFile(kOvalCutterPicture);
-  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);
-  if (!form7_->LoadPicture(path)) ReportFile(1237, path);
+  if (!QFileInfo(path).isFile()) return ReportFile(Res(1242), path);
+  if (!form7_->LoadPicture(path)) ReportFile(Res(1237), path);
 }
 
 Form7* HelpCommands::form7() const { return form7_ && !form7_->Discarded() ? form7_.data() : nullptr; }
