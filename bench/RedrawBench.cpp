@@ -124,12 +124,12 @@ void TraceOnly(Form1& f, Canvas& canvas) {
     in.set = f.State.Colors;
     DrawSetting(p, in, canvas, pts, labels, state);
   };
-  if (Form1::Value(f.Check6[0]) == 1) {
+  if (Value(f.Check6[0]) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryA, m);
     trace(m);
   }
-  if (Form1::Value(f.Check7[0]) == 1) {
+  if (Value(f.Check7[0]) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryB, m);
     trace(m);

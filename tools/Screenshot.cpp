@@ -1,6 +1,9 @@
 // Starts the main window as the program does, in a language and at a size of one's choice,
 // and keeps a picture of it:  kavrel_screenshot <out.png> [ja|en-US|en-GB|de] [width height|max]
 #include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <cstdio>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,6 +32,12 @@ int main(int argc, char** argv) {
   else if (args.size() > 4) main->resize(args[3].toInt(), args[4].toInt());
   QTimer::singleShot(300, [&] {
     main->grab().save(args[1]);
+    const auto* panel = main->findChild<QScrollArea*>("BottomPanel");
+    const QRect frame = main->frameGeometry();
+    printf("screen %dx%d, window %dx%d at %d,%d (frame %dx%d), table %dx%d in %dx%d\n",
+           main->screen()->availableGeometry().width(), main->screen()->availableGeometry().height(), main->width(),
+           main->height(), frame.x(), frame.y(), frame.width(), frame.height(), panel->widget()->width(),
+           panel->widget()->height(), panel->viewport()->width(), panel->viewport()->height());
     app.exit(0);  // quit() would ask the exit questions
   });
   app.exec();

@@ -106,7 +106,7 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
   // Controls inside the coloured frames that show no colour of their own.
   const QWidget* inside[] = {f.Label1[1], f.Check1[0], f.Text1[2], f.Check3};
   std::vector<Color> insideBefore;
-  for (const QWidget* w : inside) insideBefore.push_back(f.ForeColor(w));
+  for (const QWidget* w : inside) insideBefore.push_back(ForeColor(w));
   for (const Member& m : Members()) {
     Distinct(f);
     const ColorSet before = f.State.Colors;
@@ -121,10 +121,10 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
     QCOMPARE(a.prompts.asked[0].title, m.title ? Res(m.title) : QString::fromUtf8("ディレーの色"));
     QCOMPARE(f.State.Colors.*(m.field), chosen);
     QCOMPARE(Changed(before, f.State.Colors), std::vector<Field>{m.field});
-    for (const char* c : m.controls) QCOMPARE(f.ForeColor(Control(f, c)), chosen);
+    for (const char* c : m.controls) QCOMPARE(ForeColor(Control(f, c)), chosen);
     QCOMPARE(f.RedrawCount, redraws + 1);
   }
-  for (size_t k = 0; k < std::size(inside); ++k) QCOMPARE(f.ForeColor(inside[k]), insideBefore[k]);
+  for (size_t k = 0; k < std::size(inside); ++k) QCOMPARE(ForeColor(inside[k]), insideBefore[k]);
 }
 
 void ColorsTest::cancelledChooserChangesNothing() {
@@ -134,7 +134,7 @@ void ColorsTest::cancelledChooserChangesNothing() {
   f.Canvas().Line(-3, -3, 3, 3, RGB(1, 2, 3));
   const QImage before = f.Canvas().Image().copy();
   const ColorSet colors = f.State.Colors;
-  const Color label = f.ForeColor(f.Label11);
+  const Color label = ForeColor(f.Label11);
   int redraws = f.RedrawCount;
   a.prompts.colors.clear();  // Cancel
   f.MenuItem("MainColorsComment")->trigger();
@@ -143,7 +143,7 @@ void ColorsTest::cancelledChooserChangesNothing() {
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.Canvas().Image(), before);
   QVERIFY(Changed(colors, f.State.Colors).empty());
-  QCOMPARE(f.ForeColor(f.Label11), label);
+  QCOMPARE(ForeColor(f.Label11), label);
 
   // Confirming the preset unchanged leaves every field as it was.
   a.prompts.colors = {ToQColor(f.State.Colors.ColorToolPos)};
@@ -188,7 +188,7 @@ void ColorsTest::defaultSets() {
   };
   for (const auto& e : expected) {
     QCOMPARE(f.State.Colors.*(e.field), e.value);
-    for (const char* c : MemberOf(e.field).controls) QCOMPARE(f.ForeColor(Control(f, c)), e.value);
+    for (const char* c : MemberOf(e.field).controls) QCOMPARE(ForeColor(Control(f, c)), e.value);
   }
 
   // The scale defaults change the four scale colours and nothing else.
@@ -217,7 +217,7 @@ void ColorsTest::defaultsWhileLoadingDoNotRedraw() {
   f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.State.Colors.ColorXtalX, RGB(200, 100, 100));
-  QCOMPARE(f.ForeColor(f.Label1[0]), RGB(200, 100, 100));
+  QCOMPARE(ForeColor(f.Label1[0]), RGB(200, 100, 100));
   QCOMPARE(f.State.Colors.ColorAxis, RGB(170, 170, 170));
 }
 
@@ -341,7 +341,7 @@ void ColorsTest::readoutShortcuts() {
     QCOMPARE(a.prompts.asked[0].preset, Name(before.*(c.field)));
     QCOMPARE(a.prompts.asked[0].title, Res(MemberOf(c.field).title));
     QCOMPARE(Changed(before, f.State.Colors), std::vector<Field>{c.field});
-    QCOMPARE(f.ForeColor(c.label), RGB(9, 8, 7));
+    QCOMPARE(ForeColor(c.label), RGB(9, 8, 7));
     QCOMPARE(f.RedrawCount, redraws + 1);  // the command's own redraw, no further one
   }
 }

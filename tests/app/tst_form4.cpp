@@ -247,8 +247,10 @@ void Form4Test::closeKeepsKindAndRecreates() {
   QVERIFY(!again->isVisible());
   QVERIFY(again->Option1[3]->isChecked());
   QVERIFY(!again->Text1[0]->isEnabled());
+  // In forward mode on a plate the main window keeps the mode's captions and enables: box 16
+  // is the lens-face tilt, the eccentricity box stays off.
+  QCOMPARE(f.Label1[14]->text(), U("ﾚﾝｽﾞ面傾"));
   QVERIFY(!f.Text1[11]->isEnabled());
-  QCOMPARE(f.Label1[14]->text(), U("起点角"));
   QVERIFY(f.RedrawCount > before);
   const QRect m = f.frameGeometry();
   QCOMPARE(again->pos(), QPoint(m.x() + m.width() / 3, m.y() + m.height() / 3));
@@ -263,6 +265,9 @@ void Form4Test::closeKeepsKindAndRecreates() {
   Form4* third = f.form4();
   QVERIFY(third->Option1[0]->isChecked());
   QCOMPARE(QString::fromStdString(f.State.LayModeSet), QString("Point"));
+  QCOMPARE(f.Label1[14]->text(), U("ﾚﾝｽﾞ面傾"));
+  QVERIFY(!f.Text1[11]->isEnabled());
+  QVERIFY(!f.Label1[11]->isEnabled());
 }
 
 void Form4Test::recreatedWindowKeepsValuesInReverseMode() {

@@ -1,9 +1,14 @@
-// The main window as it is seen: the parameter table at the platform's font fits its texts in
-// every language with no two of its controls overlapping, the centre button stands clear of
-// it, a colour leaves every font as it was, and the window lays itself out when maximised and
-// restored.
+// The main window as it is seen on the screens users have: the whole parameter table in view
+// at the size the window opens at (sideways scroll only in a window made narrower), its texts
+// whole in every language with no two of its controls overlapping, Tab going through it as it
+// is laid out, every window of the program on the screen, the centre button clear of the
+// table, a colour leaving every font as it was, and the window laid out when maximised and
+// back where it was when restored.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -19,14 +24,24 @@
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/UiText.h"
 #include "app/painting/RasterCanvas.h"
+#include "app/commands/HelpCommands.h"
+#include "app/windows/Form2.h"
+#include "app/windows/Form4.h"
+#include "app/windows/Form5.h"
+#include "app/windows/Form6.h"
+#include "app/windows/Form7.h"
+#include "app/windows/TermsWindow.h"
 
 using namespace kavrel;
 
 class LayoutTest : public QObject {
   Q_OBJECT
  private slots:
-  void tableFitsItsTexts_data();
-  void tableFitsItsTexts();
+  void tableInView_data();
+  void tableInView();
+  void tabFollowsTheLayout();
+  void everyWindowOnTheScreen_data();
+  void everyWindowOnTheScreen();
   void centreButtonClearOfTheTable();
   void coloursLeaveEveryFont();
   void maximiseAndRestore_data();
@@ -132,40 +147,83 @@ QStringList Overlaps(QWidget* table, const Controls& c) {
   return out;
 }
 
-// Every control lies within the table's height as the window shows it, and within its width.
-QStringList Outside(int shownHeight, QWidget* table, const Controls& c) {
+// Every control lies within the room given, in the table's coordinates.
+QStringList Outside(const QRect& room, QWidget* table, const Controls& c) {
   QStringList out;
-  const QRect room(0, 0, table->width(), shownHeight);
   for (const QList<QWidget*>* list : {&c.leaves, &c.frames})
     for (QWidget* w : *list)
-      if (!room.contains(In(w, table))) out << Name(w) + " reaches beyond the table";
+      if (!room.contains(In(w, table))) out << Name(w) + " lies outside the table's view";
   return out;
 }
 
-}  // namespace
-
-void LayoutTest::tableFitsItsTexts_data() {
-  QTest::addColumn<int>("lang");
-  QTest::addColumn<bool>("reverseOnCylinder");
-  const struct {
-    const char* name;
-    Language lang;
-  } langs[] = {{"ja", Language::Japanese},
-               {"en-US", Language::EnglishUS},
-               {"en-GB", Language::EnglishUK},
-               {"de", Language::German}};
-  for (const auto& l : langs) {
-    QTest::addRow("%s at start", l.name) << int(l.lang) << false;
-    // The longest captions: the reverse-ray mode's, the convex cylinder's and its wall.
-    QTest::addRow("%s reverse rays on a convex cylinder", l.name) << int(l.lang) << true;
-  }
+// A window's frame within its screen's available area.
+QString OffScreen(const QWidget* w) {
+  const QRect area = w->screen()->availableGeometry();
+  if (area.contains(w->frameGeometry())) return QString();
+  const QRect r = w->frameGeometry();
+  return QString("%1 at %2,%3 %4x%5 reaches beyond %6x%7")
+      .arg(Name(w))
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .arg(area.width())
+      .arg(area.height());
 }
 
-void LayoutTest::tableFitsItsTexts() {
+const struct {
+  const char* name;
+  Language lang;
+} kLanguages[] = {{"ja", Language::Japanese},
+                  {"en-US", Language::EnglishUS},
+                  {"en-GB", Language::EnglishUK},
+                  {"de", Language::German}};
+
+}  // namespace
+
+// The sizes: the least window (689 x 796, the user's choice) on 1920 x 1080, and the window
+// as it opens, and maximised, on 1920 x 1080, 1366 x 768 and 1280 x 720 logical (2560 x 1440 at
+// 200 %). The height it opens at: 796, or what the screen's available area leaves it (less the
+// test platform's frame and the 100 twips the top edge keeps).
+void LayoutTest::tableInView_data() {
+  QTest::addColumn<int>("lang");
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("size");  // "least", "opening" or "maximised"
+  QTest::addColumn<int>("height");    // of the window as it opens
+  QTest::addColumn<bool>("reverseOnCylinder");
+  const struct {
+    const char* screen;
+    const char* size;
+    int height;
+  } sizes[] = {{"1920x1080", "least", 796},     {"1920x1080", "opening", 796}, {"1920x1080", "maximised", 796},
+               {"1366x768", "opening", 757},    {"1366x768", "maximised", 757},
+               {"2560x1440@2", "opening", 711}, {"2560x1440@2", "maximised", 711}};
+  for (const auto& l : kLanguages)
+    for (const auto& z : sizes) {
+      QTest::addRow("%s %s %s", l.name, z.screen, z.size) << int(l.lang) << z.screen << z.size << z.height << false;
+      // The longest captions, reverse rays on a convex cylinder, where the width is at stake:
+      // the table as wide as the window it opens in, and in the least window.
+      if (QByteArray(z.screen) == "1920x1080" && QByteArray(z.size) != "maximised")
+        QTest::addRow("%s %s %s reverse rays on a cylinder", l.name, z.screen, z.size)
+            << int(l.lang) << z.screen << z.size << z.height << true;
+    }
+}
+
+void LayoutTest::tableInView() {
   QFETCH(int, lang);
+  QFETCH(QString, screen);
+  QFETCH(QString, size);
+  QFETCH(int, height);
   QFETCH(bool, reverseOnCylinder);
-  AppFixture a(static_cast<Language>(lang));
+  AppFixture a(static_cast<Language>(lang), {}, TestScreen(screen));
   Form1& f = a.f();
+  QCOMPARE(f.screen(), TestScreen(screen));
+  QCOMPARE(f.height(), height);
+  auto* panel = f.findChild<QScrollArea*>("BottomPanel");
+  QVERIFY(panel);
+  QWidget* table = panel->widget();
+  // It opens no wider than the whole table needs, and not narrower than its least width.
+  QCOMPARE(f.width(), std::max(f.twips().ToPx(10335), table->minimumSizeHint().width()));
   if (reverseOnCylinder) {
     f.Check3->click();
     f.Check5->click();
@@ -174,21 +232,101 @@ void LayoutTest::tableFitsItsTexts() {
     f.Check10->click();
     QVERIFY(f.Label1[11]->text().startsWith("t="));
   }
+  if (size == "least") {
+    f.resize(f.twips().ToPx(10335), f.twips().ToPx(11940));
+  } else if (size == "maximised") {
+    f.showMaximized();
+    QTRY_VERIFY(f.isMaximized());
+  }
   QCoreApplication::processEvents();  // the layouts settle on new captions as the window shows them
-  // The default size is the smallest the window takes.
-  QCOMPARE(f.size(), QSize(f.twips().ToPx(10335), f.twips().ToPx(11940)));
-  auto* panel = f.findChild<QScrollArea*>("BottomPanel");
-  QVERIFY(panel);
-  QWidget* table = panel->widget();
+  const QStringList off = QStringList{OffScreen(&f)} << (reverseOnCylinder ? OffScreen(f.form4()) : QString());
+  QCOMPARE(off.join(""), QString());
   const Controls c = TableControls(table);
-  QCOMPARE(c.leaves.size(), 17 + 17 + 16 + 22 + 1 + 4);  // boxes, bars, captions, switches, Re-Draw, lists
+  QCOMPARE(c.leaves.size(), 17 + 17 + 17 + 22 + 1 + 4);  // boxes, bars, captions, switches, Re-Draw, lists
   QCOMPARE(c.frames.size(), 6);
   QStringList faults;
   for (const QList<QWidget*>* list : {&c.leaves, &c.frames})
     for (QWidget* w : *list) faults << Shortfalls(w);
-  faults << Overlaps(table, c) << Outside(panel->viewport()->height(), table, c);
+  faults << Overlaps(table, c);
+  QCOMPARE(panel->verticalScrollBar()->maximum(), 0);
+  if (size == "least") {
+    // Narrower than the table: every control within its height, the rest a sideways scroll away.
+    QVERIFY(panel->horizontalScrollBar()->maximum() > 0);
+    faults << Outside(QRect(0, 0, table->width(), panel->viewport()->height()), table, c);
+  } else {
+    // The whole table in view, without a scroll.
+    QCOMPARE(panel->horizontalScrollBar()->maximum(), 0);
+    faults << Outside(QRect(QPoint(0, 0), panel->viewport()->size()), table, c);
+  }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   for (QWidget* w : c.leaves) QCOMPARE(w->font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+// Tab goes frame by frame, each row left to right, the rows top to bottom; the bars take no
+// focus, and the boxes of a cylinder are left out on a plate as they are disabled.
+void LayoutTest::tabFollowsTheLayout() {
+  AppFixture a;
+  Form1& f = a.f();
+  f.activateWindow();
+  QApplication::setActiveWindow(&f);
+  f.Check1[0]->setFocus();
+  QStringList visited;
+  for (int k = 0; k < 42; ++k) {
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    visited << w->objectName();
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  QCOMPARE(visited.join(' '),
+           QString("Check1(0) Check10 Check1(1) Check17 Check1(2) Check18 Check6(1) Check6(0) Check7(1) Check7(0) "
+                   "Check9 Check11 Command1 "
+                   "Text1(15) Text1(0) Text1(6) Text1(9) Text1(5) Text1(3) List3 "
+                   "Text1(1) Text1(2) Text1(12) Text1(16) Check12 Check14 List1 "
+                   "Text1(4) Text1(8) Text1(13) Text1(14) Check8 Check2 Check16 Check13 Check15 List2 "
+                   "Check3 Check4 Check5 List4 Command4"));
+  // And round again.
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Check1[0]));
+}
+
+// Each window the program opens lies within the screen's available area: the stored-data
+// window (651 pixels tall at its designed place, 507 from the top), the ray-mode window beside
+// the main window, the file-naming help (775 pixels tall), the multi-echo window, the
+// oval-cutter picture and the glossary.
+void LayoutTest::everyWindowOnTheScreen_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::newRow("1920 x 1080") << "1920x1080";
+  QTest::newRow("1366 x 768") << "1366x768";
+  QTest::newRow("1280 x 720 at 200 %") << "2560x1440@2";
+}
+
+void LayoutTest::everyWindowOnTheScreen() {
+  QFETCH(QString, screen);
+  AppFixture a(Language::Japanese, {}, TestScreen(screen));
+  Form1& f = a.f();
+  const QDir from(QStringLiteral(KAVREL_RESOURCE_DIR));
+  QVERIFY(QFile::copy(from.filePath("nditerms.hlp"), QDir(a.folder.path()).filePath("nditerms.hlp")));
+  // The ray-mode window has its place beside the main window at its place.
+  const QRect m = f.frameGeometry();
+  QCOMPARE(f.form4()->pos(), QPoint(m.x() + m.width() / 3, m.y() + m.height() / 3));
+  f.Check11->click();
+  f.MenuItem("MainForm4Show")->trigger();
+  f.MenuItem("HelpFileName")->trigger();
+  f.MenuItem("OptionMultiEcho")->trigger();
+  f.MenuItem("HelpVAD")->trigger();
+  a.prompts.inputs.push_back(QString("Dazed"));
+  f.MenuItem("MainOptionToolDia")->trigger();
+  QCoreApplication::processEvents();
+  QList<QWidget*> windows{&f, f.form2(), f.form4(), f.form5(), f.form6(), f.help().form7(), f.help().termsWindow()};
+  QStringList off;
+  for (QWidget* w : windows) {
+    QVERIFY2(w && w->isVisible(), qPrintable(w ? Name(w) : QString("a window")));
+    if (w->screen() != f.screen()) off << Name(w) + " opens on another screen";
+    off << OffScreen(w);
+  }
+  off.removeAll(QString());
+  QVERIFY2(off.isEmpty(), qPrintable(off.join("\n")));
+  // The stored-data window shortened to the screen keeps all its text box in sight.
+  QVERIFY(f.form2()->rect().contains(f.form2()->Text1->geometry()));
 }
 
 void LayoutTest::centreButtonClearOfTheTable() {
@@ -219,7 +357,7 @@ void LayoutTest::coloursLeaveEveryFont() {
   const QColor green(0, 160, 0);
   a.prompts.colors.push_back(green);
   f.MenuItem("MainColorsDelay")->trigger();
-  QCOMPARE(f.ForeColor(f.Frame[2]), FromQColor(green));
+  QCOMPARE(ForeColor(f.Frame[2]), FromQColor(green));
   QCOMPARE(fonts(), before);
   // The title is drawn green; the switches inside the frame are not.
   auto greenPixels = [&](QWidget* w, QRect r) {
@@ -236,26 +374,35 @@ void LayoutTest::coloursLeaveEveryFont() {
   QCOMPARE(greenPixels(f.Check12, f.Check12->rect()), 0);
   f.MenuItem("MainColorsDef1")->trigger();
   f.MenuItem("MainColorsDef")->trigger();
-  Form1::SetValue(f.Check1[1], 1);
-  Form1::SetValue(f.Check1[0], 0);
-  QCOMPARE(f.ForeColor(f.Frame[2]), Form1::Highlight3D());
+  SetValue(f.Check1[1], 1);
+  SetValue(f.Check1[0], 0);
+  QCOMPARE(ForeColor(f.Frame[2]), Highlight3D());
   QCOMPARE(fonts(), before);
 }
 
 // Maximised, the picture, the bars and the table take the window's size as a normal window
-// of that size has them; restored, the window comes back as it was and is laid out again.
+// of that size has them, also where the screen is lower than the window's least height;
+// restored, the window comes back where it was, as it was, and is laid out again.
 void LayoutTest::maximiseAndRestore_data() {
+  QTest::addColumn<QString>("screen");
   QTest::addColumn<bool>("small");
-  QTest::newRow("normal layout") << false;
-  QTest::newRow("small layout") << true;
+  QTest::addColumn<int>("maximisedPicture");  // the normal layout's: 3900 twips less than the window
+  QTest::newRow("normal layout") << "1920x1080" << false << 1076 - 260;
+  QTest::newRow("small layout") << "1920x1080" << true << 0;
+  QTest::newRow("normal layout on 1366 x 768") << "1366x768" << false << 764 - 260;
 }
 
 void LayoutTest::maximiseAndRestore() {
+  QFETCH(QString, screen);
   QFETCH(bool, small);
-  AppFixture a;
+  QFETCH(int, maximisedPicture);
+  AppFixture a(Language::Japanese, {}, TestScreen(screen));
   Form1& f = a.f();
   if (small) f.MenuItem("MainSmallWin")->trigger();
-  f.resize(f.width() + 40, f.height());
+  f.resize(f.width() + 40, f.height() - 20);
+  const QPoint place = TestScreen(screen)->geometry().topLeft() + QPoint(100, 50);
+  f.move(place);
+  QTRY_COMPARE(f.pos(), place);
   const QSize normal = f.size();
   const QSize picture = f.Picture1->size();
   f.showMaximized();
@@ -265,13 +412,14 @@ void LayoutTest::maximiseAndRestore() {
   QCOMPARE(f.VScroll2->x(), f.Picture1->width() + f.twips().ToPx(2));
   QCOMPARE(f.VScroll1->x(), f.VScroll2->x());
   if (small) QCOMPARE(f.Picture1->height(), picture.height());
-  else QCOMPARE(f.Picture1->height(), std::max(f.height(), f.twips().ToPx(11940)) - f.twips().ToPx(3900));
+  else QCOMPARE(f.Picture1->height(), maximisedPicture);
   const QWidget* panel = f.findChild<QWidget*>("BottomPanel");
   QCOMPARE(panel->width(), f.centralWidget()->width());
   // The picture shows the setting at its new size.
   QCOMPARE(f.Canvas().Image().size(), f.Picture1->size());
   f.showNormal();
   QTRY_COMPARE(f.size(), normal);
+  QTRY_COMPARE(f.pos(), place);
   QCOMPARE(f.Picture1->size(), picture);
   QCOMPARE(f.VScroll2->x(), picture.width() + f.twips().ToPx(2));
 }

@@ -68,7 +68,7 @@ void MeasureTest::originAndPointerReadOuts() {
   AppFixture a;
   Form1& f = a.f();
   QCOMPARE(f.Picture1->cursor().shape(), Qt::CrossCursor);
-  Form1::SetValue(f.Check2, 0);  // times at the longitudinal velocity, 5920 m/s
+  SetValue(f.Check2, 0);  // times at the longitudinal velocity, 5920 m/s
   TenthMillimetrePixels(f);
   RightClick(f, At(10, -5));
   QCOMPARE(f.Label5->text(), QString(" X0=010.000  Y=0-005.000"));
@@ -121,13 +121,13 @@ void MeasureTest::timeBaseVelocity() {
   AppFixture a;
   Form1& f = a.f();
   TenthMillimetrePixels(f);
-  Form1::SetValue(f.Check2, 0);
+  SetValue(f.Check2, 0);
   auto velocity = [&f] {
     Move(f, At(3, -4));
     return f.Label4->text().section('@', 1);
   };
   QCOMPARE(velocity(), QString("05920m/S"));  // nothing selected: the material's longitudinal
-  Form1::SetValue(f.Check2, 1);
+  SetValue(f.Check2, 1);
   QCOMPARE(velocity(), QString("03200m/S"));  // transverse waves shown
   f.List4->setCurrentRow(0);
   QCOMPARE(velocity(), QString("02325m/S"));  // the lens
@@ -170,7 +170,7 @@ void MeasureTest::dragHistoryAndRedraw() {
 void MeasureTest::clickBringsTheRayModeWindowBack() {
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check10, 1);
+  SetValue(f.Check10, 1);
   f.form4()->hide();
   RightClick(f, At(1, 1));
   QVERIFY(f.form4()->isVisible());
@@ -190,7 +190,7 @@ void MeasureTest::readoutClickStaysOnTheLabel() {
   Form1& f = a.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   QWindow* window = f.windowHandle();
-  Form1::SetValue(f.Check10, 1);
+  SetValue(f.Check10, 1);
   f.form4()->hide();
   int choosers = 0;
   for (QLabel* l : {f.Label4, f.Label5, f.Label6, f.Label7, f.Label8, f.Label9, f.Label11, f.Label12}) {

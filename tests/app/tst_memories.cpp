@@ -147,8 +147,8 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   QCOMPARE(calls[1].colors.ColorCircle, Color(0));
   // Greyed, as a settings file can leave it, the switch counts as checked.
   rec.calls.clear();
-  Form1::SetValue(f.Check9, 2);
-  QCOMPARE(Form1::Value(f.Check9), 2);
+  SetValue(f.Check9, 2);
+  QCOMPARE(Value(f.Check9), 2);
   QCOMPARE(rec.calls.size(), size_t(3));  // its own redraw
   QCOMPARE(rec.calls[0].brightness, 1.0);
   QCOMPARE(rec.calls[1].brightness, 1.0);
@@ -185,11 +185,11 @@ void MemoriesTest::loadingTakesNoSnapshot() {
   a.Type(15, "9");
   int redraws = f.RedrawCount;
   f.State.LoadingFlag = -1;
-  Form1::SetValue(f.Check6[1], 0);
+  SetValue(f.Check6[1], 0);
   QVERIFY(f.Check6[0]->isEnabled());
-  Form1::SetValue(f.Check6[1], 1);
-  Form1::SetValue(f.Check6[0], 1);
-  Form1::SetValue(f.Check9, 1);
+  SetValue(f.Check6[1], 1);
+  SetValue(f.Check6[0], 1);
+  SetValue(f.Check9, 1);
   f.State.LoadingFlag = 0;
   QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   QCOMPARE(f.RedrawCount, redraws);

@@ -58,6 +58,9 @@ void OptionsTest::smallWindowsBothWays() {
   QFETCH(int, startWidth);
   AppFixture a;
   Form1& f = a.f();
+  // The width at which the whole table shows, as the window opens.
+  const int opening = f.width();
+  QVERIFY(opening > f.twips().ToPx(10335));
   f.SetTwipsWidth(startWidth);
   QAction* item = f.MenuItem("MainSmallWin");
   struct Layout {
@@ -69,13 +72,14 @@ void OptionsTest::smallWindowsBothWays() {
     item->trigger();
     QCOMPARE(item->isChecked(), l.small);
     QCOMPARE_TWIPS(f.height(), l.height);
-    QCOMPARE_TWIPS(f.width(), 10335);
-    QCOMPARE_TWIPS(f.Picture1->width(), 9780);
+    QCOMPARE(f.width(), opening);
     QCOMPARE_TWIPS(f.Picture1->height(), l.pictureHeight);
     QCOMPARE_TWIPS(f.VScroll1->height(), l.barHeight);
-    // The bars keep the column the resize handling gave them beside a picture of 10335 - 950.
-    QCOMPARE_TWIPS(f.VScroll1->x(), 9387);
-    QCOMPARE_TWIPS(f.VScroll2->x(), 9387);
+    // The picture stays beside the bars the resize handling placed, 950 twips short of the
+    // window's width, 2 twips apart.
+    QCOMPARE_TWIPS(f.width() - f.Picture1->width(), 950);
+    QCOMPARE_TWIPS(f.VScroll1->x() - f.Picture1->width(), 2);
+    QCOMPARE(f.VScroll2->x(), f.VScroll1->x());
     // The picture shows the setting at its new size.
     QVERIFY(f.RedrawCount > redraws);
     const QImage& img = f.Canvas().Image();
@@ -94,8 +98,8 @@ void OptionsTest::resizeHoldsTheLayout() {
   f.SetTwipsHeight(15000);
   QCOMPARE_TWIPS(f.height(), 8580);
   QCOMPARE_TWIPS(f.Picture1->height(), 4635);
-  QCOMPARE_TWIPS(f.Picture1->width(), 10335 - 950);
-  QCOMPARE_TWIPS(f.VScroll1->x(), 10335 - 950 + 2);
+  QCOMPARE_TWIPS(f.width() - f.Picture1->width(), 950);
+  QCOMPARE_TWIPS(f.VScroll1->x() - f.Picture1->width(), 2);
   f.MenuItem("MainSmallWin")->trigger();
   f.SetTwipsHeight(15000);
   QCOMPARE_TWIPS(f.height(), 15000);

@@ -67,10 +67,10 @@ QRect Part(const ScrollBar* bar, QStyle::SubControl part) {
   return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
-// The main window shown at a width of its own (0: the default size), every bar taking input.
+// The main window shown at a width of its own (0: as it opens), every bar taking input.
 bool ShowAllBars(Form1& f, int width) {
-  Form1::SetValue(f.Check3, 1);     // a cylinder: bars 7, 10 and 11
-  Form1::SetValue(f.Check1[2], 1);  // a lens face: bar 16
+  SetValue(f.Check3, 1);     // a cylinder: bars 7, 10 and 11
+  SetValue(f.Check1[2], 1);  // a lens face: bar 16
   if (width) f.resize(width, f.height());
   f.show();
   if (!QTest::qWaitForWindowExposed(&f)) return false;
@@ -224,7 +224,7 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt() {
   Form1& f = a.f();
   a.Type(9, tilt);
   a.Type(16, "4");
-  Form1::SetValue(f.Check12, 1);
+  SetValue(f.Check12, 1);
   QCOMPARE(f.State.P.TiltLinkOffset, LN(tilt) - 4);
   if (!std::isnan(offset)) f.State.P.TiltLinkOffset = offset;
   a.Type(box, typed);
@@ -283,7 +283,7 @@ void ParamsTest::pastedHugeValuesStayInRange() {
   QFETCH(bool, opened);
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check3, 1);
+  SetValue(f.Check3, 1);
   if (opened) {
     f.State.LoadingFlag = -1;
     f.HScroll2Adjust();
@@ -404,13 +404,14 @@ void ParamsTest::rangeChangeRaisesOneChange() {
 // pixel by pixel, a drag to the right moves the value up by about a pixel's share of the range.
 void ParamsTest::barsDragUnderTheMouse_data() {
   QTest::addColumn<int>("width");
-  QTest::newRow("default size") << 0;
+  QTest::newRow("least size") << 689;
+  QTest::newRow("as it opens") << 0;
   QTest::newRow("1920 wide") << 1920;
 }
 
 void ParamsTest::barsDragUnderTheMouse() {
   QFETCH(int, width);
-  AppFixture a;
+  AppFixture a(Language::Japanese, {}, TestScreen("3840x2160"));  // room for a window 1920 wide
   Form1& f = a.f();
   QVERIFY(ShowAllBars(f, width));
   auto* panel = f.findChild<QScrollArea*>("BottomPanel");
@@ -446,7 +447,7 @@ void ParamsTest::barsDragUnderTheMouse() {
 // While the handle is held the bar keeps its range, so that the value stays under the pointer
 // both ways; let go, the range follows the value once.
 void ParamsTest::heldBarKeepsItsRange() {
-  AppFixture a;
+  AppFixture a(Language::Japanese, {}, TestScreen("3840x2160"));
   Form1& f = a.f();
   QVERIFY(ShowAllBars(f, 1920));
   ScrollBar* bar = f.HScroll2[1];

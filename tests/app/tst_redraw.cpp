@@ -43,11 +43,11 @@ struct Twins {
     for (QLabel* Form1::*l : {&Form1::Label5, &Form1::Label6, &Form1::Label7, &Form1::Label8, &Form1::Label9,
                               &Form1::Label11, &Form1::Label12}) {
       QVERIFY2((a.*l)->text() == (b.*l)->text(), qPrintable(QString("%1: %2 / %3").arg(what, (a.*l)->text(), (b.*l)->text())));
-      QVERIFY2(a.ForeColor(a.*l) == b.ForeColor(b.*l), what);
+      QVERIFY2(ForeColor(a.*l) == ForeColor(b.*l), what);
     }
     QVERIFY2(std::memcmp(&a.State.Points, &b.State.Points, sizeof a.State.Points) == 0, what);
     QVERIFY2(std::memcmp(&a.State.Design, &b.State.Design, sizeof a.State.Design) == 0, what);
-    for (int i = 0; i < 17; ++i) QVERIFY2(a.BackColor(a.Text1[i]) == b.BackColor(b.Text1[i]), what);
+    for (int i = 0; i < 17; ++i) QVERIFY2(BackColor(a.Text1[i]) == BackColor(b.Text1[i]), what);
   }
 };
 
@@ -60,7 +60,7 @@ void Store(QCheckBox* storeBox) {
 }
 void ReverseMode(Form1& f, bool on, const char* kind) {
   f.State.LayModeSet = kind;
-  if ((Form1::Value(f.Check10) == 1) != on) Click(f.Check10);
+  if ((Value(f.Check10) == 1) != on) Click(f.Check10);
 }
 
 struct Scenario {
@@ -108,7 +108,7 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
          // Only the lens probe, with a couplant much faster than the lens: the outer rays stay
          // in the lens and write no slots.
          for (int k = 0; k < 3; ++k)
-           if ((Form1::Value(f.Check1[k]) == 1) != (k == 0)) Click(f.Check1[k]);
+           if ((Value(f.Check1[k]) == 1) != (k == 0)) Click(f.Check1[k]);
          Type(f, 2, "1000");
          Type(f, 3, "6000");
          Type(f, 6, "90");
@@ -117,7 +117,7 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
       {"designs nothing",
        [](Form1& f) {
          Click(f.Check3);
-         if (Form1::Value(f.Check5) != 1) Click(f.Check5);  // concave
+         if (Value(f.Check5) != 1) Click(f.Check5);  // concave
          ReverseMode(f, true, "Ｅquiangular");
          Type(f, 7, "50");
          Type(f, 10, "60");

@@ -31,7 +31,7 @@ void Store(QCheckBox* storeBox) {
 
 // Puts a snapshot into memory A as a settings file would, with its store box checked.
 void PutA(Form1& f, const MemoryRecord& m) {
-  Form1::SetValue(f.Check6[1], 1);  // takes a snapshot of its own first
+  SetValue(f.Check6[1], 1);  // takes a snapshot of its own first
   f.State.MemoryA = m;
 }
 
@@ -148,7 +148,7 @@ void RestoreTest::threeStagesAndOneRedraw() {
 void RestoreTest::emptyStoreBoxDoesNothing() {
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check6[1], 0);  // memory A holds no snapshot
+  SetValue(f.Check6[1], 0);  // memory A holds no snapshot
   const QString comment = f.Label11->text();
   const int redraws = f.RedrawCount;
   f.MenuItem("OptionA")->trigger();
@@ -162,23 +162,23 @@ void RestoreTest::emptyStoreBoxDoesNothing() {
 void RestoreTest::memoryBSetsItsTailInStageThree() {
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check13, 1);
-  Form1::SetValue(f.Check15, 1);
+  SetValue(f.Check13, 1);
+  SetValue(f.Check15, 1);
   a.Type(16, "7");
   Store(f.Check7[1]);
-  Form1::SetValue(f.Check13, 0);
-  Form1::SetValue(f.Check15, 0);
+  SetValue(f.Check13, 0);
+  SetValue(f.Check15, 0);
   a.Type(16, "1");
   f.MenuItem("OptionB")->trigger();
   QCOMPARE(f.Label11->text(), QString("Mem B Loading !"));
   a.prompts.Elapse(2 * kPause);
   QCOMPARE(f.Label11->text(), QString("Mem B Loading !!!!!"));
   // Memory B sets the tilt link, the switches and box 16 after its third pause.
-  QCOMPARE(Form1::Value(f.Check13), 0);
+  QCOMPARE(Value(f.Check13), 0);
   QCOMPARE(a.Text(16), QString("1"));
   a.prompts.Elapse(kPause);
-  QCOMPARE(Form1::Value(f.Check13), 1);
-  QCOMPARE(Form1::Value(f.Check15), 1);
+  QCOMPARE(Value(f.Check13), 1);
+  QCOMPARE(Value(f.Check15), 1);
   QCOMPARE(a.Text(16), QString(" 7"));
   QCOMPARE(f.windowTitle(), QString::fromStdString(f.State.TitleBase) + " Mem B Loaded!!");
 }
@@ -190,7 +190,7 @@ void RestoreTest::forwardMemoryIntoReverseWindow() {
   a.Type(16, "5");
   Store(f.Check6[1]);
   a.Type(0, "8");
-  Form1::SetValue(f.Check10, 1);
+  SetValue(f.Check10, 1);
   a.Type(0, "-6");  // the focal position; the transducer height 8 waits
   Form4* rayMode = f.form4();
   QVERIFY(rayMode->isVisible());
@@ -198,7 +198,7 @@ void RestoreTest::forwardMemoryIntoReverseWindow() {
 
   f.MenuItem("OptionA")->trigger();
   RunToEnd(a);
-  QCOMPARE(Form1::Value(f.Check10), 0);
+  QCOMPARE(Value(f.Check10), 0);
   QCOMPARE(f.State.P.RevRayMode, 0);  // drawn in forward mode
   QCOMPARE(a.Text(9), QString(" 30"));
   QCOMPARE(a.Text(16), QString(" 5"));
@@ -288,9 +288,9 @@ void RestoreTest::captionsFollowTheRestoredSwitches() {
   AppFixture a;
   Form1& f = a.f();
   // A lens probe on a convex cylinder, with the tilt link on.
-  Form1::SetValue(f.Check3, 1);
-  Form1::SetValue(f.Check5, 0);
-  Form1::SetValue(f.Check1[2], 1);
+  SetValue(f.Check3, 1);
+  SetValue(f.Check5, 0);
+  SetValue(f.Check1[2], 1);
   f.Check12->click();
   QVERIFY(!f.Text1[16]->isEnabled());
   f.Command1_Click();  // the tilt link reaches the working set with a redraw
@@ -298,25 +298,25 @@ void RestoreTest::captionsFollowTheRestoredSwitches() {
   QCOMPARE(f.State.MemoryA.TiltLink, std::int16_t(1));
   // Back to a plate, concave, a bare curved transducer.
   f.Check12->click();
-  Form1::SetValue(f.Check3, 0);
-  Form1::SetValue(f.Check5, 1);
-  Form1::SetValue(f.Check1[0], 0);
-  Form1::SetValue(f.Check1[2], 0);
-  Form1::SetValue(f.Check1[1], 1);
+  SetValue(f.Check3, 0);
+  SetValue(f.Check5, 1);
+  SetValue(f.Check1[0], 0);
+  SetValue(f.Check1[2], 0);
+  SetValue(f.Check1[1], 1);
   QVERIFY(!f.Text1[7]->isEnabled());
 
   f.MenuItem("OptionA")->trigger();
   RunToEnd(a);
-  QCOMPARE(Form1::Value(f.Check3), 1);
+  QCOMPARE(Value(f.Check3), 1);
   QCOMPARE(f.Frame[6]->title(), U("円筒描画　　円筒描画中"));
   QVERIFY(f.Text1[7]->isEnabled() && f.Text1[10]->isEnabled() && f.Check4->isEnabled());
   QCOMPARE(f.Check5->text(), U("凹"));
   QCOMPARE(f.Label1[7]->text(), U("外径Ｒ"));
   // The lens-face tilt belongs to the lens probe again, but the tilt link holds it.
-  QCOMPARE(Form1::Value(f.Check12), 1);
+  QCOMPARE(Value(f.Check12), 1);
   QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled());
   QCOMPARE(f.Label1[1]->text(), U("振動子曲率R"));
-  QCOMPARE(f.ForeColor(f.Label1[2]), Form1::ButtonText());
+  QCOMPARE(ForeColor(f.Label1[2]), ButtonText());
 }
 
 void RestoreTest::commandsWaitForTheRestore() {
@@ -364,7 +364,7 @@ void RestoreTest::commandsWaitForTheRestore() {
 void RestoreTest::rayModeWindowClosedDuringAPause() {
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check10, 1);
+  SetValue(f.Check10, 1);
   PutA(f, ReverseSlot("Line"));
   f.MenuItem("OptionA")->trigger();
   a.prompts.Elapse(kPause);

@@ -39,8 +39,8 @@ void MakeSetting(AppFixture& a, bool reverse) {
   a.Type(4, "6300");
   a.Type(12, "6.5");
   a.Type(13, "15");
-  Form1::SetValue(f.Check13, 1);
-  Form1::SetValue(f.Check16, 1);
+  SetValue(f.Check13, 1);
+  SetValue(f.Check16, 1);
   f.List4->setCurrentRow(2);
   f.List2->setCurrentRow(5);
   f.HScroll1[0]->SetValue(-120);
@@ -57,14 +57,14 @@ void MakeSetting(AppFixture& a, bool reverse) {
   f.State.MemoryB.ToolPos = "O";
   f.State.Comment = "注記";
   if (reverse) {
-    Form1::SetValue(f.Check10, 1);
+    SetValue(f.Check10, 1);
     Form4* f4 = f.form4();
     f4->SelectOption(1);
     f4->Text1[0]->setText("-3");
     f4->Text1[1]->setText("4.5");
     a.Type(1, "12");
   } else {
-    Form1::SetValue(f.Check1[2], 1);
+    SetValue(f.Check1[2], 1);
     a.Type(16, "4");
   }
   f.Command1_Click();
@@ -224,7 +224,7 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QCOMPARE(back.MemoryB.RefNo, 4.0);
   QCOMPARE(back.MemoryB.ToolPos, std::string("O"));
   Expect(std::memcmp(&back.Colors, &saved.Colors, sizeof(ColorSet)) == 0, "colours");
-  QCOMPARE(b.f().ForeColor(b.f().Label12), RGB(1, 2, 3));
+  QCOMPARE(ForeColor(b.f().Label12), RGB(1, 2, 3));
   QCOMPARE(back.LayModeSet, saved.LayModeSet);
   QCOMPARE(b.f().Label1[0]->text(), reverse ? U("焦点位置") : U("振動子位置"));
   QCOMPARE(b.f().form4()->isVisible(), reverse);
@@ -311,13 +311,13 @@ void SettingsTest::builtInDefaults() {
   QCOMPARE(f.State.Colors.ColorB, RGB(240, 240, 240));
   QCOMPARE(f.VScroll2->Value(), 220);
   // From reverse-ray mode: forward again, with the forward captions and enables.
-  Form1::SetValue(f.Check10, 1);
+  SetValue(f.Check10, 1);
   a.Type(16, "2");
   const int redraws = f.RedrawCount;
   f.menuBar();
   f.MenuItem("FileDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
-  QCOMPARE(Form1::Value(f.Check10), 0);
+  QCOMPARE(Value(f.Check10), 0);
   QCOMPARE(f.Label1[0]->text(), U("振動子位置"));
   QVERIFY(f.Check1[0]->isEnabled());
   QVERIFY(!f.form4()->isVisible());
@@ -451,7 +451,7 @@ void SettingsTest::rejectedOpensChangeNothing() {
   const DataRecords records = f.settings().DataRecords;
   const QString title = f.windowTitle();
   const std::string name = f.State.SettingsFileName;
-  QCOMPARE(Form1::Value(f.Check6[1]), 0);
+  QCOMPARE(Value(f.Check6[1]), 0);
   const auto unchanged = [&](const QString& what) {
     const SettingsSnapshot now = f.settings().Take();
     QVERIFY2(now.Text1 == before.Text1 && now.Switches == before.Switches && now.ListRows == before.ListRows &&
@@ -527,12 +527,12 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
   old[122] = "900";
   const QString path = a.folder.filePath("old.def");
   WriteImage(path, old);
-  Form1::SetValue(a.f().Check10, 1);
+  SetValue(a.f().Check10, 1);
   const int redraws = a.f().RedrawCount;
   Open(a, path);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U("   v1.10ファイル = ") + Shortened(path));
-  QCOMPARE(Form1::Value(a.f().Check10), 0);
+  QCOMPARE(Value(a.f().Check10), 0);
   QCOMPARE(a.f().Label1[0]->text(), U("振動子位置"));
   QVERIFY(a.f().Check1[0]->isEnabled());
   QCOMPARE(a.Text(2), QString("2400"));
@@ -566,7 +566,7 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
 void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
   AppFixture a;
   Form1& f = a.f();
-  Form1::SetValue(f.Check3, 1);
+  SetValue(f.Check3, 1);
   QCOMPARE(f.settings().DataSave(), 0);
   const DataRecords current = f.settings().DataRecords;
   // Boxes 0, 1, 7, 10 and 15, beyond the ranges their bars have after the built-in values.
@@ -603,7 +603,7 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   const auto comment = [](const QString& path) { return DecodeImage(Bytes(path).toStdString())[158]; };
   const auto pitchTexts = [](const Form1& w) { return w.Label11->text().count("Pitch(Right:Center:Left)="); };
   Form1& f = a.f();
-  Form1::SetValue(f.Check10, 1);
+  SetValue(f.Check10, 1);
   a.prompts.inputs = {QString("probe A")};
   f.MenuItem("MainComment")->trigger();
   f.Command1_Click();
@@ -924,7 +924,7 @@ void SettingsTest::specialFilesAreRefusedAtEveryEntry() {
   QCOMPARE(a.prompts.asked.last().text, pipeText);
   QCOMPARE(a.Text(3), QString("1444"));
   QCOMPARE(f.windowTitle(), title);
-  QCOMPARE(Form1::Value(f.Check6[1]), 0);
+  QCOMPARE(Value(f.Check6[1]), 0);
 }
 
 // A save through a symbolic link writes the file it points to and leaves the link; a private

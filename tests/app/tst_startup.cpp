@@ -20,10 +20,22 @@ class StartupTest : public QObject {
   void velocityBelow100IsRaised();
   void loadingFlagLeavesPictureAlone();
   void exitQuestions();
+  void windowMeasuresSnapBack_data();
   void windowMeasuresSnapBack();
   void smallWindowLayout();
   void startupErrorIsReportedAndEndsCleanly();
 };
+
+namespace {
+// The x axis drawn along the origin's row: in the axis colour but where a tick crosses it.
+bool AxisRow(Form1& f) {
+  const QImage& img = f.Canvas().Image();
+  const int row = int(f.Canvas().PixelOf(0, 0).y());
+  int axis = 0;
+  for (int x = 0; x < img.width(); ++x) axis += FromQColor(img.pixelColor(x, row)) == f.State.Colors.ColorAxis;
+  return axis > img.width() / 2;
+}
+}  // namespace
 
 void StartupTest::firstPictureShowsAxesGridAndScale() {
   AppFixture a;
@@ -31,18 +43,14 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   QVERIFY(f.isVisible());
   QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
   QVERIFY(f.RedrawCount >= 2);
-  // Background, axis colour at the origin column and grid dots.
+  // Background, the axis along the origin's row (between the ticks) and grid dots.
   const QImage& img = f.Canvas().Image();
-  QPointF origin = f.Canvas().PixelOf(0, 0);
-  QColor axis = img.pixelColor(3, int(origin.y()));
-  QCOMPARE(FromQColor(axis), f.State.Colors.ColorAxis);
+  QVERIFY(AxisRow(f));
   // Most of the picture is background between the grid dots.
   int background = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) background += FromQColor(img.pixelColor(x, y)) == f.State.Colors.ColorB;
   QVERIFY(background > img.width() * img.height() / 2);
-  // Zoom 220 on the normal layout: a view about 18.5 mm wide, dots every 1 mm, small ticks 0.2 mm.
-  QVERIFY(f.Label5->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
   // The built-in setting is traced: couplant rays and the centre ray's angle read-out.
   bool coupling = false;
   for (int y = 0; y < img.height() && !coupling; y += 2)
@@ -51,18 +59,21 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
   QVERIFY(coupling);
   QVERIFY(f.Label6->text().startsWith(QString::fromStdString(LoadResString(1286))));
   QVERIFY(f.Label6->text().endsWith("000.0"));
+  // Zoom 220 on the normal layout at its least width: a view about 18.5 mm wide, dots every
+  // 1 mm, small ticks 0.2 mm.
+  f.SetTwipsWidth(10335);
+  QVERIFY(f.Label5->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
 }
 
 void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(1, "0");
-  QCOMPARE(f.BackColor(f.Text1[1]), Color(0x00C1C0FF));
-  QCOMPARE(f.BackColor(f.Text1[6]), Color(0x00C0C0FF));
-  QPointF origin = f.Canvas().PixelOf(0, 0);
-  QCOMPARE(FromQColor(f.Canvas().Image().pixelColor(3, int(origin.y()))), f.State.Colors.ColorAxis);
+  QCOMPARE(BackColor(f.Text1[1]), Color(0x00C1C0FF));
+  QCOMPARE(BackColor(f.Text1[6]), Color(0x00C0C0FF));
+  QVERIFY(AxisRow(f));
   a.Type(1, "50");
-  QCOMPARE(f.BackColor(f.Text1[1]), Form1::WindowBackground());
+  QCOMPARE(BackColor(f.Text1[1]), WindowBackground());
 }
 
 void StartupTest::emptyRayCountIsCorrected() {
@@ -107,18 +118,35 @@ void StartupTest::exitQuestions() {
   }
 }
 
+// The window's limits, 30000 x 24000 twips (2000 x 1600 pixels) and 10335 x 11940 (689 x
+// 796), come down to the screen where it is smaller: its available area less the frame of the
+// test platform (2 device pixels on each side) and the 7 pixels (100 twips) the top edge keeps.
+void StartupTest::windowMeasuresSnapBack_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QSize>("largest");
+  QTest::addColumn<QSize>("least");
+  QTest::addColumn<int>("leastPicture");
+  QTest::newRow("3840 x 2160") << "3840x2160" << QSize(2000, 1600) << QSize(689, 796) << 536;
+  QTest::newRow("1920 x 1080") << "1920x1080" << QSize(1916, 1069) << QSize(689, 796) << 536;
+  QTest::newRow("1366 x 768") << "1366x768" << QSize(1362, 757) << QSize(689, 757) << 497;
+  QTest::newRow("1280 x 720 at 200 %") << "2560x1440@2" << QSize(1278, 711) << QSize(689, 711) << 451;
+}
+
 void StartupTest::windowMeasuresSnapBack() {
-  AppFixture a;
+  QFETCH(QString, screen);
+  QFETCH(QSize, largest);
+  QFETCH(QSize, least);
+  QFETCH(int, leastPicture);
+  AppFixture a(Language::Japanese, {}, TestScreen(screen));
   Form1& f = a.f();
+  QCOMPARE(f.screen(), TestScreen(screen));
   f.SetTwipsWidth(40000);
   f.SetTwipsHeight(30000);
-  QVERIFY(std::abs(f.TwipsWidth() - 30000) <= 15);
-  QVERIFY(std::abs(f.TwipsHeight() - 24000) <= 15);
+  QCOMPARE(f.size(), largest);
   f.SetTwipsWidth(5000);
   f.SetTwipsHeight(5000);
-  QVERIFY(std::abs(f.TwipsWidth() - 10335) <= 15);
-  QVERIFY(std::abs(f.TwipsHeight() - 11940) <= 15);
-  QVERIFY(std::abs(f.twips().FromPx(f.Picture1->height()) - (11940 - 3900)) <= 15);
+  QCOMPARE(f.size(), least);
+  QCOMPARE(f.Picture1->height(), leastPicture);
 }
 
 void StartupTest::smallWindowLayout() {
@@ -156,7 +184,7 @@ void StartupTest::validation_data() {
   QTest::addColumn<bool>("ok");
   QTest::addColumn<uint>("radiusColor");
   QTest::addColumn<uint>("tiltColor");
-  const uint win = Form1::WindowBackground();
+  const uint win = WindowBackground();
   QTest::newRow("sound") << "50" << "10" << "0" << true << win << win;
   QTest::newRow("hemisphere") << "5" << "10" << "0" << false << 0x00C1C0FFu << win;
   QTest::newRow("just above half") << "5.1" << "10" << "0" << true << win << win;
@@ -180,8 +208,8 @@ void StartupTest::validation() {
   a.Type(9, tilt);
   f.GetData();
   QCOMPARE(f.DataCheck(), ok);
-  QCOMPARE(uint(f.BackColor(f.Text1[1])), radiusColor);
-  QCOMPARE(uint(f.BackColor(f.Text1[9])), tiltColor);
+  QCOMPARE(uint(BackColor(f.Text1[1])), radiusColor);
+  QCOMPARE(uint(BackColor(f.Text1[9])), tiltColor);
 }
 
 void StartupTest::velocityBelow100IsRaised() {

@@ -96,7 +96,7 @@ void StoredDataTest::closeBoxClearsTheSwitch() {
   w->Text1->setPlainText("edited");
   w->close();
   QVERIFY(!w->isVisible());
-  QCOMPARE(Form1::Value(f.Check11), 0);
+  QCOMPARE(Value(f.Check11), 0);
   f.Check11->click();
   QVERIFY(w->isVisible());
   QVERIFY(w->Text().startsWith("A\r\n"));
@@ -109,12 +109,12 @@ void StoredDataTest::loadingLeavesTheWindowAlone() {
   AppFixture a(Language::EnglishUS);
   Form1& f = a.f();
   f.State.LoadingFlag = -1;
-  Form1::SetValue(f.Check11, 1);
+  SetValue(f.Check11, 1);
   f.State.LoadingFlag = 0;
   QVERIFY(!f.form2()->isVisible());
   // The next click unchecks the switch and closes nothing; the one after opens the window.
   f.Check11->click();
-  QCOMPARE(Form1::Value(f.Check11), 0);
+  QCOMPARE(Value(f.Check11), 0);
   QVERIFY(!f.form2()->isVisible());
   f.Check11->click();
   QVERIFY(f.form2()->isVisible());

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # The floors of each library, lowest first. "." is the library's own top folder.
 set(core_floors model resources trace design views files .)
-set(app_floors seams painting widgets windows commands session mainwindow .)
+set(app_floors seams painting widgets windows session commands mainwindow .)
 # Arrows back up that stand today, as "from>to" folder pairs; each is a debt, not a rule.
 set(app_known_up "commands>mainwindow")
 

@@ -18,17 +18,17 @@ namespace kavrel {
 
 // ---- which controls show which colour ---------------------------------------------------
 
-std::vector<QWidget*> ColorMenus::ColorControls(const ColorCommandRow& row) const {
+std::vector<QWidget*> ColorControls(QWidget& window, const ColorCommandRow& row) {
   std::vector<QWidget*> out;
   for (const char* name : row.controls)
     if (name)
-      if (QWidget* w = f_.findChild<QWidget*>(QString::fromLatin1(name))) out.push_back(w);
+      if (QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name))) out.push_back(w);
   return out;
 }
 
-void ColorMenus::ApplyForeColors() {
+void ApplyForeColors(QWidget& window, const ColorSet& colors) {
   for (const ColorCommandRow& row : kColorCommands)
-    for (QWidget* w : ColorControls(row)) f_.SetForeColor(w, f_.State.Colors.*row.field);
+    for (QWidget* w : ColorControls(window, row)) SetForeColor(w, colors.*row.field);
 }
 
 // ---- colour commands ------------------------------------------------------------------
@@ -40,7 +40,7 @@ void ColorMenus::ColorCommand(const ColorCommandRow& row) {
   std::optional<QColor> chosen = f_.prompts().ChooseColor(&f_, ToQColor(f_.State.Colors.*row.field), title);
   if (!chosen) return;
   f_.State.Colors.*row.field = FromQColor(*chosen);
-  for (QWidget* w : ColorControls(row)) f_.SetForeColor(w, f_.State.Colors.*row.field);
+  for (QWidget* w : ColorControls(f_, row)) SetForeColor(w, f_.State.Colors.*row.field);
   f_.Command1_Click();
 }
 
@@ -54,7 +54,7 @@ void ColorMenus::ApplyColorDefaults(bool dark) {
   ApplyDefaultColors(f_.State.Colors, dark);
   f_.State.MemoryA.MemBrightness = kDefaultBrightnessA;
   f_.State.MemoryB.MemBrightness = kDefaultBrightnessB;
-  ApplyForeColors();
+  ApplyForeColors(f_, f_.State.Colors);
   f_.Command1_Click();
 }
 

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <vector>
 
+#include "core/model/ColorSet.h"
+
 class QWidget;
 
 namespace kavrel {
@@ -12,6 +14,11 @@ namespace kavrel {
 class Form1;
 struct ColorCommandRow;
 struct MemoryRecord;
+
+// The controls of the window whose fore colour follows a colour command's colour.
+std::vector<QWidget*> ColorControls(QWidget& window, const ColorCommandRow& row);
+// Gives every control that shows a colour of the set that colour.
+void ApplyForeColors(QWidget& window, const ColorSet& colors);
 
 class ColorMenus : public QObject {
   Q_OBJECT
@@ -28,10 +35,6 @@ class ColorMenus : public QObject {
   void MainColorsDef1_Click();  // DefaultColors1
   void ScaleColorDef_Click();   // DefaultScaleColors
   void Label1_Click(int Index);
-  // Gives every control that shows a colour of the set that colour.
-  void ApplyForeColors();
-  // The controls whose fore colour follows a colour command's colour.
-  std::vector<QWidget*> ColorControls(const ColorCommandRow& row) const;
 
  private:
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);

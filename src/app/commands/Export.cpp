@@ -15,7 +15,9 @@
 #include "core/files/SettingsCommands.h"
 #include "core/files/ShapeFile.h"
 #include "core/files/ToolSettings.h"
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
+#include "app/widgets/SwitchValue.h"
 #include "app/widgets/UiText.h"
 
 namespace kavrel {
@@ -33,17 +35,17 @@ DateTimeParts Parts(const QDateTime& t) {
 
 }  // namespace
 
-Export::Export(Form1& f) : f_(f) {
-  const std::pair<const char*, void (Export::*)()> commands[] = {
-      {"MainOptionToolDia", &Export::MainOptionToolDia_Click},
-      {"MainOptionToolPos", &Export::MainOptionToolPos_Click},
-      {"FileSavePoints", &Export::FileSavePoints_Click},
-      {"FileSavePointsAppend", &Export::FileSavePointsAppend_Click},
-      {"FileSavePointsAppendWithSep", &Export::FileSavePointsAppendWithSep_Click},
-      {"FileRevSave", &Export::FileRevSave_Click},
+Export::Export(Session& session, MainView& view) : QObject(&view.Window()), session_(session), view_(view) {
+  const std::pair<MenuId, void (Export::*)()> commands[] = {
+      {MenuId::MainOptionToolDia, &Export::MainOptionToolDia_Click},
+      {MenuId::MainOptionToolPos, &Export::MainOptionToolPos_Click},
+      {MenuId::FileSavePoints, &Export::FileSavePoints_Click},
+      {MenuId::FileSavePointsAppend, &Export::FileSavePointsAppend_Click},
+      {MenuId::FileSavePointsAppendWithSep, &Export::FileSavePointsAppendWithSep_Click},
+      {MenuId::FileRevSave, &Export::FileRevSave_Click},
   };
   for (const auto& [item, handler] : commands)
-    connect(f.MenuItem(item), &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+    connect(view.MenuItem(item), &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
 }
 
 void Export::SetHost(ExportHost* host) { host_ = host ? host : &noHost_; }
@@ -53,12 +55,12 @@ void Export::SetFiles(FileStore* files) { files_ = files; }
 constexpr std::size_t kMaxReadBytes = 16 * 1024 * 1024;
 
 int Export::Read(const QString& path, std::string& bytes) {
-  FileStore& store = files_ ? *files_ : f_.Files();
+  FileStore& store = files_ ? *files_ : session_.Files();
   return FileErrorCode(store.ReadAll(Std(path), kMaxReadBytes, bytes));
 }
 
 int Export::Write(const QString& path, const std::string& bytes) {
-  FileStore& store = files_ ? *files_ : f_.Files();
+  FileStore& store = files_ ? *files_ : session_.Files();
   // A file its owner made read-only stays as it is.
   if (store.IsReadOnly(Std(path))) return FileErrorCode(FileFailure::NoPermission);
   return FileErrorCode(store.WriteAll(Std(path), bytes));
@@ -67,11 +69,12 @@ int Export::Write(const QString& path, const std::string& bytes) {
 // ---- tool dialogs -------------------------------------------------------------------------
 
 void Export::MainOptionToolDia_Click() {
-  MainState& s = f_.State;
+  MainState& s = session_.State;
   if (s.LoadingFlag != 0) return;
   const QString defaultText = Q(StrText(s.P.ToolDia));
   for (bool again = false;; again = true) {
-    const std::optional<QString> answer = f_.prompts().Input(&f_, Q(ToolDiaPrompt(again)), Res(1374), defaultText);
+    const std::optional<QString> answer =
+        session_.prompts().Input(&view_.Window(), Q(ToolDiaPrompt(again)), Res(1374), defaultText);
     const ToolDiaAnswer a = ReadToolDiaAnswer(Std(answer.value_or(QString())));
     if (a.kind == ToolAnswer::Empty) return;
     if (a.kind == ToolAnswer::Again) continue;
@@ -79,23 +82,25 @@ void Export::MainOptionToolDia_Click() {
     s.P.ToolDia = s.ToolDiaSet = a.value;
     // Box 16 holds the tool diameter in reverse-ray mode for every wavefront but the
     // equiangular ones, whose start angle it holds.
-    if (Form1::Value(f_.Check10) == 1 && !IsEquiangularKind(s.LayModeSet)) f_.SetText(16, Num(a.value));
-    f_.Command1_Click();
+    if (Value(view_.Switch(SwitchId::ReverseMode)) == 1 && !IsEquiangularKind(s.LayModeSet))
+      view_.SetBoxText(16, Num(a.value));
+    session_.Redraw();
     return;
   }
 }
 
 void Export::MainOptionToolPos_Click() {
-  MainState& s = f_.State;
+  MainState& s = session_.State;
   if (s.LoadingFlag != 0) return;
   const QString defaultText = s.P.ToolPos == "O" ? "Outer" : "Inner";
   for (bool again = false;; again = true) {
-    const std::optional<QString> answer = f_.prompts().Input(&f_, Q(ToolSidePrompt(again)), Res(1378), defaultText);
+    const std::optional<QString> answer =
+        session_.prompts().Input(&view_.Window(), Q(ToolSidePrompt(again)), Res(1378), defaultText);
     const ToolSideAnswer a = ReadToolSideAnswer(Std(answer.value_or(QString())));
     if (a.kind == ToolAnswer::Empty) return;
     if (a.kind == ToolAnswer::Again) continue;
     s.P.ToolPos = s.ToolPosSet = a.side;
-    f_.Command1_Click();
+    session_.Redraw();
     return;
   }
 }
@@ -103,8 +108,9 @@ void Export::MainOptionToolPos_Click() {
 // ---- the questions ------------------------------------------------------------------------
 
 bool Export::PointsAreCurrent() {
-  if (f_.State.PointsHoldCurrent) return true;
-  f_.prompts().Message(&f_, Q(NcNotTracedText()), Res(kTitleError), MessageButtons::Ok, MessageIcon::Warning);
+  if (session_.State.PointsHoldCurrent) return true;
+  session_.prompts().Message(&view_.Window(), Q(NcNotTracedText()), Res(kTitleError), MessageButtons::Ok,
+                             MessageIcon::Warning);
   return false;
 }
 
@@ -115,7 +121,7 @@ std::optional<QString> Export::ChooseFile(int titleText, bool confirmReplace) {
   r.filterIndex = 0;
   r.defaultExt = kNcExtensions[0];
   r.confirmOverwrite = confirmReplace;
-  const std::optional<FileChoice> choice = f_.prompts().SaveFile(&f_, r);
+  const std::optional<FileChoice> choice = session_.prompts().SaveFile(&view_.Window(), r);
   if (!choice || choice->path.isEmpty()) return std::nullopt;
   QString path = choice->path;
   if (QFileInfo(path).suffix().isEmpty() && !(!confirmReplace && QFileInfo::exists(path)))
@@ -124,49 +130,50 @@ std::optional<QString> Export::ChooseFile(int titleText, bool confirmReplace) {
 }
 
 bool Export::AskNegateX() {
-  return f_.prompts().Message(&f_, "加工を正回転にする為、X軸を負数にしますか？", "X軸", MessageButtons::YesNo) ==
-         MessageAnswer::Yes;
+  return session_.prompts().Message(&view_.Window(), "加工を正回転にする為、X軸を負数にしますか？", "X軸",
+                                    MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 NcSeparators Export::AskSeparators(const std::vector<NcPoint>& points) {
   std::optional<int> count;
   while (!count) {
-    const std::optional<QString> answer = f_.prompts().Input(&f_, "セパレート数を指定します", "セパレート数", "3");
+    const std::optional<QString> answer =
+        session_.prompts().Input(&view_.Window(), "セパレート数を指定します", "セパレート数", "3");
     count = NcSeparatorCount(Std(answer.value_or(QString())));
   }
   const QString prompt = "Y,YTのセパレータの形式を指定します\nX,XTのセパレータは00.00です\n"
                          "最大値にした場合は\"+\"を\n最少値にした場合は\"-\"を";
   for (;;) {
-    const std::optional<QString> answer = f_.prompts().Input(&f_, prompt, "セパレータ", "00.00");
+    const std::optional<QString> answer = session_.prompts().Input(&view_.Window(), prompt, "セパレータ", "00.00");
     if (std::optional<NcSeparators> sep = NcSeparatorValues(Std(answer.value_or(QString())), *count, points))
       return *sep;
   }
 }
 
 NcSetting Export::CurrentSetting(const QString& path) {
-  const MainState& s = f_.State;
+  const MainState& s = session_.State;
   NcSetting n;
   n.path = Std(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-  n.dateText = DateText(Parts(f_.prompts().Now()));
+  n.dateText = DateText(Parts(session_.prompts().Now()));
   n.reverseRay = s.P.RevRayMode == 1;
   n.layModeSet = s.LayModeSet;
   n.settingsFileName = host_->SettingsFileName();
   n.probeType = s.P.ProbeType;
   n.toolDia = s.P.ToolDia;
   n.toolPos = s.P.ToolPos;
-  n.rmmText = Std(f_.Text1[1]->text());
-  n.longOn = Form1::Value(f_.Check8) == 1;
-  n.longVelocityText = Std(f_.Text1[4]->text());
-  n.transOn = Form1::Value(f_.Check2) == 1;
-  n.transVelocityText = Std(f_.Text1[8]->text());
-  n.comment = Std(f_.Label11->text());
+  n.rmmText = Std(view_.Box(1)->text());
+  n.longOn = Value(view_.Switch(SwitchId::Longitudinal)) == 1;
+  n.longVelocityText = Std(view_.Box(4)->text());
+  n.transOn = Value(view_.Switch(SwitchId::Transverse)) == 1;
+  n.transVelocityText = Std(view_.Box(8)->text());
+  n.comment = Std(view_.Readout(ReadoutId::Comment)->text());
   return n;
 }
 
 void Export::ReportError(int number) { Report(FileErrorReportText(number)); }
 
 void Export::Report(const std::string& text) {
-  f_.prompts().Message(&f_, Q(text), Res(kTitleError), MessageButtons::Ok);
+  session_.prompts().Message(&view_.Window(), Q(text), Res(kTitleError), MessageButtons::Ok);
   host_->CloseFileNamingHelp();
 }
 
@@ -178,11 +185,11 @@ void Export::FileSavePointsAppendWithSep_Click() { CommentThenSave("APPENDSEP");
 
 void Export::CommentThenSave(const std::string& SaveType) {
   if (!PointsAreCurrent()) return;
-  const std::string shown = Std(f_.Label11->text());
-  const std::optional<QString> comment = f_.prompts().Input(&f_, Res(1365), Res(1366), Q(shown));
+  const std::string shown = Std(view_.Readout(ReadoutId::Comment)->text());
+  const std::optional<QString> comment = session_.prompts().Input(&view_.Window(), Res(1365), Res(1366), Q(shown));
   if (!comment) return;
-  f_.State.Comment = CommentAfterPrompt(f_.State.Comment, shown, Std(*comment));
-  f_.Label11->setText(*comment);
+  session_.State.Comment = CommentAfterPrompt(session_.State.Comment, shown, Std(*comment));
+  view_.Readout(ReadoutId::Comment)->setText(*comment);
   PointsSave(SaveType);
 }
 
@@ -191,14 +198,14 @@ void Export::PointsSave(const std::string& SaveType) {
   const bool separators = append && SaveType.substr(6, 3) == "SEP";
   host_->ShowFileNamingHelp();
   if (!append) {
-    f_.prompts().Message(&f_, Res(1320), Res(1321), MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), Res(1320), Res(1321), MessageButtons::Ok);
     host_->SaveSettingsFile();
   }
   const std::optional<QString> path = ChooseFile(append ? kTitleAppend : kTitleSaveFile, !append);
   if (!path) return;
   const NcSetting setting = CurrentSetting(*path);
   const std::optional<std::vector<NcPoint>> points =
-      NcNewPoints(f_.State.Points, f_.State.P.RayCount, AskNegateX(), NcPairsOf(setting));
+      NcNewPoints(session_.State.Points, session_.State.P.RayCount, AskNegateX(), NcPairsOf(setting));
   if (!points) return ReportError(kNcErrorIndex);
 
   std::string bytes;
@@ -211,8 +218,8 @@ void Export::PointsSave(const std::string& SaveType) {
     const NcReadResult read = ReadNcPointFile(old);
     if (read.error) return Report(NcReadErrorText(read));
     if (!read.formatMatches) {
-      f_.prompts().Message(&f_, "フォーマットが違います。\nXYZタイプ等他を選択してみてください。", QString(),
-                           MessageButtons::Ok, MessageIcon::Warning);
+      session_.prompts().Message(&view_.Window(), "フォーマットが違います。\nXYZタイプ等他を選択してみてください。",
+                                 QString(), MessageButtons::Ok, MessageIcon::Warning);
       return;
     }
     const NcSeparators sep = separators ? AskSeparators(*points) : NcSeparators{};
@@ -225,14 +232,15 @@ void Export::PointsSave(const std::string& SaveType) {
 // ---- shape file ---------------------------------------------------------------------------
 
 void Export::FileRevSave_Click() {
-  if (Form1::Value(f_.Check10) != 1) return;
+  if (Value(view_.Switch(SwitchId::ReverseMode)) != 1) return;
   if (!PointsAreCurrent()) return;
   const std::optional<QString> path = ChooseFile(kTitleSaveFile, true);
   if (!path) return;
-  const std::optional<int> n = ShapeRowCount(f_.State.P.RayCount);
+  const std::optional<int> n = ShapeRowCount(session_.State.P.RayCount);
   if (!n) return ReportError(kNcErrorIndex);
-  ZeroSwitchedOffPairs(f_.State.Points, *n, Form1::Value(f_.Check2) == 1, Form1::Value(f_.Check8) == 1);
-  if (int e = Write(*path, ShapeFileText(CurrentSetting(*path), f_.State.Points, *n))) ReportError(e);
+  ZeroSwitchedOffPairs(session_.State.Points, *n, Value(view_.Switch(SwitchId::Transverse)) == 1,
+                       Value(view_.Switch(SwitchId::Longitudinal)) == 1);
+  if (int e = Write(*path, ShapeFileText(CurrentSetting(*path), session_.State.Points, *n))) ReportError(e);
 }
 
 }  // namespace kavrel

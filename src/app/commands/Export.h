@@ -13,15 +13,17 @@
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 class Export : public QObject {
+  Q_OBJECT
  public:
-  explicit Export(Form1& f);
+  Export(Session& session, MainView& view);
 
   // Where the help windows and the settings save are reached; nullptr for none.
   void SetHost(ExportHost* host);
-  // Where files are read and written; nullptr for the main window's store.
+  // Where files are read and written; nullptr for the session's store.
   void SetFiles(FileStore* files);
 
   // ---- Option menu ----------------------------------------------------------------------
@@ -56,7 +58,8 @@ class Export : public QObject {
   // Replaces the file atomically, or gives the error number; a read-only file is refused.
   int Write(const QString& path, const std::string& bytes);
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
   NoExportHost noHost_;
   ExportHost* host_ = &noHost_;
   FileStore* files_ = nullptr;

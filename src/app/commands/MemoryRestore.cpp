@@ -26,7 +26,7 @@ void MemoryRestore::LoadB() { Load(Slot::B); }
 void MemoryRestore::Load(Slot slot) {
   // A slot whose store box is unchecked holds no snapshot.
   QCheckBox* store = slot == Slot::A ? f_.Check6[1] : f_.Check7[1];
-  if (Form1::Value(store) != 1 || Running()) return;
+  if (Value(store) != 1 || Running()) return;
   slot_ = slot;
   plan_ = PlanRestore(slot == Slot::A ? f_.State.MemoryA : f_.State.MemoryB);
   f_.State.LoadingFlag = -1;
@@ -66,7 +66,7 @@ void MemoryRestore::AfterPause() {
 }
 
 void MemoryRestore::WriteBoxes() {
-  if (plan_.reverse) Form1::SetValue(f_.Check10, 1);
+  if (plan_.reverse) SetValue(f_.Check10, 1);
   // The bars take the boxes below: box 6's range must be the one of the slot's mode, or a
   // view angle would be cut to a diameter's range.
   f_.SetViewAngleRange(plan_.reverse);
@@ -75,13 +75,13 @@ void MemoryRestore::WriteBoxes() {
 }
 
 void MemoryRestore::WriteSwitches() {
-  for (int k = 0; k < 3; ++k) Form1::SetValue(f_.Check1[k], plan_.Check1[k]);
-  Form1::SetValue(f_.Check2, plan_.Check2);
-  Form1::SetValue(f_.Check8, plan_.Check8);
-  Form1::SetValue(f_.Check3, plan_.Check3);
-  Form1::SetValue(f_.Check4, plan_.Check4);
-  Form1::SetValue(f_.Check5, plan_.Check5);
-  Form1::SetValue(f_.Check10, plan_.Check10);
+  for (int k = 0; k < 3; ++k) SetValue(f_.Check1[k], plan_.Check1[k]);
+  SetValue(f_.Check2, plan_.Check2);
+  SetValue(f_.Check8, plan_.Check8);
+  SetValue(f_.Check3, plan_.Check3);
+  SetValue(f_.Check4, plan_.Check4);
+  SetValue(f_.Check5, plan_.Check5);
+  SetValue(f_.Check10, plan_.Check10);
   if (!plan_.reverse) return;
   // The ray-mode window is fetched afresh: its close box may have discarded it in a pause.
   Form4* f4 = f_.form4();
@@ -96,18 +96,18 @@ void MemoryRestore::WriteSwitches() {
 }
 
 void MemoryRestore::WriteTail() {
-  Form1::SetValue(f_.Check12, plan_.Check12);
+  SetValue(f_.Check12, plan_.Check12);
   f_.State.P.TiltLink = plan_.Check12;
   f_.State.P.TiltLinkOffset = plan_.TiltLinkOffset;
-  Form1::SetValue(f_.Check13, plan_.Check13);
-  Form1::SetValue(f_.Check14, plan_.Check14);
+  SetValue(f_.Check13, plan_.Check13);
+  SetValue(f_.Check14, plan_.Check14);
   f_.MenuItem("MainOptionS")->setChecked(plan_.slopeCompMark);
   f_.SetText(16, Q(plan_.box16));
 }
 
 void MemoryRestore::WriteTools() {
-  Form1::SetValue(f_.Check15, plan_.Check15);
-  Form1::SetValue(f_.Check16, plan_.Check16);
+  SetValue(f_.Check15, plan_.Check15);
+  SetValue(f_.Check16, plan_.Check16);
   f_.State.ToolPosSet = plan_.ToolPos;
   f_.State.P.ToolPos = plan_.ToolPos;
 }

@@ -51,8 +51,8 @@ EchoInput OptionMenu::EchoSetting() const {
   in.ImpedanceCouplant = p.ImpedanceCouplant;
   in.ImpedanceLong = p.ImpedanceLong;
   in.Tilt = LN(f_.Text1[9]);
-  in.ShowLong = Form1::Value(f_.Check8) == 1;
-  in.ShowTrans = Form1::Value(f_.Check2) == 1;
+  in.ShowLong = Value(f_.Check8) == 1;
+  in.ShowTrans = Value(f_.Check2) == 1;
   return in;
 }
 

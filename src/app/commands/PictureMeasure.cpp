@@ -46,7 +46,7 @@ void PictureMeasure::ToScale(double px, double py, float& x, float& y) {
 }
 
 double PictureMeasure::Velocity() const {
-  return TimeBaseVelocity(f_.List4->currentRow(), Form1::Value(f_.Check2) == 1, LN(f_.Text1[2]), LN(f_.Text1[3]),
+  return TimeBaseVelocity(f_.List4->currentRow(), Value(f_.Check2) == 1, LN(f_.Text1[2]), LN(f_.Text1[3]),
                           LN(f_.Text1[4]), LN(f_.Text1[8]));
 }
 

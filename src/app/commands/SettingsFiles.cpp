@@ -19,14 +19,16 @@
 #include "core/files/FileErrors.h"
 #include "core/files/SettingsCommands.h"
 #include "core/files/SettingsImage.h"
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
 #include "core/model/ParamTable.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScrollBar.h"
 #include "app/widgets/UiText.h"
 #include "core/model/ColorCommands.h"
 #include "app/commands/ColorMenus.h"
-#include "app/commands/MemoryRestore.h"
+#include "app/widgets/ControlColors.h"
+#include "app/widgets/SwitchValue.h"
 #include "core/resources/BuiltinTexts.h"
 
 namespace kavrel {
@@ -38,17 +40,13 @@ constexpr const char* kOpenFilter = "Data(*.def)|*.def|Data(*.dat)|*.dat|Text(*.
 constexpr const char* kDefaultsName = "KvrDef.ini";
 constexpr int kTitleOpen = 1313, kTitleSave = 1258, kTitleDefSave = 1325, kTitleDefLoad = 1326, kTitleReader = 1259;
 
-// The widgets of the snapshot's switches, lists and view bars, in the snapshot's order.
-std::array<QCheckBox*, kSwitchCount> Switches(Form1& f) {
-  return {f.Check1[0], f.Check1[1], f.Check1[2], f.Check2,  f.Check3,  f.Check4,  f.Check5,
-          f.Check6[0], f.Check6[1], f.Check7[0], f.Check7[1], f.Check8, f.Check9,  f.Check10,
-          f.Check11,   f.Check12,   f.Check13,   f.Check14, f.Check15, f.Check16};
-}
-std::array<QListWidget*, kListCount> Lists(Form1& f) { return {f.List1, f.List2, f.List3, f.List4}; }
-std::array<ScrollBar*, kViewBarCount> ViewBars(Form1& f) { return {f.HScroll1[0], f.VScroll1, f.VScroll2}; }
+// The snapshot's switches, lists and view bars, by their place in the snapshot.
+QCheckBox* KeptSwitch(MainView& view, int k) { return view.Switch(static_cast<SwitchId>(k)); }
+QListWidget* List(MainView& view, int k) { return view.List(static_cast<ListId>(k)); }
+ScrollBar* Bar(MainView& view, int k) { return view.ViewBar(static_cast<ViewBarId>(k)); }
 
 void SetSwitch(QCheckBox* box, int v) {
-  if (Form1::Value(box) != v) Form1::SetValue(box, v);
+  if (Value(box) != v) SetValue(box, v);
 }
 void SetRow(QListWidget* list, int row) {
   if (list->currentRow() != row) list->setCurrentRow(row);
@@ -71,25 +69,25 @@ void SetOption(Form4* f4, int k, bool on) {
 }
 
 // Gives the controls that show a colour of the set that colour.
-void ShowColour(Form1& f, Color ColorSet::*field) {
+void ShowColour(MainView& view, const ColorSet& colors, Color ColorSet::*field) {
   for (const ColorCommandRow& row : kColorCommands)
     if (row.field == field)
-      for (QWidget* w : f.colorMenus().ColorControls(row)) f.SetForeColor(w, f.State.Colors.*field);
+      for (QWidget* w : ColorControls(view.Window(), row)) SetForeColor(w, colors.*field);
 }
 
 }  // namespace
 
-SettingsFiles::SettingsFiles(Form1& f, FileStore& store)
-    : f_(f), store_(store) {
-  connect(f.MenuItem("FileOpen"), &QAction::triggered, this, [this] { FileOpen_Click(); });
-  connect(f.MenuItem("FileSave"), &QAction::triggered, this, [this] { FileSave_Click(); });
-  connect(f.MenuItem("FileDef"), &QAction::triggered, this, [this] { FileDef_Click(); });
-  connect(f.MenuItem("FileNameDisp"), &QAction::triggered, this, [this] { FileNameDisp_Click(); });
-  connect(f.MenuItem("FileExit"), &QAction::triggered, this, [this] { FileExit_Click(); });
-  f.setAcceptDrops(true);
-  f.Picture1->setAcceptDrops(true);
-  f.installEventFilter(this);
-  f.Picture1->installEventFilter(this);
+SettingsFiles::SettingsFiles(Session& session, MainView& view)
+    : QObject(&view.Window()), session_(session), view_(view), store_(session.Files()) {
+  connect(view.MenuItem(MenuId::FileOpen), &QAction::triggered, this, [this] { FileOpen_Click(); });
+  connect(view.MenuItem(MenuId::FileSave), &QAction::triggered, this, [this] { FileSave_Click(); });
+  connect(view.MenuItem(MenuId::FileDef), &QAction::triggered, this, [this] { FileDef_Click(); });
+  connect(view.MenuItem(MenuId::FileNameDisp), &QAction::triggered, this, [this] { FileNameDisp_Click(); });
+  connect(view.MenuItem(MenuId::FileExit), &QAction::triggered, this, [this] { FileExit_Click(); });
+  view.Window().setAcceptDrops(true);
+  view.Picture().setAcceptDrops(true);
+  view.Window().installEventFilter(this);
+  view.Picture().installEventFilter(this);
 }
 
 SettingsFiles::~SettingsFiles() = default;
@@ -97,23 +95,22 @@ SettingsFiles::~SettingsFiles() = default;
 // ---- the snapshot ---------------------------------------------------------------------------
 
 SettingsSnapshot SettingsFiles::Take() {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   SettingsSnapshot s;
-  for (int i = 0; i < kParamCount; ++i) s.Text1[static_cast<size_t>(i)] = Std(f_.Text1[static_cast<size_t>(i)]->text());
-  const auto switches = Switches(f_);
-  for (int k = 0; k < kSwitchCount; ++k) s.Switches[static_cast<size_t>(k)] = Form1::Value(switches[static_cast<size_t>(k)]);
-  const auto lists = Lists(f_);
-  for (int k = 0; k < kListCount; ++k) s.ListRows[static_cast<size_t>(k)] = lists[static_cast<size_t>(k)]->currentRow();
-  const auto bars = ViewBars(f_);
+  for (int i = 0; i < kParamCount; ++i) s.Text1[static_cast<size_t>(i)] = Std(view_.Box(i)->text());
+  for (int k = 0; k < kKeptSwitchCount; ++k) s.Switches[static_cast<size_t>(k)] = Value(KeptSwitch(view_, k));
+  for (int k = 0; k < kListCount; ++k) s.ListRows[static_cast<size_t>(k)] = List(view_, k)->currentRow();
   for (int k = 0; k < kViewBarCount; ++k) {
-    const ScrollBar* b = bars[static_cast<size_t>(k)];
+    const ScrollBar* b = Bar(view_, k);
     s.Bars[static_cast<size_t>(k)] = {b->Value(), b->Min(), b->Max()};
   }
-  s.SmallWin = f_.MenuItem("MainSmallWin")->isChecked();
-  Form4* f4 = f_.form4();
-  for (int k = 0; k < kRayOptionCount; ++k) s.RayOption[static_cast<size_t>(k)] = f4->Option1[static_cast<size_t>(k)]->isChecked();
-  for (int k = 0; k < kRayBoxCount; ++k) s.RayText[static_cast<size_t>(k)] = Std(f4->Text1[static_cast<size_t>(k)]->text());
-  s.Label11 = Std(f_.Label11->text());
+  s.SmallWin = view_.MenuItem(MenuId::MainSmallWin)->isChecked();
+  Form4* f4 = &view_.RayModeWindow();
+  for (int k = 0; k < kRayOptionCount; ++k)
+    s.RayOption[static_cast<size_t>(k)] = f4->Option1[static_cast<size_t>(k)]->isChecked();
+  for (int k = 0; k < kRayBoxCount; ++k)
+    s.RayText[static_cast<size_t>(k)] = Std(f4->Text1[static_cast<size_t>(k)]->text());
+  s.Label11 = Std(view_.Readout(ReadoutId::Comment)->text());
   s.P = st.P;
   s.MemoryA = st.MemoryA;
   s.MemoryB = st.MemoryB;
@@ -131,19 +128,19 @@ SettingsSnapshot SettingsFiles::Take() {
 void SettingsFiles::Apply(const SettingsSnapshot& s) {
   // Controls first: the handlers that run while loading (the echo switch's) are overruled by
   // the state below.
-  for (int i = 0; i < kParamCount; ++i) f_.SetText(i, Q(s.Text1[static_cast<size_t>(i)]));
-  const auto switches = Switches(f_);
-  for (int k = 0; k < kSwitchCount; ++k) SetSwitch(switches[static_cast<size_t>(k)], s.Switches[static_cast<size_t>(k)]);
-  const auto lists = Lists(f_);
-  for (int k = 0; k < kListCount; ++k) SetRow(lists[static_cast<size_t>(k)], s.ListRows[static_cast<size_t>(k)]);
-  const auto bars = ViewBars(f_);
-  for (int k = 0; k < kViewBarCount; ++k) bars[static_cast<size_t>(k)]->SetValue(s.Bars[static_cast<size_t>(k)].value);
-  if (QAction* small = f_.MenuItem("MainSmallWin"); small->isChecked() != s.SmallWin) small->setChecked(s.SmallWin);
-  Form4* f4 = f_.form4();
+  for (int i = 0; i < kParamCount; ++i) view_.SetBoxText(i, Q(s.Text1[static_cast<size_t>(i)]));
+  for (int k = 0; k < kKeptSwitchCount; ++k) SetSwitch(KeptSwitch(view_, k), s.Switches[static_cast<size_t>(k)]);
+  for (int k = 0; k < kListCount; ++k) SetRow(List(view_, k), s.ListRows[static_cast<size_t>(k)]);
+  for (int k = 0; k < kViewBarCount; ++k) Bar(view_, k)->SetValue(s.Bars[static_cast<size_t>(k)].value);
+  if (QAction* small = view_.MenuItem(MenuId::MainSmallWin); small->isChecked() != s.SmallWin)
+    small->setChecked(s.SmallWin);
+  Form4* f4 = &view_.RayModeWindow();
   for (int k = 0; k < kRayOptionCount; ++k) SetOption(f4, k, s.RayOption[static_cast<size_t>(k)]);
-  for (int k = 0; k < kRayBoxCount; ++k) SetBoxText(f4->Text1[static_cast<size_t>(k)], Q(s.RayText[static_cast<size_t>(k)]));
-  if (f_.Label11->text() != Q(s.Label11)) f_.Label11->setText(Q(s.Label11));
-  MainState& st = f_.State;
+  for (int k = 0; k < kRayBoxCount; ++k)
+    SetBoxText(f4->Text1[static_cast<size_t>(k)], Q(s.RayText[static_cast<size_t>(k)]));
+  QLabel* comment = view_.Readout(ReadoutId::Comment);
+  if (comment->text() != Q(s.Label11)) comment->setText(Q(s.Label11));
+  MainState& st = session_.State;
   st.P = s.P;
   st.MemoryA = s.MemoryA;
   st.MemoryB = s.MemoryB;
@@ -163,28 +160,30 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
   if (!row) return;
   const int i = row->index + k;
   switch (row->source) {
-    case Source::Box: f_.SetText(i, Q(s.Text1[static_cast<size_t>(i)])); break;
-    case Source::Switch: SetSwitch(Switches(f_)[static_cast<size_t>(i)], s.Switches[static_cast<size_t>(i)]); break;
+    case Source::Box: view_.SetBoxText(i, Q(s.Text1[static_cast<size_t>(i)])); break;
+    case Source::Switch: SetSwitch(KeptSwitch(view_, i), s.Switches[static_cast<size_t>(i)]); break;
     case Source::ListRow:
       if (FlagOfText(DataRecords[static_cast<size_t>(record)]).value) {
         // The list shows the row the setting was made from; its preset does not run, since
         // the boxes hold the values the file keeps.
-        const std::int16_t loading = f_.State.LoadingFlag;
-        f_.State.LoadingFlag = -1;
-        SetRow(Lists(f_)[static_cast<size_t>(row->index)], row->item + k);
-        f_.State.LoadingFlag = loading;
+        const std::int16_t loading = session_.State.LoadingFlag;
+        session_.State.LoadingFlag = -1;
+        SetRow(List(view_, row->index), row->item + k);
+        session_.State.LoadingFlag = loading;
       }
       break;
-    case Source::Bar: ViewBars(f_)[static_cast<size_t>(row->index)]->SetValue(s.Bars[static_cast<size_t>(row->index)].value); break;
+    case Source::Bar: Bar(view_, row->index)->SetValue(s.Bars[static_cast<size_t>(row->index)].value); break;
     case Source::SmallWin:
-      if (QAction* small = f_.MenuItem("MainSmallWin"); small->isChecked() != s.SmallWin) small->setChecked(s.SmallWin);
+      if (QAction* small = view_.MenuItem(MenuId::MainSmallWin); small->isChecked() != s.SmallWin)
+        small->setChecked(s.SmallWin);
       break;
-    case Source::RayOption: SetOption(f_.form4(), i, s.RayOption[static_cast<size_t>(i)]); break;
-    case Source::RayBox: SetBoxText(f_.form4()->Text1[static_cast<size_t>(i)], Q(s.RayText[static_cast<size_t>(i)])); break;
+    case Source::RayOption: SetOption(&view_.RayModeWindow(), i, s.RayOption[static_cast<size_t>(i)]); break;
+    case Source::RayBox:
+      SetBoxText(view_.RayModeWindow().Text1[static_cast<size_t>(i)], Q(s.RayText[static_cast<size_t>(i)]));
+      break;
     case Source::Colour:
-      f_.State.Colors.*row->colour = s.Colors.*row->colour;
-      if (row->foreColour)
-        ShowColour(f_, row->colour);
+      session_.State.Colors.*row->colour = s.Colors.*row->colour;
+      if (row->foreColour) ShowColour(view_, session_.State.Colors, row->colour);
       break;
     default: break;
   }
@@ -195,17 +194,17 @@ void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {
 int SettingsFiles::DataSave() {
   SettingsSnapshot s = Take();
   if (int error = kavrel::DataSave(s, DataRecords)) return error;
-  f_.State.LayModeSet = s.LayModeSet;
-  f_.State.MemoryA.LayMode = s.MemoryA.LayMode;
-  f_.State.MemoryB.LayMode = s.MemoryB.LayMode;
+  session_.State.LayModeSet = s.LayModeSet;
+  session_.State.MemoryA.LayMode = s.MemoryA.LayMode;
+  session_.State.MemoryB.LayMode = s.MemoryB.LayMode;
   return 0;
 }
 
 SettingsSnapshot SettingsFiles::TakeFor(const WhenTaken& taken) {
   SettingsSnapshot s = Take();
   if (taken.storeBoxes) {
-    s.Switch(SwitchId::Check6_1) = 1;
-    s.Switch(SwitchId::Check7_1) = 1;
+    s.Switch(SwitchId::StoreMemoryA) = 1;
+    s.Switch(SwitchId::StoreMemoryB) = 1;
   }
   return s;
 }
@@ -216,7 +215,7 @@ void SettingsFiles::Accept(const kavrel::DataRecords& records, const WhenTaken& 
 }
 
 bool SettingsFiles::DataLoad(const kavrel::DataRecords& image, const WhenTaken& taken) {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   st.LoadingFlag = -1;
   // The first pass is read whole before anything is applied: a record it cannot take leaves
   // the window as it was.
@@ -224,38 +223,37 @@ bool SettingsFiles::DataLoad(const kavrel::DataRecords& image, const WhenTaken& 
   kavrel::DataRecords records = image;
   const ReadResult first = ReadFirstPass(records, s);
   if (first.error) {
-    f_.prompts().Message(&f_, Q(RecordErrorReportText(first.error, first.record)), Res(kTitleReader), MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), Q(RecordErrorReportText(first.error, first.record)), Res(kTitleReader),
+                               MessageButtons::Ok);
     st.LoadingFlag = 0;
     return false;
   }
   Accept(records, taken);
   Apply(s);
   for (const RecordRow& row : RecordMap())
-    if (row.foreColour && row.record <= 239)
-      ShowColour(f_, row.colour);
+    if (row.foreColour && row.record <= 239) ShowColour(view_, st.Colors, row.colour);
   if (first.missing)
-    f_.prompts().Message(&f_, Q(MissingRecordText(first.missing)), Res(kTitleReader), MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), Q(MissingRecordText(first.missing)), Res(kTitleReader),
+                               MessageButtons::Ok);
 
   BarsFollowBoxes();
   st.LoadingFlag = 0;
-  const ColorSet& c = st.Colors;
-  f_.SetForeColor(f_.Label4, c.ColorComment1);
-  f_.SetForeColor(f_.Label5, c.ColorComment2);
-  f_.SetForeColor(f_.Label9, c.ColorComment3);
-  f_.SetForeColor(f_.Label7, c.ColorComment4);
-  f_.SetForeColor(f_.Label6, c.ColorComment5);
-  f_.SetForeColor(f_.Label8, c.ColorComment6);
-  f_.SetForeColor(f_.Label11, c.ColorComment);
-  f_.Rray(st.P.RevRayMode);
+  // The comment colours, whose records leave their labels to this point.
+  for (Color ColorSet::*field : {&ColorSet::ColorComment1, &ColorSet::ColorComment2, &ColorSet::ColorComment3,
+                                 &ColorSet::ColorComment4, &ColorSet::ColorComment5, &ColorSet::ColorComment6,
+                                 &ColorSet::ColorComment})
+    ShowColour(view_, st.Colors, field);
+  view_.Rray(st.P.RevRayMode);
   // The cylinder switch is written twice so that its handler runs with the file's value.
   const bool pipe = LeadingNumber(DataRecords[73]) == 1;
-  Form1::SetValue(f_.Check3, pipe ? 0 : 1);
-  Form1::SetValue(f_.Check3, pipe ? 1 : 0);
+  SetValue(view_.Switch(SwitchId::Cylinder), pipe ? 0 : 1);
+  SetValue(view_.Switch(SwitchId::Cylinder), pipe ? 1 : 0);
 
   SettingsSnapshot t = Take();
   for (int record : SecondPassRecords()) {
     if (int error = ReadRecord(DataRecords[static_cast<size_t>(record)], record, t, Pass::Second)) {
-      f_.prompts().Message(&f_, Q(RecordErrorReportText(error, record)), Res(kTitleReader), MessageButtons::Ok);
+      session_.prompts().Message(&view_.Window(), Q(RecordErrorReportText(error, record)), Res(kTitleReader),
+                                 MessageButtons::Ok);
       st.LoadingFlag = 0;
       return true;
     }
@@ -266,7 +264,7 @@ bool SettingsFiles::DataLoad(const kavrel::DataRecords& image, const WhenTaken& 
 }
 
 int SettingsFiles::DataLoad110(const kavrel::DataRecords& image, const WhenTaken& taken) {
-  f_.State.LoadingFlag = -1;
+  session_.State.LoadingFlag = -1;
   SettingsSnapshot s = TakeFor(taken);
   kavrel::DataRecords records = image;
   const ReadResult r = ReadOldLayout(records, s);
@@ -280,18 +278,18 @@ int SettingsFiles::DataLoad110(const kavrel::DataRecords& image, const WhenTaken
 void SettingsFiles::BarsFollowBoxes() {
   // Each bar first takes the range its box's value needs: a radius or position beyond the
   // range the bar had before the file keeps its value.
-  for (int i = 0; i < kParamCount; ++i) f_.FitBarToBox(i);
-  f_.SetHScroll2();
+  for (int i = 0; i < kParamCount; ++i) view_.FitBarToBox(i);
+  view_.SetHScroll2();
 }
 
 void SettingsFiles::MatchLayoutToSwitch() {
-  if (Form1::Value(f_.Check10) == 1 || f_.State.RevRayLayout != 1) return;
-  if (f_.HasForm4()) f_.form4()->hide();
-  f_.ForwardLayout();
+  if (Value(view_.Switch(SwitchId::ReverseMode)) == 1 || session_.State.RevRayLayout != 1) return;
+  if (view_.RayModeWindowOpen()) view_.RayModeWindow().hide();
+  view_.ForwardLayout();
 }
 
 void SettingsFiles::FileDef_Click() {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   st.LoadingFlag = -1;
   SettingsSnapshot s = Take();
   ApplyBuiltInDefaults(s);
@@ -299,18 +297,19 @@ void SettingsFiles::FileDef_Click() {
   // Every bar follows its box (boxes 0 and 1 keep their texts like the others); a position or
   // radius bar first widens to take the value.
   for (const DefaultBox& d : kDefaultBoxes) {
-    ScrollBar* bar = f_.HScroll2[static_cast<size_t>(d.box)];
+    ScrollBar* bar = view_.BoxBar(d.box);
     const double v = LeadingNumber(d.text) * ParamFactor(d.box);
     if (v < bar->Min() || v > bar->Max())
-      bar->SetRange(static_cast<int>(std::min<double>(bar->Min(), v)), static_cast<int>(std::max<double>(bar->Max(), v)));
+      bar->SetRange(static_cast<int>(std::min<double>(bar->Min(), v)),
+                    static_cast<int>(std::max<double>(bar->Max(), v)));
     bar->SetValue(v);
   }
-  f_.MenuItem("MainOptionS")->setChecked(false);
-  f_.colorMenus().ApplyForeColors();
+  view_.MenuItem(MenuId::MainOptionS)->setChecked(false);
+  ApplyForeColors(view_.Window(), session_.State.Colors);
   SetTitle(Res(1309));
   st.LoadingFlag = 0;
   MatchLayoutToSwitch();
-  f_.Command1_Click();
+  session_.Redraw();
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -339,10 +338,12 @@ int SettingsFiles::WriteImage(const std::string& path) {
 }
 
 void SettingsFiles::Report(int code, int titleText) {
-  f_.prompts().Message(&f_, Q(FileErrorReportText(code)), Res(titleText), MessageButtons::Ok);
+  session_.prompts().Message(&view_.Window(), Q(FileErrorReportText(code)), Res(titleText), MessageButtons::Ok);
 }
 
-void SettingsFiles::SetTitle(const QString& suffix) { f_.setWindowTitle(Q(f_.State.TitleBase) + suffix); }
+void SettingsFiles::SetTitle(const QString& suffix) {
+  view_.Window().setWindowTitle(Q(session_.State.TitleBase) + suffix);
+}
 
 // ---- the File menu --------------------------------------------------------------------------
 
@@ -353,10 +354,10 @@ void SettingsFiles::FileOpen_Click() {
   r.filterIndex = 0;
   r.defaultExt = "def";
   r.fileName = dialogFileName_;
-  std::optional<FileChoice> choice = f_.prompts().OpenFile(&f_, r);
+  std::optional<FileChoice> choice = session_.prompts().OpenFile(&view_.Window(), r);
   if (!choice) return;
   dialogFileName_ = choice->path;
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   const std::string path = Std(choice->path);
   if (choice->path.isEmpty() || choice->filterIndex > 1) {
     st.SettingsFileName = path;
@@ -372,8 +373,9 @@ void SettingsFiles::FileOpen_Click() {
   }
   const std::optional<SettingsVersion> version = HeaderVersion(image[0]);
   if (!version) {
-    const QString text = QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::kNothingChanged.In(CurrentLanguage()));
-    f_.prompts().Message(&f_, text, QString(), MessageButtons::Ok);
+    const QString text =
+        QString::fromUtf8("ファイルの構造が違います。\n") + Q(builtin::kNothingChanged.In(CurrentLanguage()));
+    session_.prompts().Message(&view_.Window(), text, QString(), MessageButtons::Ok);
     return;
   }
   static const char* const kTitles[] = {"   v2.10ファイル = ", "   v1.20ファイル = ", "   v1.30ファイル = ",
@@ -392,11 +394,11 @@ void SettingsFiles::FileOpen_Click() {
   }
   st.SettingsFileName = path;
   st.LoadingFlag = 0;
-  f_.Command1_Click();
+  session_.Redraw();
 }
 
 void SettingsFiles::FileSave_Click() {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   FileDialogRequest r;
   r.title = Res(1315);
   r.filter = DialogFilter(LoadResString(1316));
@@ -404,15 +406,15 @@ void SettingsFiles::FileSave_Click() {
   r.defaultExt = "def";
   r.fileName = Q(st.SettingsFileName);
   r.confirmOverwrite = true;
-  std::optional<FileChoice> choice = f_.prompts().SaveFile(&f_, r);
+  std::optional<FileChoice> choice = session_.prompts().SaveFile(&view_.Window(), r);
   if (!choice) return;
   dialogFileName_ = choice->path;
   st.SettingsFileName = Std(choice->path);
   const int entry = choice->filterIndex + 1;
   if (entry == 4 || entry == 5) {
     // Text and comma-separated forms are not written: say so and leave every file alone.
-    f_.prompts().Message(&f_, QString::fromUtf8("この形式では設定ファイルを保存しません。"), Res(1315),
-                         MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), QString::fromUtf8("この形式では設定ファイルを保存しません。"),
+                               Res(1315), MessageButtons::Ok);
     return;
   }
   if (entry == 1 || entry == 3) {
@@ -427,26 +429,26 @@ void SettingsFiles::FileSave_Click() {
 }
 
 void SettingsFiles::FileNameDisp_Click() {
-  SetTitle(" File= " + Q(ShortenFname(f_.State.SettingsFileName)));
+  SetTitle(" File= " + Q(ShortenFname(session_.State.SettingsFileName)));
 }
 
-void SettingsFiles::FileExit_Click() { f_.close(); }
+void SettingsFiles::FileExit_Click() { view_.Window().close(); }
 
 // ---- the defaults file and the command line ---------------------------------------------
 
-QString SettingsFiles::DefaultsPath() const { return QDir(f_.ProgramFolder()).filePath(kDefaultsName); }
+QString SettingsFiles::DefaultsPath() const { return QDir(session_.ProgramFolder()).filePath(kDefaultsName); }
 
 QString SettingsFiles::UserDefaultsPath() const {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kDefaultsName);
 }
 
 bool SettingsFiles::DefSave() {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   // A failure is reported with the note that the program stays open: the settings are not lost
   // unless the user then closes without saving.
   const auto failed = [&](int code) {
     const QString text = Q(FileErrorReportText(code)) + "\n" + Q(builtin::kNotSaved.In(CurrentLanguage()));
-    f_.prompts().Message(&f_, text, Res(kTitleDefSave), MessageButtons::Ok);
+    session_.prompts().Message(&view_.Window(), text, Res(kTitleDefSave), MessageButtons::Ok);
     return false;
   };
   if (int code = DataSave()) return failed(code);
@@ -475,7 +477,7 @@ QString SettingsFiles::DefaultsReadPath() {
 }
 
 void SettingsFiles::DefLoad() {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   st.SettingsFileName = Std(DefaultsPath());
   const std::string p = Std(DefaultsReadPath());
   if (store_.Exists(p)) {
@@ -494,9 +496,9 @@ void SettingsFiles::DefLoad() {
 }
 
 void SettingsFiles::ComLineLoad() {
-  MainState& st = f_.State;
+  MainState& st = session_.State;
   std::string commandText;
-  for (const std::string& argument : f_.CommandLine()) commandText += (commandText.empty() ? "" : " ") + argument;
+  for (const std::string& argument : session_.CommandLine()) commandText += (commandText.empty() ? "" : " ") + argument;
   const std::string path = CommandLinePath(commandText);
   if (path.empty()) {
     DefLoad();
@@ -519,20 +521,20 @@ void SettingsFiles::ComLineLoad() {
 // ---- dropped files --------------------------------------------------------------------------
 
 bool SettingsFiles::eventFilter(QObject* watched, QEvent* event) {
-  const bool picture = watched == f_.Picture1;
-  if (watched != &f_ && !picture) return false;
+  const bool picture = watched == &view_.Picture();
+  if (watched != &view_.Window() && !picture) return false;
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
       // While a memory restore writes the controls no file comes in.
-      if (f_.memoryRestore().Running())
+      if (view_.RestoreRunning())
         event->ignore();
       else
         static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
       return true;
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      if (f_.memoryRestore().Running()) {
+      if (view_.RestoreRunning()) {
         drop->ignore();
         return true;
       }
@@ -549,8 +551,8 @@ void SettingsFiles::Form_OLEDragDrop(const QMimeData* data) { Drop(data, false);
 void SettingsFiles::Picture1_OLEDragDrop(const QMimeData* data) { Drop(data, true); }
 
 void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
-  f_.activateWindow();
-  f_.setFocus();
+  view_.Window().activateWindow();
+  view_.Window().setFocus();
   if (!data || !data->hasUrls()) return;
   std::vector<std::string> paths;
   for (const QUrl& url : data->urls())
@@ -558,7 +560,7 @@ void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
   if (paths.empty()) return;
   int entry = 1;
   if (paths.size() > 1) {
-    std::optional<QString> answer = f_.prompts().Input(&f_, Q(DropPrompt(paths)), "2", " ");
+    std::optional<QString> answer = session_.prompts().Input(&view_.Window(), Q(DropPrompt(paths)), "2", " ");
     entry = DropChoice(answer ? Std(*answer) : std::string(), static_cast<int>(paths.size()));
   }
   const std::string& path = paths[static_cast<size_t>(entry - 1)];
@@ -575,8 +577,8 @@ void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
   WhenTaken taken;
   if (onPicture) taken.title = Q(ShortenFname(path));
   if (!DataLoad(image, taken)) return;
-  f_.State.SettingsFileName = path;
-  f_.Command1_Click();
+  session_.State.SettingsFileName = path;
+  session_.Redraw();
 }
 
 }  // namespace kavrel

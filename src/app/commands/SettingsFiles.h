@@ -16,7 +16,8 @@ class QMimeData;
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 // What an opening command changes once a reader has taken the array, before the records
 // apply: the open command checks both memory-store boxes (the file's records may clear them
@@ -29,8 +30,7 @@ struct WhenTaken {
 class SettingsFiles : public QObject {
   Q_OBJECT
  public:
-  // `store` defaults to the disk.
-  SettingsFiles(Form1& f, FileStore& store);
+  SettingsFiles(Session& session, MainView& view);
   ~SettingsFiles() override;
 
   // The settings record array, as the last save filled it or the last file read brought it.
@@ -94,7 +94,8 @@ class SettingsFiles : public QObject {
   // The forward-mode captions and enables when switches set while loading left the reverse ones.
   void MatchLayoutToSwitch();
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
   FileStore& store_;
   QString dialogFileName_;  // the file dialog keeps the name it last held
 };

@@ -8,8 +8,10 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -21,6 +23,7 @@
 #include "app/widgets/FrameBox.h"
 #include "core/model/Numbers.h"
 #include "app/widgets/PictureBox.h"
+#include "app/widgets/ScreenFit.h"
 #include "app/widgets/ScrollBar.h"
 #include "app/widgets/WindowState.h"
 #include "core/resources/BuiltinTexts.h"
@@ -38,24 +41,13 @@
 
 namespace kavrel {
 
-Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent), session_(options) {
   setObjectName("Form1");
-  if (options.prompts) {
-    prompts_ = options.prompts;
-  } else {
-    ownPrompts_ = std::make_unique<QtPrompts>();
-    prompts_ = ownPrompts_.get();
+  connect(&session_, &Session::RedrawWanted, this, &Form1::Command1_Click);
+  if (options.screen) {
+    setScreen(options.screen);
+    move(options.screen->availableGeometry().topLeft());
   }
-  if (options.files) {
-    files_ = options.files;
-  } else {
-    ownFiles_ = std::make_unique<DiskFileStore>();
-    files_ = ownFiles_.get();
-  }
-  programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.programFolder;
-  commandLine_ = options.commandLine;
-  State.MemoryA.MemBrightness = kDefaultBrightnessA;
-  State.MemoryB.MemBrightness = kDefaultBrightnessB;
   CreateControls();
   CreateMenus();
   ConnectHandlers();
@@ -66,8 +58,8 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   PlaceViewBars();
   colorMenus_ = std::make_unique<ColorMenus>(*this);
   optionMenu_ = std::make_unique<OptionMenu>(*this);
-  export_ = std::make_unique<Export>(*this);
-  settings_ = std::make_unique<SettingsFiles>(*this, *files_);
+  export_ = std::make_unique<Export>(session_, View());
+  settings_ = std::make_unique<SettingsFiles>(session_, View());
   help_ = std::make_unique<HelpCommands>(*this);
   export_->SetHost(this);
   memoryRestore_ = std::make_unique<MemoryRestore>(*this);
@@ -99,12 +91,19 @@ void Form1::WavefrontValues(double& x1, double& x2, double& y1, double& y2) cons
   y1 = State.P.RMLy1;
   y2 = State.P.RMLy2;
 }
+// The wavefront's captions and enables are those of reverse-ray mode: in forward mode box 16
+// is the lens-face tilt and the eccentricity box follows the cylinder alone, whatever kind the
+// ray-mode window loads or is given.
 void Form1::SetEccentricityEnabled(bool on) {
+  if (Value(Check10) != 1) return;
   Text1[11]->setEnabled(on);
   Label1[11]->setEnabled(on);
 }
-void Form1::SetBox16Caption(const QString& caption) { Label1[14]->setText(caption); }
+void Form1::SetBox16Caption(const QString& caption) {
+  if (Value(Check10) == 1) Label1[14]->setText(caption);
+}
 void Form1::EnableBox16() {
+  if (Value(Check10) != 1) return;
   Label1[14]->setEnabled(true);
   Text1[16]->setEnabled(true);
 }
@@ -114,10 +113,11 @@ void Form1::CloseFileNamingHelp() { help_->CloseFileNamingHelp(); }
 void Form1::ShowOvalCutter() { help_->ShowOvalCutter(); }
 void Form1::SaveSettingsFile() { settings_->FileSave_Click(); }
 
+// The smaller windows belong to the main window: they open on its screen and stay in front of it.
 Form2* Form1::form2() {
   if (!form2_) form2_ = new Form2(prompts(), [self = QPointer<Form1>(this)] {
     if (self) SetValue(self->Check11, 0);
-  });
+  }, this);
   return form2_;
 }
 Form4* Form1::form4() {
@@ -132,7 +132,7 @@ Form4* Form1::form4() {
 bool Form1::HasForm4() const { return form4_ && !form4_->Discarded(); }
 Form5* Form1::form5() {
   if (!form5_ || form5_->Discarded()) {
-    form5_ = new Form5();
+    form5_ = new Form5(this);
     form5_->Form_Load();
   }
   return form5_;
@@ -140,59 +140,83 @@ Form5* Form1::form5() {
 bool Form1::HasForm5() const { return form5_ && !form5_->Discarded(); }
 Form6* Form1::form6() {
   // A window closed by its close box is gone; the next use makes a new one with the initial values.
-  if (!form6_ || form6_->Discarded()) form6_ = new Form6(optionMenu_.get());
+  if (!form6_ || form6_->Discarded()) form6_ = new Form6(optionMenu_.get(), this);
   return form6_;
 }
 
 RasterCanvas& Form1::Canvas() { return Picture1->Canvas(); }
 kavrel::Canvas& Form1::DrawTarget() { return drawTarget_ ? *drawTarget_ : Canvas(); }
 
-// ---- system colours ------------------------------------------------------------------
+// ---- the command objects' view --------------------------------------------------------
 
-Color Form1::WindowBackground() { return FromQColor(QApplication::palette().color(QPalette::Base)); }
-Color Form1::ButtonText() { return FromQColor(QApplication::palette().color(QPalette::ButtonText)); }
-Color Form1::Highlight3D() { return FromQColor(QApplication::palette().color(QPalette::Light)); }
-
-void Form1::SetBackColor(QWidget* w, Color c) {
-  // Every redraw colours the boxes it checks: leave a box alone when its colour stands.
-  if (BackColor(w) == c) return;
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, ToQColor(c));
-  w->setPalette(p);
-}
-Color Form1::BackColor(const QWidget* w) const { return FromQColor(w->palette().color(QPalette::Base)); }
-
-void Form1::SetForeColor(QWidget* w, Color c) {
-  // A frame's fore colour is its caption's: a palette would pass it on to every control
-  // inside the frame.
-  if (auto* frame = qobject_cast<FrameBox*>(w)) {
-    frame->SetTitleColor(ToQColor(c));
-    return;
+QCheckBox* Form1::Switch(SwitchId id) {
+  switch (id) {
+    case SwitchId::LensProbe: return Check1[0];
+    case SwitchId::CurvedTransducer: return Check1[1];
+    case SwitchId::CurvedWithLens: return Check1[2];
+    case SwitchId::Transverse: return Check2;
+    case SwitchId::Cylinder: return Check3;
+    case SwitchId::SecondSurface: return Check4;
+    case SwitchId::Concave: return Check5;
+    case SwitchId::ShowMemoryA: return Check6[0];
+    case SwitchId::StoreMemoryA: return Check6[1];
+    case SwitchId::ShowMemoryB: return Check7[0];
+    case SwitchId::StoreMemoryB: return Check7[1];
+    case SwitchId::Longitudinal: return Check8;
+    case SwitchId::MemoriesFullBright: return Check9;
+    case SwitchId::ReverseMode: return Check10;
+    case SwitchId::StoredDataWindow: return Check11;
+    case SwitchId::TiltLink: return Check12;
+    case SwitchId::ModeConversion: return Check13;
+    case SwitchId::EchoInDelay: return Check14;
+    case SwitchId::ToolPath: return Check15;
+    case SwitchId::ExtendRays: return Check16;
+    case SwitchId::ReferenceLines: return Check17;
+    case SwitchId::Normals: return Check18;
   }
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ToQColor(c));
-  p.setColor(QPalette::ButtonText, ToQColor(c));
-  p.setColor(QPalette::Text, ToQColor(c));
-  w->setPalette(p);
-}
-Color Form1::ForeColor(const QWidget* w) const {
-  if (auto* frame = qobject_cast<const FrameBox*>(w))
-    if (frame->TitleColor().isValid()) return FromQColor(frame->TitleColor());
-  return FromQColor(w->palette().color(QPalette::WindowText));
+  return nullptr;
 }
 
-int Form1::Value(const QCheckBox* c) {
-  switch (c->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+QListWidget* Form1::List(ListId id) {
+  switch (id) {
+    case ListId::List1: return List1;
+    case ListId::List2: return List2;
+    case ListId::List3: return List3;
+    case ListId::List4: return List4;
   }
+  return nullptr;
 }
 
-void Form1::SetValue(QCheckBox* c, int v) {
-  if (v == 2) c->setTristate(true);
-  c->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+ScrollBar* Form1::ViewBar(ViewBarId id) {
+  switch (id) {
+    case ViewBarId::HScroll1: return HScroll1[0];
+    case ViewBarId::VScroll1: return VScroll1;
+    case ViewBarId::VScroll2: return VScroll2;
+  }
+  return nullptr;
 }
+
+QLabel* Form1::Readout(ReadoutId id) {
+  switch (id) {
+    case ReadoutId::FirstRow: return Label4;
+    case ReadoutId::SecondRow: return Label5;
+    case ReadoutId::ThirdRow: return Label9;
+    case ReadoutId::Longitudinal: return Label6;
+    case ReadoutId::Transverse: return Label7;
+    case ReadoutId::CentreToCentre: return Label8;
+    case ReadoutId::SideAngles: return Label12;
+    case ReadoutId::Comment: return Label11;
+  }
+  return nullptr;
+}
+
+QAction* Form1::MenuItem(MenuId id) { return MenuItem(QString::fromLatin1(MenuRowOf(id).name)); }
+QAction* Form1::MenuItem(const ColorCommandRow& row) { return MenuItem(QString::fromLatin1(row.item)); }
+void Form1::ConnectMarkedItem(MenuId id, std::function<void()> handler) {
+  ConnectMarkedItem(QString::fromLatin1(MenuRowOf(id).name), std::move(handler));
+}
+
+bool Form1::RestoreRunning() const { return memoryRestore_->Running(); }
 
 // ---- handlers wiring ------------------------------------------------------------------
 
@@ -271,6 +295,9 @@ void Form1::Form_Load() {
     double ratio = Picture1->height() > 0 ? static_cast<double>(Picture1->width()) / Picture1->height() : 1.0;
     Canvas().SetScale(-ratio * span / 2, span / 2, ratio * span, -span);
   }
+  // At the size at which the whole table shows in the language in force, where the screen
+  // has room for it.
+  resize(StartSize());
   show();  // raises Form_Resize, which draws the first picture from the built-in values
   settings().ComLineLoad();
   ModeLayoutAtStart();
@@ -293,67 +320,96 @@ void Form1::resizeEvent(QResizeEvent* e) {
   if (isVisible()) Form_Resize();
 }
 
+void Form1::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  // The platform has put a restored window back where it was.
+  if (restoring_ && IsNormalState(this)) restoring_ = false;
+}
+
 void Form1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+  const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+  if (!(old & (Qt::WindowMaximized | Qt::WindowMinimized)) && isMaximized()) normalPlace_ = pos();
   // A window leaving the maximised state keeps the maximised size until the platform gives it
-  // back the size it had; the resize that brings that size lays it out.
-  const bool wasMaximized = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized;
-  if (wasMaximized && IsNormalState(this)) return;
+  // back the size it had; the resize that brings that size lays it out, and puts it back where
+  // it was before it was maximised.
+  if ((old & Qt::WindowMaximized) && IsNormalState(this)) {
+    restoring_ = normalPlace_.has_value();
+    return;
+  }
   Form_Resize();
 }
 
-namespace {
-// The main window's measures in twips: its size limits in the normal layout, the height of the
-// small layout, and what the picture leaves of the window.
-struct WindowLimits {
-  int minWidth = 10335, maxWidth = 30000;
-  int minHeight = 11940, maxHeight = 24000;
-  int smallHeight = 8580;
-  int besidePicture = 950, belowPicture = 3900;
-};
-constexpr WindowLimits kLimits;
-}  // namespace
+// ---- size and place on the screen ----------------------------------------------------
+
+int Form1::AbovePicture() const { return menuBar()->height() + HScroll1[0]->height(); }
+
+TableNeed Form1::TableNeeds() const {
+  const QSize table = static_cast<QScrollArea*>(bottom_)->widget()->minimumSizeHint();
+  return {table.width(), AbovePicture() + table.height()};
+}
+
+SizeRange Form1::Limits() const {
+  const QSize extra = FrameExtra(this);
+  const Area area = MainWindowArea(twips(), AvailableArea(this));
+  return MainWindowRange(twips(), area.width - extra.width(), area.height - extra.height(),
+                         MenuItem("MainSmallWin")->isChecked());
+}
+
+QSize Form1::StartSize() const {
+  int w = 0, h = 0;
+  OpeningSize(twips(), TableNeeds(), Limits(), w, h);
+  return QSize(w, h);
+}
 
 void Form1::Form_Resize() {
   if (IsNormalState(this)) {
-    if (MenuItem("MainSmallWin")->isChecked()) {
-      if (TwipsHeight() != kLimits.smallHeight) SetTwipsHeight(kLimits.smallHeight);
-    } else {
-      if (TwipsHeight() > kLimits.maxHeight) SetTwipsHeight(kLimits.maxHeight);
-      if (TwipsHeight() < kLimits.minHeight) SetTwipsHeight(kLimits.minHeight);
-    }
-    if (TwipsWidth() > kLimits.maxWidth) SetTwipsWidth(kLimits.maxWidth);
-    if (TwipsWidth() < kLimits.minWidth) SetTwipsWidth(kLimits.minWidth);
-    LayOutPicture(TwipsWidth(), TwipsHeight());
+    // Within the limits, which come down to the screen where it is smaller than they are.
+    const SizeRange r = Limits();
+    if (height() > r.maxHeight) resize(width(), r.maxHeight);
+    if (height() < r.minHeight) resize(width(), r.minHeight);
+    if (width() > r.maxWidth) resize(r.maxWidth, height());
+    if (width() < r.minWidth) resize(r.minWidth, height());
+    LayOutPicture(width(), height());
   } else if (isMaximized()) {
     // The screen gives a maximised window its size and place: the picture and the bars take
-    // that size as they take a normal window's, within the same limits.
-    LayOutPicture(std::clamp(TwipsWidth(), kLimits.minWidth, kLimits.maxWidth),
-                  std::clamp(TwipsHeight(), kLimits.minHeight, kLimits.maxHeight));
+    // that size as they take a normal window's, up to the largest size.
+    const Twips t = twips();
+    LayOutPicture(std::min(width(), t.ToPx(kMainWindow.maxWidth)), std::min(height(), t.ToPx(kMainWindow.maxHeight)));
     return;
   }
-  // Keep the window on the screen.
-  if (QScreen* s = screen()) {
-    QRect scr = s->geometry();
-    const Twips t = twips();
-    int sw = scr.width(), sh = scr.height();
-    int left = x(), top = y();
-    if (left < 0) left = t.ToPx(10);
-    if (left > sw - t.ToPx(100)) left = sw - t.ToPx(100);
-    if (top < t.ToPx(10)) top = t.ToPx(100);
-    if (top > sh - t.ToPx(100)) top = sh - t.ToPx(100);
-    if (left != x() || top != y()) move(left, top);
+  int left = x(), top = y();
+  if (restoring_) {
+    // Back from maximised: the place it had, though the platform may still report the
+    // maximised one.
+    restoring_ = false;
+    left = normalPlace_->x();
+    top = normalPlace_->y();
   }
+  KeepOnScreen(twips(), AvailableArea(this), left, top);
+  if (left != x() || top != y()) move(left, top);
 }
 
-// The picture for a window of this size (twips), the bars beside it, and the picture drawn
+void Form1::PlaceAtStart() {
+  const Twips t = twips();
+  const QSize extra = FrameExtra(this);
+  const Area available = AvailableArea(this);
+  const int frameWidth = width() + extra.width();
+  const Area frame = FitInto({StartLeft(t, frameWidth, available), y(), frameWidth, height() + extra.height()},
+                             MainWindowArea(t, available));
+  const QSize client(frame.width - extra.width(), frame.height - extra.height());
+  if (client != size()) resize(client);
+  move(frame.left, frame.top);
+  if (HasForm4()) form4_->Place();
+}
+
+// The picture for a window of this size (pixels), the bars beside it, and the picture drawn
 // again. The small layout keeps the picture's height.
 void Form1::LayOutPicture(int width, int height) {
   const bool small = MenuItem("MainSmallWin")->isChecked();
-  const int pictureHeight = small ? static_cast<int>(std::lround(twips().FromPx(Picture1->height())))
-                                  : height - kLimits.belowPicture;
-  SetPictureTwips(width - kLimits.besidePicture, pictureHeight);
+  const int pictureHeight = small ? Picture1->height() : PictureHeight(twips(), height, AbovePicture(), TableNeeds());
+  Picture1->resize(std::max(1, width - twips().ToPx(kMainWindow.besidePicture)), pictureHeight);
   PlaceViewBars();
   Command1_Click();
 }
@@ -362,13 +418,15 @@ void Form1::MainSmallWin_Click() {
   QAction* item = MenuItem("MainSmallWin");
   const bool small = !item->isChecked();
   item->setChecked(small);
-  // Each size change runs the resize handling at once: it holds the small height, brings the
-  // width to its minimum and puts the bars beside the picture. The picture and the
-  // view-position bar then take the layout's own sizes until the next resize.
-  SetTwipsHeight(small ? 8580 : 11940);
-  SetTwipsWidth(10230);
-  SetPictureTwips(9780, small ? 4635 : 7995);
-  VScroll1->resize(VScroll1->width(), twips().ToPx(small ? 1500 : 3615));
+  // Each size change runs the resize handling at once: it holds the small height and puts the
+  // bars beside the picture. The window takes the width at which the whole table shows; the
+  // picture and the view-position bar then take the layout's own heights until the next resize.
+  const Twips t = twips();
+  SetTwipsHeight(small ? kMainWindow.smallHeight : kMainWindow.minHeight);
+  resize(StartSize().width(), height());
+  // The picture stays beside the bars, as the resize handling has placed them.
+  Picture1->resize(std::max(1, width() - t.ToPx(kMainWindow.besidePicture)), t.ToPx(small ? 4635 : 7995));
+  VScroll1->resize(VScroll1->width(), t.ToPx(small ? 1500 : 3615));
   LayoutControls();
   // A picture of a new size starts blank: draw it again, so that it shows the setting and
   // the mouse read-outs map its pixels as drawn.
@@ -420,11 +478,7 @@ std::unique_ptr<Form1> Main(const Form1Options& options) {
     main->form2();
     main->form4();
     main->form5();
-    if (QScreen* s = main->screen()) {
-      int sw = s->geometry().width();
-      int left = main->width() >= sw ? main->twips().ToPx(1000) : (sw - main->width()) / 2;
-      main->move(left, main->y());
-    }
+    main->PlaceAtStart();
   } catch (const std::exception& e) {
     // Report, then end cleanly rather than leave a half-built window behind.
     const auto* pe = dynamic_cast<const ProgramError*>(&e);

@@ -10,15 +10,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "core/MainState.h"
 #include "app/windows/RayModeHost.h"
 #include "app/commands/ExportHost.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
 #include "core/model/ParameterSet.h"
 #include "app/seams/Prompts.h"
 #include "core/model/Twips.h"
+#include "app/widgets/ControlColors.h"
+#include "app/widgets/SwitchValue.h"
+#include "core/model/WindowPlacement.h"
 #include "core/trace/Colors.h"
 #include "core/trace/PointArrays.h"
 #include "core/trace/Readouts.h"
@@ -31,6 +37,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QScreen;
 
 namespace kavrel {
 
@@ -54,15 +61,10 @@ class SettingsFiles;
 class FileStore;
 class ViewControls;
 
-struct Form1Options {
-  Prompts* prompts = nullptr;   // defaults to the real dialogs
-  QString programFolder;        // defaults to the folder of the program file
-  // The arguments after the program name, as the system gives them: a file name in the
-  // bytes it has on the disk, whatever the locale makes of them.
-  std::vector<std::string> commandLine;
+struct Form1Options : SessionOptions {
   // Runs at the end of loading the main window; tests inject start-up failures here.
   std::function<void(Form1&)> onLoaded;
-  FileStore* files = nullptr;   // defaults to the disk
+  QScreen* screen = nullptr;    // the screen to open on; defaults to the platform's choice
 };
 
 // An error with the number the start-up report shows.
@@ -75,19 +77,24 @@ class ProgramError : public std::runtime_error {
   int number_;
 };
 
-class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
+class Form1 : public QMainWindow, private RayModeHost, private ExportHost, private MainView {
   Q_OBJECT
  public:
   explicit Form1(const Form1Options& options = {}, QWidget* parent = nullptr);
   ~Form1() override;
 
+ private:
+  Session session_;  // before everything that works on it
+
+ public:
   // ---- the program's state ----------------------------------------------------------
-  MainState State;
+  MainState& State = session_.State;
 
   // ---- controls ----------------------------------------------------------------------
   std::array<QLineEdit*, 17> Text1{};
   std::array<ScrollBar*, 17> HScroll2{};
   std::array<QLabel*, 16> Label1{};
+  QLabel* HeightCaption = nullptr;  // the height box's row, under the position caption
   std::array<QCheckBox*, 3> Check1{};
   QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
   std::array<QCheckBox*, 2> Check6{}, Check7{};
@@ -120,6 +127,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
 
   // ---- start-up and exit -------------------------------------------------------------
   void Form_Load();
+  // The start's place: centred across the screen, within its available area, and the
+  // ray-mode window beside the window at that place.
+  void PlaceAtStart();
   void Form_Resize();
   bool Form_QueryUnload();  // true to keep the window open
   Twips twips() const;
@@ -138,7 +148,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   RasterCanvas& Canvas();
   // Where the redraw paints: the picture, or another canvas while one is set (the
   // benchmarks record a redraw's primitives this way).
-  kavrel::Canvas& DrawTarget();
+  kavrel::Canvas& DrawTarget() override;
   void SetDrawTarget(kavrel::Canvas* target) { drawTarget_ = target; }
   // The label texts as the tracers see them, and back.
   Readouts ReadReadouts() const;
@@ -151,10 +161,10 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void Text1_EditingFinished(int Index);
   void HScroll2_Change(int Index);
   void ScrollAutoRange(int Index);
-  void SetHScroll2();
-  void HScroll2Adjust();
+  void SetHScroll2() override;
+  void HScroll2Adjust() override;
   // A position or radius bar widens to hold its box's value, as the box's handler widens it.
-  void FitBarToBox(int Index);
+  void FitBarToBox(int Index) override;
   // A program write of a box's text; raises the box's change handler when the text differs.
   void SetText(int index, const QString& text);
 
@@ -173,16 +183,16 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void Check16_Click();
   void Check17_Click();
   void Check18_Click();
-  void Rray(int mode);
+  void Rray(int mode) override;
   // Captions and enables that follow the switches, as their handlers set them, for controls
   // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
-  void SyncModeCaptions();
+  void SyncModeCaptions() override;
   // The captions and enables of the mode in force, once the windows of the start are loaded.
   void ModeLayoutAtStart();
   // The range of box 6's bar: view angles in reverse-ray mode, diameters in forward mode.
-  void SetViewAngleRange(bool reverse);
+  void SetViewAngleRange(bool reverse) override;
   // The forward-mode captions and enables, without the exchange of box 0 that Rray makes.
-  void ForwardLayout();
+  void ForwardLayout() override;
 
   // ---- ray-mode window ------------------------------------------------------------------
   // A press on the window outside its controls.
@@ -190,7 +200,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void MainForm4Show_Click();
   // Brings up the ray-mode window in reverse-ray mode when it is in its normal state; a press
   // on the window or on the picture does this.
-  void ShowForm4InRevRay();
+  void ShowForm4InRevRay() override;
 
   // ---- presets -------------------------------------------------------------------------
   void List1_Click();
@@ -231,24 +241,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   // ---- help menu -------------------------------------------------------------------
   HelpCommands& help() { return *help_; }
 
-  Prompts& prompts() { return *prompts_; }
-  // Where every file of the program is read and written.
-  FileStore& Files() { return *files_; }
-  const QString& ProgramFolder() const { return programFolder_; }
-  const std::vector<std::string>& CommandLine() const { return commandLine_; }
-
-  // The system colours the validation and the switches use.
-  static Color WindowBackground();
-  static Color ButtonText();
-  static Color Highlight3D();
-  void SetBackColor(QWidget* w, Color c);
-  Color BackColor(const QWidget* w) const;
-  void SetForeColor(QWidget* w, Color c);
-  Color ForeColor(const QWidget* w) const;
-
-  // Switch value 0/1 (2 for a greyed check box).
-  static int Value(const QCheckBox* c);
-  static void SetValue(QCheckBox* c, int v);
+  Prompts& prompts() { return session_.prompts(); }
+  FileStore& Files() { return session_.Files(); }
+  const QString& ProgramFolder() const { return session_.ProgramFolder(); }
 
   // Counts redraws that got past the loading test (for tests and benchmarks).
   int RedrawCount = 0;
@@ -258,6 +253,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
@@ -277,6 +273,28 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void ShowOvalCutter() override;
   void SaveSettingsFile() override;
   std::string SettingsFileName() override { return State.SettingsFileName; }
+  // The command objects' view of this window.
+  MainView& View() { return *this; }
+  QWidget& Window() override { return *this; }
+  QLineEdit* Box(int i) override { return Text1[static_cast<std::size_t>(i)]; }
+  ScrollBar* BoxBar(int i) override { return HScroll2[static_cast<std::size_t>(i)]; }
+  QLabel* BoxCaption(int k) override { return Label1[static_cast<std::size_t>(k)]; }
+  void SetBoxText(int i, const QString& text) override { SetText(i, text); }
+  QCheckBox* Switch(SwitchId id) override;
+  QListWidget* List(ListId id) override;
+  ScrollBar* ViewBar(ViewBarId id) override;
+  QPushButton* CentreButton() override { return Command4; }
+  QLabel* Readout(ReadoutId id) override;
+  QAction* MenuItem(MenuId id) override;
+  QAction* MenuItem(const ColorCommandRow& row) override;
+  void ConnectMarkedItem(MenuId id, std::function<void()> handler) override;
+  PictureBox& Picture() override { return *Picture1; }
+  Form4& RayModeWindow() override { return *form4(); }
+  bool RayModeWindowOpen() const override { return HasForm4(); }
+  Form5& FileNamingWindow() override { return *form5(); }
+  bool FileNamingWindowOpen() const override { return HasForm5(); }
+  Form6& EchoWindow() override { return *form6(); }
+  bool RestoreRunning() const override;
 
   void CreateControls();
   void CreateMenus();
@@ -284,8 +302,15 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   void LayoutControls();
   void PlaceTable(QWidget* table);
   void FitListWidths();
+  void FitCaptionWidths();
   void PlaceViewBars();
   void LayOutPicture(int width, int height);
+  // The window's size limits on its screen, what the parameter table asks of the window,
+  // the height above the picture, and the size at which the whole table shows.
+  SizeRange Limits() const;
+  TableNeed TableNeeds() const;
+  int AbovePicture() const;
+  QSize StartSize() const;
   // False when the tracer had to leave the setting out.
   bool DrawTracers(ParameterSet& p, double brightness, Readouts& labels);
   SettingInput TracerInput(double brightness) const;
@@ -298,12 +323,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   // Memories and colours.
   void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
 
-  std::unique_ptr<QtPrompts> ownPrompts_;
-  Prompts* prompts_ = nullptr;
-  std::unique_ptr<FileStore> ownFiles_;
-  FileStore* files_ = nullptr;
-  QString programFolder_;
-  std::vector<std::string> commandLine_;
   QWidget* bottom_ = nullptr;
   QPointer<Form2> form2_;
   QPointer<Form4> form4_;
@@ -315,6 +334,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost {
   std::unique_ptr<OptionMenu> optionMenu_;
   std::unique_ptr<SettingsFiles> settings_;
   bool quitting_ = false;
+  std::optional<QPoint> normalPlace_;  // where the window was before it was maximised
+  bool restoring_ = false;             // back from maximised, until it has its place again
   int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first

@@ -86,6 +86,7 @@ void Form1::InitForm() {
   List4->setToolTip(Res(1265));
   for (const auto& row : TimeBaseRows) List4->addItem(Res(row.text));
   FitListWidths();
+  FitCaptionWidths();
 
   form2()->setWindowTitle(Res(1221));
   form2()->Command1->setText(Res(1222));

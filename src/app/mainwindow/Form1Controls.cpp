@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/mainwindow/Form1.h"
 #include "app/widgets/FrameBox.h"
@@ -90,14 +91,14 @@ void Form1::CreateControls() {
   Label12 = MakeOverlay(Picture1, "Label12", "Label12");
   Label10 = MakeOverlay(Picture1, "Label10", "");
 
-  // The parameter table. The window leaves it a fixed height below the picture; where the
-  // window is narrower than the table, the table scrolls sideways rather than squeeze or cut
-  // its captions.
+  // The parameter table below the picture. Where the window is narrower than the table, the
+  // table scrolls sideways rather than squeeze or cut its captions; where the screen leaves
+  // it less than its height, it scrolls up and down.
   auto* scroller = new QScrollArea(central);
   scroller->setObjectName("BottomPanel");
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
-  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->setFocusPolicy(Qt::NoFocus);  // Tab goes through the table's controls, not the area
   bottom_ = scroller;
   auto* table = new QWidget();
   table->setObjectName("ParameterTable");
@@ -124,6 +125,10 @@ void Form1::CreateControls() {
     Label1[k] = new QLabel(U(labelTexts[k]), table);
     Label1[k]->setObjectName(QString("Label1(%1)").arg(k));
   }
+  // Box 0 shares the position row's caption with box 15; its own row says which it is.
+  HeightCaption = new QLabel(U(builtin::kHeightCaption.In(CurrentLanguage())), table);
+  HeightCaption->setObjectName("HeightCaption");
+  HeightCaption->setIndent(fontMetrics().horizontalAdvance(' ') * 2);
   Label1[9]->setToolTip(U(builtin::kProbeTiltTip));
   Label1[12]->setToolTip(U(builtin::kReflectorTip));
   Label1[14]->setToolTip(U(builtin::kReflectorTip));
@@ -184,7 +189,7 @@ void Form1::PlaceTable(QWidget* table) {
   const int boxW = fm.horizontalAdvance(QStringLiteral("-3276.8")) + 10;
   for (int i = 0; i < kParamCount; ++i) {
     Text1[i]->setFixedSize(boxW, rowH);
-    HScroll2[i]->setFixedHeight(rowH);
+    HScroll2[i]->setFixedHeight(rowH);  // as wide as the bar's own size hints ask, at least
   }
   for (QCheckBox* c : table->findChildren<QCheckBox*>()) c->setMaximumHeight(rowH);
   for (QListWidget* l : {List1, List2, List3, List4}) {
@@ -194,26 +199,34 @@ void Form1::PlaceTable(QWidget* table) {
   }
 
   auto grid = [](QGridLayout* g) {
-    g->setContentsMargins(3, 0, 3, 0);
-    g->setHorizontalSpacing(3);
+    g->setContentsMargins(2, 0, 2, 0);
+    g->setHorizontalSpacing(2);
     g->setVerticalSpacing(0);
     g->setColumnStretch(2, 1);
     return g;
   };
-  auto frameGrid = [&](QGroupBox* frame) { return grid(new QGridLayout(frame)); };
-  auto row = [&](QGridLayout* g, int r, int i) {
-    g->addWidget(Label1[kParamRows[i].label], r, 0);
-    g->addWidget(Text1[i], r, 1);
-    g->addWidget(HScroll2[i], r, 2);
+  // The controls in the order they are placed: frame by frame, each row left to right, rows
+  // top to bottom. The Tab key follows it.
+  std::vector<QWidget*> order;
+  auto place = [&](QGridLayout* g, QWidget* w, int r, int c, int rows = 1, int columns = 1) {
+    g->addWidget(w, r, c, rows, columns);
+    order.push_back(w);
   };
-  auto checks = [](QGridLayout* g, int r, std::initializer_list<std::initializer_list<QWidget*>> rows) {
+  auto frameGrid = [&](QGroupBox* frame) { return grid(new QGridLayout(frame)); };
+  auto row = [&](QGridLayout* g, int r, int i, QLabel* caption) {
+    if (caption) place(g, caption, r, 0);
+    place(g, Text1[i], r, 1);
+    place(g, HScroll2[i], r, 2);
+  };
+  auto param = [&](QGridLayout* g, int r, int i) { row(g, r, i, Label1[kParamRows[i].label]); };
+  auto checks = [&](QGridLayout* g, int r, std::initializer_list<std::initializer_list<QWidget*>> rows) {
     auto* c = new QGridLayout();
     c->setSpacing(0);
     c->setHorizontalSpacing(4);
     int k = 0;
     for (auto cols : rows) {
       int j = 0;
-      for (QWidget* w : cols) c->addWidget(w, k, j++);
+      for (QWidget* w : cols) place(c, w, k, j++);
       ++k;
     }
     g->addLayout(c, r, 0, 1, 3);
@@ -226,63 +239,62 @@ void Form1::PlaceTable(QWidget* table) {
   };
 
   auto* h = new QHBoxLayout(table);
-  h->setContentsMargins(2, 0, 2, 0);
-  h->setSpacing(3);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(2);
 
   // Probe type, memories and the redraw button.
   QVBoxLayout* types = column(h, 0);
   {
     // The reverse-ray switches beside the short probe types, under the long one.
     QGridLayout* g = frameGrid(Frame[1]);
-    g->addWidget(Check1[0], 0, 0);
-    g->addWidget(Check10, 0, 1);
-    g->addWidget(Check1[1], 1, 0);
-    g->addWidget(Check17, 1, 1);
-    g->addWidget(Check1[2], 2, 0, 1, 2);
-    g->addWidget(Check18, 3, 0);
+    place(g, Check1[0], 0, 0);
+    place(g, Check10, 0, 1);
+    place(g, Check1[1], 1, 0);
+    place(g, Check17, 1, 1);
+    place(g, Check1[2], 2, 0, 1, 2);
+    place(g, Check18, 3, 0);
     types->addWidget(Frame[1]);
     auto* mem = grid(new QGridLayout());
     checks(mem, 0, {{Check6[1], Check6[0]}, {Check7[1], Check7[0]}, {Check9, Check11}});
     types->addLayout(mem);
     types->addWidget(Command1);
+    order.push_back(Command1);
     types->addStretch(1);
   }
   // The probe's position, diameter, tilt and rays, and the couplant.
   QVBoxLayout* probe = column(h, 1);
   {
+    // The position row: the caption and the horizontal position, then the height below it.
     QGridLayout* g = grid(new QGridLayout());
-    g->addWidget(Label1[0], 0, 0);
-    g->addWidget(Text1[15], 0, 1);
-    g->addWidget(HScroll2[15], 0, 2);
-    g->addWidget(Text1[0], 1, 1);
-    g->addWidget(HScroll2[0], 1, 2);
-    row(g, 2, 6);
-    row(g, 3, 9);
-    row(g, 4, 5);
+    row(g, 0, 15, Label1[0]);
+    row(g, 1, 0, HeightCaption);
+    param(g, 2, 6);
+    param(g, 3, 9);
+    param(g, 4, 5);
     probe->addLayout(g);
     QGridLayout* c = frameGrid(Frame[5]);
-    row(c, 0, 3);
-    c->addWidget(List3, 1, 0, 1, 3);
+    param(c, 0, 3);
+    place(c, List3, 1, 0, 1, 3);
     probe->addWidget(Frame[5], 1);
   }
   {
     QGridLayout* g = frameGrid(Frame[2]);
-    row(g, 0, 1);
-    row(g, 1, 2);
-    row(g, 2, 12);
-    row(g, 3, 16);
+    param(g, 0, 1);
+    param(g, 1, 2);
+    param(g, 2, 12);
+    param(g, 3, 16);
     checks(g, 4, {{Check12, Check14}});
-    g->addWidget(List1, 5, 0, 1, 3);
+    place(g, List1, 5, 0, 1, 3);
     h->addWidget(Frame[2], 1);
   }
   {
     QGridLayout* g = frameGrid(Frame[3]);
-    row(g, 0, 4);
-    row(g, 1, 8);
-    row(g, 2, 13);
-    row(g, 3, 14);
+    param(g, 0, 4);
+    param(g, 1, 8);
+    param(g, 2, 13);
+    param(g, 3, 14);
     checks(g, 4, {{Check8, Check2, Check16}, {Check13, Check15}});
-    g->addWidget(List2, 5, 0, 1, 3);
+    place(g, List2, 5, 0, 1, 3);
     h->addWidget(Frame[3], 1);
   }
   // The cylinder and the time base.
@@ -290,14 +302,19 @@ void Form1::PlaceTable(QWidget* table) {
   {
     QGridLayout* g = frameGrid(Frame[6]);
     checks(g, 0, {{Check3, Check4}, {Check5}});
-    row(g, 1, 7);
-    row(g, 2, 10);
-    row(g, 3, 11);
+    param(g, 1, 7);
+    param(g, 2, 10);
+    param(g, 3, 11);
     cylinder->addWidget(Frame[6]);
     QGridLayout* t = frameGrid(Frame[4]);
-    t->addWidget(List4, 0, 0, 1, 3);
+    place(t, List4, 0, 0, 1, 3);
     cylinder->addWidget(Frame[4], 1);
   }
+  // The picture's centre button after the table. Controls that take no focus (the bars) keep
+  // their place in the list but not in the chain.
+  order.push_back(Command4);
+  std::erase_if(order, [](const QWidget* w) { return !(w->focusPolicy() & Qt::TabFocus); });
+  for (size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 void Form1::CreateMenus() {
@@ -427,6 +444,50 @@ void Form1::LayoutControls() {
 void Form1::FitListWidths() {
   for (QListWidget* l : {List1, List2, List3, List4})
     l->setMinimumWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width());
+}
+
+// Captions that the switches and the ray-mode window put in place of the start's: each control
+// is as wide as the widest it may show, so that the table keeps its width whatever the mode,
+// the cylinder or the wavefront, and a switch never makes it scroll sideways.
+void Form1::FitCaptionWidths() {
+  const QString wall = "t=" + Num(999.9) + Res(1386);  // the wall thickness of any real pipe
+  const struct {
+    QWidget* control;
+    std::vector<QString> captions;
+  } choices[] = {
+      {Label1[0], {Res(1111), Res(1268)}},
+      {Label1[1], {Res(1112), Res(1267), Res(1270)}},
+      {Label1[6], {Res(1117), Res(1271)}},
+      {Label1[7], {Res(1304), Res(1305)}},
+      {Label1[9], {Res(1120), Res(1272)}},
+      {Label1[10], {Res(1304), Res(1305)}},
+      {Label1[11], {wall}},
+      {Label1[12], {Res(1123), Res(1269)}},
+      {Label1[14], {Res(1125), Res(1275), Res(1276), U(builtin::kToolDiaCaption), U(builtin::kStartAngleCaption)}},
+      {Check1[1], {Res(1057), Res(1404)}},
+      {Check1[2], {Res(1059), Res(1274)}},
+      {Check4, {Res(1303), Res(1308)}},
+      {Check5, {Res(1301), Res(1306)}},
+      {Frame[6], {Res(1280), Res(1281), Res(1302), Res(1307)}},
+  };
+  for (const auto& c : choices) {
+    auto* label = qobject_cast<QLabel*>(c.control);
+    auto* button = qobject_cast<QAbstractButton*>(c.control);
+    auto* frame = qobject_cast<QGroupBox*>(c.control);
+    const QString shown = label ? label->text() : button ? button->text() : frame->title();
+    auto show = [&](const QString& t) {
+      if (label) label->setText(t);
+      else if (button) button->setText(t);
+      else frame->setTitle(t);
+    };
+    int widest = 0;
+    for (const QString& t : c.captions) {
+      show(t);
+      widest = std::max(widest, frame ? frame->minimumSizeHint().width() : c.control->sizeHint().width());
+    }
+    show(shown);
+    c.control->setMinimumWidth(std::max(widest, frame ? 0 : c.control->sizeHint().width()));
+  }
 }
 
 // The zoom and view-position bars stand beside the picture.

@@ -17,7 +17,7 @@
 namespace kavrel {
 
 namespace {
-bool On(const QCheckBox* c) { return Form1::Value(c) == 1; }
+bool On(const QCheckBox* c) { return Value(c) == 1; }
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* w : widgets) w->setEnabled(on);
 }
@@ -141,9 +141,9 @@ void Form1::SyncModeCaptions() {
 }
 
 void Form1::ModeLayoutAtStart() {
-  // Loading the ray-mode window captions box 16 and enables the eccentricity box for its
-  // wavefront, in forward mode too. The start puts them as the mode in force has them; the
-  // cylinder frame keeps its start captions.
+  // A saved reverse-ray setting leaves box 16 captioned by the ray-mode window's options; the
+  // start puts it, and the eccentricity box, as the mode in force has them. The cylinder frame
+  // keeps its start captions.
   ModeLayout(On(Check10));
   if (!On(Check10)) Enable({Text1[11], HScroll2[11], Label1[11]}, On(Check3));
 }

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "app/widgets/ScreenFit.h"
+
 namespace kavrel {
 
 ClosableWindow::ClosableWindow(const QString& name, const QString& caption, QWidget* parent,
@@ -16,6 +18,14 @@ void ClosableWindow::Show() {
   show();
   raise();
   activateWindow();
+}
+
+void ClosableWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Where it was placed, or where the platform put it, moved in (and shrunk) where that
+  // reaches beyond the screen's available area; later shows leave it where the user has it.
+  if (!shown_) FitWhereShown(this);
+  shown_ = true;
 }
 
 void ClosableWindow::closeEvent(QCloseEvent* e) {

@@ -1,7 +1,7 @@
 #pragma once
 // A window beside the main window: modeless (by default without minimise and maximise
-// buttons), and gone once its close box is used, so that its next use makes and loads a new
-// one.
+// buttons), within the screen when it first shows, and gone once its close box is used, so
+// that its next use makes and loads a new one.
 #include <QWidget>
 
 #include "app/widgets/WindowState.h"
@@ -24,9 +24,11 @@ class ClosableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   bool discarded_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace kavrel

@@ -7,6 +7,7 @@
 
 #include "core/model/WavefrontKind.h"
 #include "core/model/Numbers.h"
+#include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowState.h"
 #include "core/resources/BuiltinTexts.h"
 
@@ -32,12 +33,14 @@ struct KindLook {
   bool positiveRadius;
 };
 
+using builtin::kStartAngleCaption;
+using builtin::kToolDiaCaption;
 const KindLook kLooks[5] = {
-    {"", "", "", "", "", false, true, "工具径φ", false},
-    {"Line", "Line Start", "Line End", "X : Y", "Y", true, true, "工具径φ", false},
-    {"Vertial(X,Y,R,A)", "Center", "Radius", "X : Y", "Apature", true, true, "工具径φ", true},
-    {"", "", "", "", "", false, false, "起点角", true},
-    {"Vertial(X,Y,R,A)", "Center", "Radius", "X : Y", "Apature", true, false, "起点角", true},
+    {"", "", "", "", "", false, true, kToolDiaCaption, false},
+    {"Line", "Line Start", "Line End", "X : Y", "Y", true, true, kToolDiaCaption, false},
+    {"Vertial(X,Y,R,A)", "Center", "Radius", "X : Y", "Apature", true, true, kToolDiaCaption, true},
+    {"", "", "", "", "", false, false, kStartAngleCaption, true},
+    {"Vertial(X,Y,R,A)", "Center", "Radius", "X : Y", "Apature", true, false, kStartAngleCaption, true},
 };
 
 }  // namespace
@@ -139,9 +142,7 @@ void Form4::Redraw() {
 void Form4::Form_Load() {
   RayModeHost* m = Host();
   if (!m) return;
-  // A third of the way into the main window.
-  const QRect w = m->HostFrame();
-  move(w.x() + w.width() / 3, w.y() + w.height() / 3);
+  Place();
   // The values to show are taken first: choosing the option may redraw in reverse-ray mode,
   // and that redraw would read the new window's initial texts into them.
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -157,6 +158,13 @@ void Form4::Form_Load() {
   SetText(1, Str(x2));
   SetText(2, Str(y1));
   SetText(3, Str(y2));
+}
+
+void Form4::Place() {
+  RayModeHost* m = Host();
+  if (!m) return;
+  const QRect w = m->HostFrame();
+  PlaceOnScreen(this, QPoint(w.x() + w.width() / 3, w.y() + w.height() / 3), m->HostWindow());
 }
 
 void Form4::Form_QueryUnload() {

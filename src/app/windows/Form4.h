@@ -35,6 +35,8 @@ class Form4 : public ClosableWindow {
 
   // ---- handlers ----------------------------------------------------------------------
   void Form_Load();
+  // A third of the way into the main window, within the screen.
+  void Place();
   void Form_QueryUnload();  // closing is never cancelled
   void Form_Resize();
   void Option1_Click(int Index);

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/widgets/ScreenFit.h"
 #include "core/resources/HelpTexts.h"
 
 namespace kavrel {
@@ -36,7 +37,7 @@ Form5::Form5(QWidget* parent) : ClosableWindow("Form5", QString::fromUtf8("ãƒ•ã‚
   layout->addWidget(scroll);
 
   resize(t.ToPx(6555), t.ToPx(11625));
-  move(t.ToPx(12015), t.ToPx(810));
+  move(OnScreenOf(this, QPoint(t.ToPx(12015), t.ToPx(810))));  // within the screen once shown
 }
 
 void Form5::Form_Load() {

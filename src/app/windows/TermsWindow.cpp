@@ -4,6 +4,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "app/widgets/ScreenFit.h"
+
 namespace kavrel {
 
 TermsWindow::TermsWindow(const QString& caption, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -34,6 +36,12 @@ TermsWindow::TermsWindow(const QString& caption, QWidget* parent) : QWidget(pare
 
   connect(Search, &QLineEdit::textChanged, this, [this] { Filter(); });
   connect(Terms, &QListWidget::currentRowChanged, this, [this] { ShowExplanation(); });
+}
+
+void TermsWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!shown_) FitWhereShown(this);  // where the platform put it, within the screen
+  shown_ = true;
 }
 
 void TermsWindow::SetEntries(std::vector<GlossaryEntry> entries) {

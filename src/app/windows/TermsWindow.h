@@ -23,11 +23,15 @@ class TermsWindow : public QWidget {
   // Shows these entries, those that match the search text, and selects the first.
   void SetEntries(std::vector<GlossaryEntry> entries);
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void Filter();
   void ShowExplanation();
 
   std::vector<GlossaryEntry> entries_;
+  bool shown_ = false;
 };
 
 }  // namespace kavrel

@@ -9,13 +9,13 @@ void ApplyBuiltInDefaults(SettingsSnapshot& s) {
   s.ListRow(ListId::List1) = 0;
   s.ListRow(ListId::List3) = 1;
   s.ListRow(ListId::List2) = 0;
-  s.Switch(SwitchId::Check2) = 1;
-  s.Switch(SwitchId::Check8) = 1;
-  s.Switch(SwitchId::Check1_0) = 1;
-  s.Switch(SwitchId::Check1_1) = 0;
-  s.Switch(SwitchId::Check1_2) = 0;
-  for (SwitchId id : {SwitchId::Check6_1, SwitchId::Check6_0, SwitchId::Check7_1, SwitchId::Check7_0,
-                      SwitchId::Check10, SwitchId::Check12, SwitchId::Check13, SwitchId::Check14})
+  s.Switch(SwitchId::Transverse) = 1;
+  s.Switch(SwitchId::Longitudinal) = 1;
+  s.Switch(SwitchId::LensProbe) = 1;
+  s.Switch(SwitchId::CurvedTransducer) = 0;
+  s.Switch(SwitchId::CurvedWithLens) = 0;
+  for (SwitchId id : {SwitchId::StoreMemoryA, SwitchId::ShowMemoryA, SwitchId::StoreMemoryB, SwitchId::ShowMemoryB,
+                      SwitchId::ReverseMode, SwitchId::TiltLink, SwitchId::ModeConversion, SwitchId::EchoInDelay})
     s.Switch(id) = 0;
   for (BarState& bar : s.Bars) bar.value = static_cast<int>(RoundHalfEven((bar.max + bar.min) / 2.0));
   s.P.TiltLinkOffset = 0;

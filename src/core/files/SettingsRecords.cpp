@@ -117,7 +117,7 @@ const RecordRow kRecordMap[] = {
     Fld(61, 3, &MemXtalType<B>, F::Integer, C::IntVal),
     Fld(64, 5, &MemFlag<B>, F::Integer, C::IntVal),
     // Check1(0..2), Check2 to Check5, Check6(0), Check6(1), Check7(0), Check7(1), Check8.
-    Ctl(69, 12, Source::Switch, Sw(SwitchId::Check1_0), F::Integer, C::IntText, E::Skip),
+    Ctl(69, 12, Source::Switch, Sw(SwitchId::LensProbe), F::Integer, C::IntText, E::Skip),
     Rows(81, 10, ListId::List1, 0),
     Rows(91, 18, ListId::List2, 0),
     Rows(109, 3, ListId::List4, 0),
@@ -144,7 +144,7 @@ const RecordRow kRecordMap[] = {
     Fld(160, 1, &Working<&PS::TiltLinkOffset>, F::Number, C::Val),
     Fld(161, 1, &Mem<A, &MR::MemBrightness>, F::Number, C::Val),
     Fld(162, 1, &Mem<B, &MR::MemBrightness>, F::Number, C::Val),
-    Ctl(163, 1, Source::Switch, Sw(SwitchId::Check13), F::Integer, C::IntVal),
+    Ctl(163, 1, Source::Switch, Sw(SwitchId::ModeConversion), F::Integer, C::IntVal),
     Fld(164, 1, &Working<&PS::ModeConv>, F::Integer, C::IntVal),
     Fld(165, 1, &Mem<A, &MR::ModeConv>, F::Integer, C::IntVal),
     Fld(166, 1, &Mem<B, &MR::ModeConv>, F::Integer, C::IntVal),
@@ -154,7 +154,7 @@ const RecordRow kRecordMap[] = {
     Col(170, &CS::ColorThicknessX, F::Integer, C::LongVal, E::Read, true),
     Col(171, &CS::ColorCouplingX, F::Integer, C::LongVal, E::Read, true),
     // Check9 to Check14.
-    Ctl(172, 6, Source::Switch, Sw(SwitchId::Check9), F::Integer, C::IntVal),
+    Ctl(172, 6, Source::Switch, Sw(SwitchId::MemoriesFullBright), F::Integer, C::IntVal),
     Fld(178, 1, &Working<&PS::EchoInDelay>, F::Integer, C::IntVal),
     Fld(179, 1, &Mem<A, &MR::EchoInDelay>, F::Integer, C::IntVal),
     Fld(180, 1, &Mem<B, &MR::EchoInDelay>, F::Integer, C::IntVal),
@@ -169,14 +169,14 @@ const RecordRow kRecordMap[] = {
     Fld(191, 1, &Mem<A, &MR::ToolDia>, F::Number, C::Val, E::Missing),
     Fld(192, 1, &Mem<B, &MR::ToolDia>, F::Number, C::Val, E::Missing),
     Col(193, &CS::ColorToolPos, F::Integer, C::LongVal, E::Missing),
-    Ctl(194, 1, Source::Switch, Sw(SwitchId::Check15), F::Integer, C::IntText, E::Missing),
+    Ctl(194, 1, Source::Switch, Sw(SwitchId::ToolPath), F::Integer, C::IntText, E::Missing),
     Fld(195, 1, &Working<&PS::ShowToolPath>, F::Integer, C::IntVal, E::Missing),
     Fld(196, 1, &Mem<A, &MR::ShowToolPath>, F::Integer, C::IntVal, E::Missing),
     Fld(197, 1, &Mem<B, &MR::ShowToolPath>, F::Integer, C::IntVal, E::Missing),
     Fld(198, 1, &Working<&PS::ExtendRays>, F::Integer, C::IntVal, E::Missing),
     Fld(199, 1, &Mem<A, &MR::ExtendRays>, F::Integer, C::IntVal, E::Missing),
     Fld(200, 1, &Mem<B, &MR::ExtendRays>, F::Integer, C::IntVal, E::Missing),
-    Ctl(201, 1, Source::Switch, Sw(SwitchId::Check16), F::Integer, C::IntText, E::Missing),
+    Ctl(201, 1, Source::Switch, Sw(SwitchId::ExtendRays), F::Integer, C::IntText, E::Missing),
     Fld(202, 1, &Working<&PS::ExtRate>, F::Number, C::Val, E::Missing),
     Fld(203, 1, &Snap<&S::ExtRateSet>, F::Number, C::Val, E::Missing),
     Fld(204, 1, &Mem<A, &MR::ExtRate>, F::Number, C::Val, E::Missing),
@@ -479,7 +479,7 @@ ReadResult ReadOldLayout(DataRecords& old, SettingsSnapshot& s) {
   s.MemoryA.RevRayMode = 0;
   s.MemoryB.RevRayMode = 0;
   s.P.RevRayMode = 0;
-  s.Switch(SwitchId::Check10) = 0;
+  s.Switch(SwitchId::ReverseMode) = 0;
   ColorSet& c = s.Colors;
   c.ColorAxis = RGB(100, 100, 100);
   c.ColorScaleS = RGB(80, 80, 80);
@@ -493,11 +493,11 @@ ReadResult ReadOldLayout(DataRecords& old, SettingsSnapshot& s) {
   c.ColorComment = RGB(155, 155, 0);
   s.Label11 = kOldLayoutComment;  // the comment line's caption; the layout keeps no comment
   s.Comment.clear();
-  s.Switch(SwitchId::Check12) = 0;
+  s.Switch(SwitchId::TiltLink) = 0;
   s.P.TiltLinkOffset = 0;
   s.MemoryA.MemBrightness = kDefaultBrightnessA;
   s.MemoryB.MemBrightness = kDefaultBrightnessB;
-  s.Switch(SwitchId::Check13) = 0;
+  s.Switch(SwitchId::ModeConversion) = 0;
   s.P.ModeConv = 0;
   s.MemoryA.ModeConv = 0;
   s.MemoryB.ModeConv = 0;

@@ -6,26 +6,14 @@
 #include <array>
 #include <string>
 
+#include "core/model/ControlIds.h"
 #include "core/model/ParamTable.h"
 #include "core/model/ParameterSet.h"
+#include "core/model/Switches.h"
 #include "core/trace/Colors.h"
 #include "core/model/MemoryRecord.h"
 
 namespace kavrel {
-
-// The main window's switches whose values the records keep, in the order of their records.
-enum class SwitchId {
-  Check1_0, Check1_1, Check1_2, Check2, Check3, Check4, Check5, Check6_0, Check6_1, Check7_0, Check7_1, Check8,
-  Check9, Check10, Check11, Check12, Check13, Check14, Check15, Check16,
-};
-inline constexpr int kSwitchCount = 20;
-
-enum class ListId { List1, List2, List3, List4 };
-inline constexpr int kListCount = 4;
-
-// The view bars: HScroll1(0) (horizontal position), VScroll1 (vertical position), VScroll2 (zoom).
-enum class ViewBarId { HScroll1, VScroll1, VScroll2 };
-inline constexpr int kViewBarCount = 3;
 
 struct BarState {
   int value = 0;
@@ -39,7 +27,7 @@ inline constexpr int kRayBoxCount = 4;
 struct SettingsSnapshot {
   // ---- controls ---------------------------------------------------------------------------
   std::array<std::string, kParamCount> Text1;
-  std::array<int, kSwitchCount> Switches{};  // 0, 1 or 2
+  std::array<int, kKeptSwitchCount> Switches{};  // 0, 1 or 2, for the switches files keep
   std::array<int, kListCount> ListRows{-1, -1, -1, -1};  // the selected row, -1 for none
   std::array<BarState, kViewBarCount> Bars;
   bool SmallWin = false;  // the MainSmallWin menu item checked

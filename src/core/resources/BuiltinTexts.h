@@ -30,6 +30,11 @@ inline constexpr const char* kProbeTiltTip = "振動子の傾き設定";       /
 inline constexpr const char* kReflectorTip = "反射面位置の設定";       // Label1(12), Label1(14)
 inline constexpr const char* kRadiusBoxTip = "レンズ又は振動子の曲率、逆レイの場合伝播時間";  // Text1(1)
 
+// Captions of box 16 that the ray-mode window sets: the tool diameter, or the start angle of an
+// equiangular wavefront.
+inline constexpr const char* kToolDiaCaption = "工具径φ";
+inline constexpr const char* kStartAngleCaption = "起点角";
+
 // The ray-mode window's title until the string table's is set.
 inline constexpr const char* kRayModeTitle = "Ray Mode 波面設定";
 
@@ -40,6 +45,10 @@ struct LanguageText {
   const char* english;
   const char* In(Language l) const { return l == Language::Japanese || l == Language::German ? japanese : english; }
 };
+
+// The row of the height box (box 0) under the position row, which box 15 shares with its
+// caption: the vertical position, in both modes.
+inline constexpr LanguageText kHeightCaption{"縦位置", "Vertical"};
 
 // The exports' refusal when the point arrays do not hold the current setting.
 inline constexpr LanguageText kNotTraced{

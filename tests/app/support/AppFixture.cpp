@@ -1,16 +1,26 @@
 #include "AppFixture.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace kavrel {
 
-AppFixture::AppFixture(Language lang, QStringList commandLine) {
+QScreen* TestScreen(const QString& name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == name) return s;
+  qWarning("no test screen %s: the tests run on the screens of tests/app/screens.json", qPrintable(name));
+  return QGuiApplication::primaryScreen();
+}
+
+AppFixture::AppFixture(Language lang, QStringList commandLine, QScreen* screen) {
   SetLanguage(lang);
   Form1Options o;
   o.prompts = &prompts;
   o.programFolder = folder.path();
   for (const QString& argument : commandLine) o.commandLine.push_back(QFile::encodeName(argument).toStdString());
+  o.screen = screen;
   form = Main(o);
 }
 

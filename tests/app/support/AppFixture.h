@@ -13,8 +13,11 @@
 
 namespace kavrel {
 
+// One of the test screens (tests/app/screens.json) by name ("1366x768"), or the first.
+QScreen* TestScreen(const QString& name);
+
 struct AppFixture {
-  explicit AppFixture(Language lang = Language::Japanese, QStringList commandLine = {});
+  explicit AppFixture(Language lang = Language::Japanese, QStringList commandLine = {}, QScreen* screen = nullptr);
   ~AppFixture();
   Form1& f() { return *form; }
   // Types a text into a parameter box as a user would (replacing its text).

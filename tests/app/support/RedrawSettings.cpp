@@ -12,7 +12,7 @@ namespace kavrel {
 namespace {
 
 void Box(Form1& f, int i, const char* text) { f.Text1[i]->setText(QString::fromLatin1(text)); }
-void Check(QCheckBox* c, bool on) { Form1::SetValue(c, on ? 1 : 0); }
+void Check(QCheckBox* c, bool on) { SetValue(c, on ? 1 : 0); }
 
 void WithMemories(Form1& f) {
   HeavyForward(f);
@@ -92,8 +92,8 @@ void PutSetting(Form1& f, const RedrawSetting& s) {
   for (int i = 0; i < 17; ++i) f.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
   for (QCheckBox* c : {f.Check1[1], f.Check1[2], f.Check2, f.Check3, f.Check4, f.Check6[0], f.Check7[0], f.Check9,
                        f.Check10, f.Check13, f.Check14, f.Check15, f.Check16, f.Check17, f.Check18})
-    Form1::SetValue(c, 0);
-  for (QCheckBox* c : {f.Check1[0], f.Check5, f.Check8}) Form1::SetValue(c, 1);
+    SetValue(c, 0);
+  for (QCheckBox* c : {f.Check1[0], f.Check5, f.Check8}) SetValue(c, 1);
   f.State.LayModeSet = "Point";
   s.apply(f);
   f.State.LoadingFlag = 0;

@@ -16,8 +16,8 @@ SettingsSnapshot Sample() {
   for (int i = 0; i < kParamCount; ++i) s.Text1[static_cast<size_t>(i)] = NumberText(i + 0.5);
   s.Text1[3] = "1500";
   s.Text1[9] = "not a number";
-  for (int i = 0; i < kSwitchCount; ++i) s.Switches[static_cast<size_t>(i)] = i % 2;
-  s.Switch(SwitchId::Check11) = 2;
+  for (int i = 0; i < kKeptSwitchCount; ++i) s.Switches[static_cast<size_t>(i)] = i % 2;
+  s.Switch(SwitchId::StoredDataWindow) = 2;
   s.ListRows = {12, 22, 17, 1};
   s.Bars = {BarState{-150, 2000, -2000}, BarState{300, 2000, -2000}, BarState{260, 40, 400}};
   s.SmallWin = true;
@@ -231,10 +231,10 @@ TEST(SettingsRecords, ReaderRules) {
   for (int k : {69, 206, 215, 231, 238}) r[static_cast<size_t>(k)].clear();
   r[125] = "999";
   back = Fresh();
-  back.Switch(SwitchId::Check1_0) = 1;
+  back.Switch(SwitchId::LensProbe) = 1;
   ReadResult result = ReadFirstPass(r, back);
   EXPECT_EQ(result.error, 0);
-  EXPECT_EQ(back.Switch(SwitchId::Check1_0), 1);  // skipped
+  EXPECT_EQ(back.Switch(SwitchId::LensProbe), 1);  // skipped
   EXPECT_EQ(r[206], "0");
   EXPECT_EQ(back.MemoryA.ToolPos, "0");
   EXPECT_EQ(back.LayModeSet, "0");
@@ -332,7 +332,7 @@ TEST(SettingsRecords, OldLayoutMapsOntoTheCurrentRecords) {
   EXPECT_EQ(s.Bars[0].value, -150);
   EXPECT_EQ(old[122], "400");
   EXPECT_EQ(s.Bars[2].value, 400);
-  EXPECT_EQ(s.Switch(SwitchId::Check10), 0);
+  EXPECT_EQ(s.Switch(SwitchId::ReverseMode), 0);
   EXPECT_EQ(s.Colors.ColorB, RGB(0, 0, 64));
   EXPECT_EQ(s.Label11, "コメント：");
   EXPECT_EQ(s.Comment, "");
@@ -357,8 +357,8 @@ TEST(SettingsRecords, BuiltInDefaults) {
   EXPECT_EQ(s.Bars[0].value, 0);
   EXPECT_EQ(s.Bars[2].value, 220);
   EXPECT_EQ(s.ListRows[static_cast<int>(ListId::List3)], 1);
-  EXPECT_EQ(s.Switch(SwitchId::Check10), 0);
-  EXPECT_EQ(s.Switch(SwitchId::Check11), 2);  // not named: kept
+  EXPECT_EQ(s.Switch(SwitchId::ReverseMode), 0);
+  EXPECT_EQ(s.Switch(SwitchId::StoredDataWindow), 2);  // not named: kept
   EXPECT_EQ(s.Colors.ColorB, RGB(240, 240, 240));
   EXPECT_EQ(s.MemoryA.ToolPos, "I");
   EXPECT_EQ(s.MemoryA.XtalPosY, 12);  // the memories keep their setting
