@@ -6,7 +6,9 @@
 
 #include "app/commands/ColorMenus.h"
 
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
+#include "app/widgets/ControlColors.h"
 #include "app/widgets/UiText.h"
 #include "core/model/Numbers.h"
 #include "core/resources/StringTable.h"
@@ -37,11 +39,12 @@ void ApplyForeColors(QWidget& window, const ColorSet& colors) {
 // they are.
 void ColorMenus::ColorCommand(const ColorCommandRow& row) {
   const QString title = row.title ? Res(row.title) : QString::fromUtf8(row.fixedTitle);
-  std::optional<QColor> chosen = f_.prompts().ChooseColor(&f_, ToQColor(f_.State.Colors.*row.field), title);
+  std::optional<QColor> chosen =
+      session_.prompts().ChooseColor(&view_.Window(), ToQColor(session_.State.Colors.*row.field), title);
   if (!chosen) return;
-  f_.State.Colors.*row.field = FromQColor(*chosen);
-  for (QWidget* w : ColorControls(f_, row)) SetForeColor(w, f_.State.Colors.*row.field);
-  f_.Command1_Click();
+  session_.State.Colors.*row.field = FromQColor(*chosen);
+  for (QWidget* w : ColorControls(view_.Window(), row)) SetForeColor(w, session_.State.Colors.*row.field);
+  session_.Redraw();
 }
 
 void ColorMenus::ColorCommand(const char* item) {
@@ -51,19 +54,19 @@ void ColorMenus::ColorCommand(const char* item) {
 // ---- default sets -----------------------------------------------------------------------
 
 void ColorMenus::ApplyColorDefaults(bool dark) {
-  ApplyDefaultColors(f_.State.Colors, dark);
-  f_.State.MemoryA.MemBrightness = kDefaultBrightnessA;
-  f_.State.MemoryB.MemBrightness = kDefaultBrightnessB;
-  ApplyForeColors(f_, f_.State.Colors);
-  f_.Command1_Click();
+  ApplyDefaultColors(session_.State.Colors, dark);
+  session_.State.MemoryA.MemBrightness = kDefaultBrightnessA;
+  session_.State.MemoryB.MemBrightness = kDefaultBrightnessB;
+  ApplyForeColors(view_.Window(), session_.State.Colors);
+  session_.Redraw();
 }
 
 void ColorMenus::MainColorsDef_Click() { ApplyColorDefaults(false); }
 void ColorMenus::MainColorsDef1_Click() { ApplyColorDefaults(true); }
 
 void ColorMenus::ScaleColorDef_Click() {
-  ApplyDefaultScaleColors(f_.State.Colors);
-  f_.Command1_Click();
+  ApplyDefaultScaleColors(session_.State.Colors);
+  session_.Redraw();
 }
 
 // ---- brightness of the memories -----------------------------------------------------------
@@ -75,20 +78,20 @@ void ColorMenus::AskBrightness(MemoryRecord& slot, int firstText, int titleText)
   const QString defaultText = QString::fromStdString(StrText(slot.MemBrightness));
   QString ask = prompt;
   for (;;) {
-    std::optional<QString> answer = f_.prompts().Input(&f_, ask, title, defaultText);
+    std::optional<QString> answer = session_.prompts().Input(&view_.Window(), ask, title, defaultText);
     if (!answer || answer->isEmpty()) return;
     double b = LeadingNumber(answer->toStdString());
     if (b >= 0 && b <= 2) {
       slot.MemBrightness = b;
-      f_.Command1_Click();
+      session_.Redraw();
       return;
     }
     ask = Res(1341) + "\n" + prompt;
   }
 }
 
-void ColorMenus::MainColorsBrightnessA_Click() { AskBrightness(f_.State.MemoryA, 1337, 1340); }
-void ColorMenus::MainColorsBrightnessB_Click() { AskBrightness(f_.State.MemoryB, 1342, 1345); }
+void ColorMenus::MainColorsBrightnessA_Click() { AskBrightness(session_.State.MemoryA, 1337, 1340); }
+void ColorMenus::MainColorsBrightnessB_Click() { AskBrightness(session_.State.MemoryB, 1342, 1345); }
 
 // ---- click shortcuts ----------------------------------------------------------------------
 
@@ -108,36 +111,39 @@ void ColorMenus::Label1_Click(int Index) {
     case 15: ColorCommand("MainColorsCoupling"); break;
     default: break;
   }
-  f_.Command1_Click();
+  session_.Redraw();
 }
 
 // ---- wiring ---------------------------------------------------------------------------------
 
-ColorMenus::ColorMenus(Form1& f) : QObject(&f), f_(f) {
+ColorMenus::ColorMenus(Session& session, MainView& view)
+    : QObject(&view.Window()), session_(session), view_(view) {
   for (const ColorCommandRow& row : kColorCommands)
-    connect(f_.MenuItem(row.item), &QAction::triggered, this, [this, &row] { ColorCommand(row); });
+    connect(view.MenuItem(row), &QAction::triggered, this, [this, &row] { ColorCommand(row); });
   static const struct {
-    const char* item;
+    MenuId item;
     void (ColorMenus::*handler)();
   } kItems[] = {
-      {"MainColorsBrightnessA", &ColorMenus::MainColorsBrightnessA_Click},
-      {"MainColorsBrightnessB", &ColorMenus::MainColorsBrightnessB_Click},
-      {"MainColorsDef1", &ColorMenus::MainColorsDef1_Click},
-      {"MainColorsDef", &ColorMenus::MainColorsDef_Click},
-      {"ScaleColorDef", &ColorMenus::ScaleColorDef_Click},
+      {MenuId::MainColorsBrightnessA, &ColorMenus::MainColorsBrightnessA_Click},
+      {MenuId::MainColorsBrightnessB, &ColorMenus::MainColorsBrightnessB_Click},
+      {MenuId::MainColorsDef1, &ColorMenus::MainColorsDef1_Click},
+      {MenuId::MainColorsDef, &ColorMenus::MainColorsDef_Click},
+      {MenuId::ScaleColorDef, &ColorMenus::ScaleColorDef_Click},
   };
   for (const auto& m : kItems) {
     auto handler = m.handler;
-    connect(f_.MenuItem(m.item), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(view.MenuItem(m.item), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   }
 
-  for (int i = 0; i < static_cast<int>(f_.Label1.size()); ++i) OnLabelClick(f_.Label1[i], [this, i] { Label1_Click(i); });
+  for (int i = 0; i < kBoxCaptionCount; ++i) OnLabelClick(view.BoxCaption(i), [this, i] { Label1_Click(i); });
   // A click on a read-out over the picture chooses the colour it is shown in.
-  for (QLabel* label : {f_.Label4, f_.Label5, f_.Label6, f_.Label7, f_.Label8, f_.Label9, f_.Label11, f_.Label12})
+  for (int k = 0; k < kReadoutCount; ++k) {
+    QLabel* label = view.Readout(static_cast<ReadoutId>(k));
     for (const ColorCommandRow& row : kColorCommands)
       for (const char* name : row.controls)
         if (name && label->objectName() == QLatin1String(name))
           OnLabelClick(label, [this, &row] { ColorCommand(row); });
+  }
 }
 
 }  // namespace kavrel

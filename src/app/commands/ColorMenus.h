@@ -11,7 +11,8 @@ class QWidget;
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 struct ColorCommandRow;
 struct MemoryRecord;
 
@@ -24,7 +25,7 @@ class ColorMenus : public QObject {
   Q_OBJECT
  public:
   // Connects the menu items and the click shortcuts of the window.
-  explicit ColorMenus(Form1& f);
+  ColorMenus(Session& session, MainView& view);
 
   // Ask with the chooser, store, recolour the controls, redraw.
   void ColorCommand(const ColorCommandRow& row);
@@ -40,7 +41,8 @@ class ColorMenus : public QObject {
   void AskBrightness(MemoryRecord& slot, int firstText, int titleText);
   void ApplyColorDefaults(bool dark);
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
 };
 
 }  // namespace kavrel

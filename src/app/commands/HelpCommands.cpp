@@ -7,7 +7,8 @@
 
 #include "core/files/FileStore.h"
 #include "core/files/ToolSettings.h"
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
 #include "app/widgets/UiText.h"
 #include "app/windows/Form5.h"
 #include "app/windows/Form7.h"
@@ -27,30 +28,32 @@ QString WithoutMnemonic(QString caption) {
 
 }  // namespace
 
-HelpCommands::HelpCommands(Form1& f) : f_(f) {
-  connect(f.MenuItem("HelpHelp"), &QAction::triggered, this, [this] { HelpHelp_Click(); });
-  connect(f.MenuItem("HelpVelocity"), &QAction::triggered, this, [this] { HelpVelocity_Click(); });
-  connect(f.MenuItem("HelpVAD"), &QAction::triggered, this, [this] { HelpVAD_Click(); });
-  connect(f.MenuItem("HelpFileName"), &QAction::triggered, this, [this] { HelpFileName_Click(); });
-  connect(f.MenuItem("HelpVersion"), &QAction::triggered, this, [this] { HelpVersion_Click(); });
+HelpCommands::HelpCommands(Session& session, MainView& view)
+    : QObject(&view.Window()), session_(session), view_(view) {
+  connect(view_.MenuItem(MenuId::HelpHelp), &QAction::triggered, this, [this] { HelpHelp_Click(); });
+  connect(view_.MenuItem(MenuId::HelpVelocity), &QAction::triggered, this, [this] { HelpVelocity_Click(); });
+  connect(view_.MenuItem(MenuId::HelpVAD), &QAction::triggered, this, [this] { HelpVAD_Click(); });
+  connect(view_.MenuItem(MenuId::HelpFileName), &QAction::triggered, this, [this] { HelpFileName_Click(); });
+  connect(view_.MenuItem(MenuId::HelpVersion), &QAction::triggered, this, [this] { HelpVersion_Click(); });
 }
 
 QString HelpCommands::ProgramFile(std::string_view name) const {
-  return QDir(f_.ProgramFolder()).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  return QDir(session_.ProgramFolder()).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void HelpCommands::ReportFile(const QString& text, const QString& path) {
-  f_.prompts().Message(&f_, text + '\n' + QDir::toNativeSeparators(path), Res(1233), MessageButtons::Ok,
-                       MessageIcon::Warning);
+  session_.prompts().Message(&view_.Window(), text + '\n' + QDir::toNativeSeparators(path), Res(1233),
+                             MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void HelpCommands::OpenPage(const QString& path) {
   if (!QFileInfo(path).isFile()) return ReportFile(Res(1242), path);  // no file
-  if (f_.prompts().OpenWithSystem(path)) return;
-  f_.prompts().Message(&f_,
-                       QString::fromUtf8("ブラウザで開けませんでした。 / The page could not be opened in a browser.\n") +
-                           QDir::toNativeSeparators(path),
-                       Res(1233), MessageButtons::Ok, MessageIcon::Warning);
+  if (session_.prompts().OpenWithSystem(path)) return;
+  session_.prompts().Message(
+      &view_.Window(),
+      QString::fromUtf8("ブラウザで開けませんでした。 / The page could not be opened in a browser.\n") +
+          QDir::toNativeSeparators(path),
+      Res(1233), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void HelpCommands::HelpHelp_Click() { OpenPage(ProgramFile(LoadResString(1387))); }
@@ -60,7 +63,7 @@ void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); 
 void HelpCommands::HelpVAD_Click() {
   const QString path = ProgramFile(kTermsFile);
   std::string bytes;
-  switch (const FileFailure failure = f_.Files().ReadAll(Std(path), kMaxGlossaryBytes, bytes)) {
+  switch (const FileFailure failure = session_.Files().ReadAll(Std(path), kMaxGlossaryBytes, bytes)) {
     case FileFailure::None: break;
     case FileFailure::MissingFile:
     case FileFailure::MissingFolder: return ReportFile(Res(1242), path);  // no file
@@ -69,7 +72,7 @@ void HelpCommands::HelpVAD_Click() {
   }
   std::vector<GlossaryEntry> entries = ParseGlossary(bytes);
   if (entries.empty()) return ReportFile(Res(1237), path);  // not a terms file
-  if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(f_.MenuItem("HelpVAD")->text()), &f_);
+  if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(view_.MenuItem(MenuId::HelpVAD)->text()), &view_.Window());
   terms_->SetEntries(std::move(entries));
   terms_->show();
   terms_->raise();
@@ -78,18 +81,19 @@ void HelpCommands::HelpVAD_Click() {
 void HelpCommands::HelpFileName_Click() { ShowFileNamingHelp(); }
 
 void HelpCommands::HelpVersion_Click() {
-  f_.prompts().Message(&f_, Q(JoinLines(AboutLines())), QString::fromUtf8(kAboutTitle), MessageButtons::Ok);
+  session_.prompts().Message(&view_.Window(), Q(JoinLines(AboutLines())), QString::fromUtf8(kAboutTitle),
+                             MessageButtons::Ok);
 }
 
-void HelpCommands::ShowFileNamingHelp() { f_.form5()->Show(); }
+void HelpCommands::ShowFileNamingHelp() { view_.FileNamingWindow().Show(); }
 
 void HelpCommands::CloseFileNamingHelp() {
-  if (f_.HasForm5()) f_.form5()->Unload();
+  if (view_.FileNamingWindowOpen()) view_.FileNamingWindow().Unload();
 }
 
 void HelpCommands::ShowOvalCutter() {
   if (!form7_ || form7_->Discarded()) {
-    form7_ = new Form7(&f_);
+    form7_ = new Form7(&view_.Window());
     form7_->Form_Load();
   }
   form7_->Show();

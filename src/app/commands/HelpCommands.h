@@ -9,14 +9,15 @@
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 class Form7;
 class TermsWindow;
 
 class HelpCommands : public QObject {
   Q_OBJECT
  public:
-  explicit HelpCommands(Form1& f);
+  HelpCommands(Session& session, MainView& view);
 
   void HelpHelp_Click();
   void HelpVelocity_Click();
@@ -43,7 +44,8 @@ class HelpCommands : public QObject {
   // A message about the file, with its path.
   void ReportFile(const QString& text, const QString& path);
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
   QPointer<Form7> form7_;
   QPointer<TermsWindow> terms_;
 };

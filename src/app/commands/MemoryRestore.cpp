@@ -8,14 +8,17 @@
 #include <QPointer>
 
 #include "app/windows/Form4.h"
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
+#include "app/widgets/SwitchValue.h"
 #include "app/widgets/UiText.h"
 
 namespace kavrel {
 
-MemoryRestore::MemoryRestore(Form1& f) : f_(f) {
-  connect(f.MenuItem("OptionA"), &QAction::triggered, this, [this] { OptionA_Click(); });
-  connect(f.MenuItem("OptionB"), &QAction::triggered, this, [this] { OptionB_Click(); });
+MemoryRestore::MemoryRestore(Session& session, MainView& view)
+    : QObject(&view.Window()), session_(session), view_(view) {
+  connect(view_.MenuItem(MenuId::OptionA), &QAction::triggered, this, [this] { OptionA_Click(); });
+  connect(view_.MenuItem(MenuId::OptionB), &QAction::triggered, this, [this] { OptionB_Click(); });
 }
 
 void MemoryRestore::OptionA_Click() { LoadA(); }
@@ -25,22 +28,22 @@ void MemoryRestore::LoadB() { Load(Slot::B); }
 
 void MemoryRestore::Load(Slot slot) {
   // A slot whose store box is unchecked holds no snapshot.
-  QCheckBox* store = slot == Slot::A ? f_.Check6[1] : f_.Check7[1];
+  QCheckBox* store = slot == Slot::A ? view_.Switch(SwitchId::StoreMemoryA) : view_.Switch(SwitchId::StoreMemoryB);
   if (Value(store) != 1 || Running()) return;
   slot_ = slot;
-  plan_ = PlanRestore(slot == Slot::A ? f_.State.MemoryA : f_.State.MemoryB);
-  f_.State.LoadingFlag = -1;
+  plan_ = PlanRestore(slot == Slot::A ? session_.State.MemoryA : session_.State.MemoryB);
+  session_.State.LoadingFlag = -1;
   HoldCommands();
   Announce(1);
 }
 
 void MemoryRestore::Announce(int stage) {
   stage_ = stage;
-  f_.Label11->setText(Q(RestoreStageText(slot_, stage)));
-  f_.prompts().Beep();
+  view_.Readout(ReadoutId::Comment)->setText(Q(RestoreStageText(slot_, stage)));
+  session_.prompts().Beep();
   // The pause runs on the event loop; the window may be gone when it ends.
   QPointer<MemoryRestore> self(this);
-  f_.prompts().After(PauseMilliseconds(kRestorePause), [self] {
+  session_.prompts().After(PauseMilliseconds(kRestorePause), [self] {
     if (self) self->AfterPause();
   });
 }
@@ -66,69 +69,70 @@ void MemoryRestore::AfterPause() {
 }
 
 void MemoryRestore::WriteBoxes() {
-  if (plan_.reverse) SetValue(f_.Check10, 1);
+  if (plan_.reverse) SetValue(view_.Switch(SwitchId::ReverseMode), 1);
   // The bars take the boxes below: box 6's range must be the one of the slot's mode, or a
   // view angle would be cut to a diameter's range.
-  f_.SetViewAngleRange(plan_.reverse);
-  for (const auto& [box, text] : plan_.boxes) f_.SetText(box, Q(text));
-  f_.HScroll2Adjust();
+  view_.SetViewAngleRange(plan_.reverse);
+  for (const auto& [box, text] : plan_.boxes) view_.SetBoxText(box, Q(text));
+  view_.HScroll2Adjust();
 }
 
 void MemoryRestore::WriteSwitches() {
-  for (int k = 0; k < 3; ++k) SetValue(f_.Check1[k], plan_.Check1[k]);
-  SetValue(f_.Check2, plan_.Check2);
-  SetValue(f_.Check8, plan_.Check8);
-  SetValue(f_.Check3, plan_.Check3);
-  SetValue(f_.Check4, plan_.Check4);
-  SetValue(f_.Check5, plan_.Check5);
-  SetValue(f_.Check10, plan_.Check10);
+  const SwitchId types[3] = {SwitchId::LensProbe, SwitchId::CurvedTransducer, SwitchId::CurvedWithLens};
+  for (int k = 0; k < 3; ++k) SetValue(view_.Switch(types[k]), plan_.Check1[k]);
+  SetValue(view_.Switch(SwitchId::Transverse), plan_.Check2);
+  SetValue(view_.Switch(SwitchId::Longitudinal), plan_.Check8);
+  SetValue(view_.Switch(SwitchId::Cylinder), plan_.Check3);
+  SetValue(view_.Switch(SwitchId::SecondSurface), plan_.Check4);
+  SetValue(view_.Switch(SwitchId::Concave), plan_.Check5);
+  SetValue(view_.Switch(SwitchId::ReverseMode), plan_.Check10);
   if (!plan_.reverse) return;
   // The ray-mode window is fetched afresh: its close box may have discarded it in a pause.
-  Form4* f4 = f_.form4();
+  Form4* f4 = &view_.RayModeWindow();
   f4->Show();
   for (int k = 0; k < 4; ++k) {
     const QString text = Q(plan_.rayModeBoxes[k]);
     if (f4->Text1[k]->text() != text) f4->Text1[k]->setText(text);
   }
-  f_.State.P.LayMode = plan_.LayMode;
-  f_.State.LayModeSet = plan_.optionKind;
+  session_.State.P.LayMode = plan_.LayMode;
+  session_.State.LayModeSet = plan_.optionKind;
   f4->SelectOption(plan_.option);
 }
 
 void MemoryRestore::WriteTail() {
-  SetValue(f_.Check12, plan_.Check12);
-  f_.State.P.TiltLink = plan_.Check12;
-  f_.State.P.TiltLinkOffset = plan_.TiltLinkOffset;
-  SetValue(f_.Check13, plan_.Check13);
-  SetValue(f_.Check14, plan_.Check14);
-  f_.MenuItem("MainOptionS")->setChecked(plan_.slopeCompMark);
-  f_.SetText(16, Q(plan_.box16));
+  SetValue(view_.Switch(SwitchId::TiltLink), plan_.Check12);
+  session_.State.P.TiltLink = plan_.Check12;
+  session_.State.P.TiltLinkOffset = plan_.TiltLinkOffset;
+  SetValue(view_.Switch(SwitchId::ModeConversion), plan_.Check13);
+  SetValue(view_.Switch(SwitchId::EchoInDelay), plan_.Check14);
+  view_.MenuItem(MenuId::MainOptionS)->setChecked(plan_.slopeCompMark);
+  view_.SetBoxText(16, Q(plan_.box16));
 }
 
 void MemoryRestore::WriteTools() {
-  SetValue(f_.Check15, plan_.Check15);
-  SetValue(f_.Check16, plan_.Check16);
-  f_.State.ToolPosSet = plan_.ToolPos;
-  f_.State.P.ToolPos = plan_.ToolPos;
+  SetValue(view_.Switch(SwitchId::ToolPath), plan_.Check15);
+  SetValue(view_.Switch(SwitchId::ExtendRays), plan_.Check16);
+  session_.State.ToolPosSet = plan_.ToolPos;
+  session_.State.P.ToolPos = plan_.ToolPos;
 }
 
 void MemoryRestore::Finish() {
-  f_.setWindowTitle(Q(f_.State.TitleBase + RestoreTitleSuffix(slot_)));
-  f_.State.LoadingFlag = 0;
-  f_.SyncModeCaptions();
+  view_.Window().setWindowTitle(Q(session_.State.TitleBase + RestoreTitleSuffix(slot_)));
+  session_.State.LoadingFlag = 0;
+  view_.SyncModeCaptions();
   stage_ = 0;
   ReleaseCommands();
-  f_.Command1_Click();
+  session_.Redraw();
   if (closeWhenDone_) {
     closeWhenDone_ = false;
-    f_.close();
+    view_.Window().close();
   }
 }
 
 void MemoryRestore::HoldCommands() {
   held_.clear();
-  std::vector<QAction*> commands = {f_.MenuItem("OptionA"), f_.MenuItem("OptionB")};
-  if (QMenu* file = f_.MenuItem("MainFile")->menu())
+  std::vector<QAction*> commands = {view_.MenuItem(MenuId::OptionA), view_.MenuItem(MenuId::OptionB)};
+  if (QMenu* file = view_.MenuItem(MenuId::MainFile)->menu())
     for (QAction* a : file->actions())
       if (!a->isSeparator()) commands.push_back(a);
   for (QAction* a : commands) {

@@ -14,12 +14,13 @@ class QAction;
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 class MemoryRestore : public QObject {
   Q_OBJECT
  public:
-  explicit MemoryRestore(Form1& f);
+  MemoryRestore(Session& session, MainView& view);
 
   void OptionA_Click();
   void OptionB_Click();
@@ -45,7 +46,8 @@ class MemoryRestore : public QObject {
   void HoldCommands();
   void ReleaseCommands();
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
   Slot slot_ = Slot::A;
   RestorePlan plan_;
   int stage_ = 0;

@@ -6,7 +6,8 @@
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 // The longest comment the comment line takes, in characters.
 inline constexpr size_t kCommentLength = 1000;
@@ -14,7 +15,7 @@ inline constexpr size_t kCommentLength = 1000;
 class OptionMenu : public EchoHost {
   Q_OBJECT
  public:
-  explicit OptionMenu(Form1& f);
+  OptionMenu(Session& session, MainView& view);
 
   // Opens the multi-echo window, or hides it (keeping its values) when it is open.
   void OptionMultiEcho_Click();
@@ -27,7 +28,8 @@ class OptionMenu : public EchoHost {
   void Form6Closed() override;
 
  private:
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
 };
 
 }  // namespace kavrel

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
+#include "app/widgets/SwitchValue.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/UiText.h"
 
@@ -17,8 +19,9 @@ int Mask(Qt::MouseButtons buttons) {
 }
 }  // namespace
 
-PictureMeasure::PictureMeasure(Form1& f) : f_(f) {
-  PictureBox* p = f.Picture1;
+PictureMeasure::PictureMeasure(Session& session, MainView& view)
+    : QObject(&view.Window()), session_(session), view_(view) {
+  PictureBox* p = &view.Picture();
   p->setCursor(Qt::CrossCursor);
   auto at = [this](QPointF pos, auto&& handler) {
     float x = 0, y = 0;
@@ -39,40 +42,41 @@ PictureMeasure::PictureMeasure(Form1& f) : f_(f) {
 void PictureMeasure::ToScale(double px, double py, float& x, float& y) {
   double mx = 0, my = 0;
   // Mouse positions are in logical pixels, the picture in device pixels.
-  const double ratio = f_.Canvas().PixelRatio();
-  f_.Canvas().FromPixel(px * ratio, py * ratio, mx, my);
+  const double ratio = view_.Picture().Canvas().PixelRatio();
+  view_.Picture().Canvas().FromPixel(px * ratio, py * ratio, mx, my);
   x = static_cast<float>(mx);
   y = static_cast<float>(my);
 }
 
 double PictureMeasure::Velocity() const {
-  return TimeBaseVelocity(f_.List4->currentRow(), Value(f_.Check2) == 1, LN(f_.Text1[2]), LN(f_.Text1[3]),
-                          LN(f_.Text1[4]), LN(f_.Text1[8]));
+  return TimeBaseVelocity(view_.List(ListId::List4)->currentRow(), Value(view_.Switch(SwitchId::Transverse)) == 1,
+                          LN(view_.Box(2)), LN(view_.Box(3)), LN(view_.Box(4)), LN(view_.Box(8)));
 }
 
 void PictureMeasure::Picture1_MouseDown(int Button, float X, float Y) {
   // In reverse-ray mode any click brings the ray-mode window back, first.
-  f_.ShowForm4InRevRay();
-  Show(f_.State.Measure.MouseDown(Button, X, Y, f_.DrawTarget(), f_.State.Colors.ColorComment2));
+  view_.ShowForm4InRevRay();
+  Show(session_.State.Measure.MouseDown(Button, X, Y, view_.DrawTarget(), session_.State.Colors.ColorComment2));
 }
 
 void PictureMeasure::Picture1_MouseMove(int Button, float X, float Y) {
-  Show(f_.State.Measure.MouseMove(Button, X, Y, Velocity(), f_.DrawTarget(), f_.State.Colors.ColorComment3));
+  Show(session_.State.Measure.MouseMove(Button, X, Y, Velocity(), view_.DrawTarget(),
+                                        session_.State.Colors.ColorComment3));
 }
 
 void PictureMeasure::Picture1_MouseUp(int Button, float, float) {
-  Show(f_.State.Measure.MouseUp(Button, Std(f_.Label9->text())));
+  Show(session_.State.Measure.MouseUp(Button, Std(view_.Readout(ReadoutId::ThirdRow)->text())));
 }
 
 void PictureMeasure::Show(const MeasureTexts& t) {
   auto put = [](QLabel* l, const std::optional<std::string>& s) {
     if (s && l->text() != Q(*s)) l->setText(Q(*s));
   };
-  put(f_.Label4, t.Label4);
-  put(f_.Label5, t.Label5);
-  put(f_.Label9, t.Label9);
+  put(view_.Readout(ReadoutId::FirstRow), t.Label4);
+  put(view_.Readout(ReadoutId::SecondRow), t.Label5);
+  put(view_.Readout(ReadoutId::ThirdRow), t.Label9);
   // Marks drawn on the picture's canvas show at its next paint.
-  if (t.Drew) f_.Picture1->update();
+  if (t.Drew) view_.Picture().update();
 }
 
 }  // namespace kavrel

@@ -8,12 +8,13 @@
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 
 class PictureMeasure : public QObject {
   Q_OBJECT
  public:
-  explicit PictureMeasure(Form1& f);
+  PictureMeasure(Session& session, MainView& view);
 
   // Button: the mask of the buttons (1 left, 2 right, 4 middle); X and Y in millimetres.
   void Picture1_MouseDown(int Button, float X, float Y);
@@ -27,7 +28,8 @@ class PictureMeasure : public QObject {
   void Show(const MeasureTexts& t);
   double Velocity() const;
 
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
 };
 
 }  // namespace kavrel

@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "app/mainwindow/Form1.h"
+#include "app/session/MainView.h"
+#include "app/session/Session.h"
 #include "app/widgets/ScrollBar.h"
 
 namespace kavrel {
@@ -30,11 +31,12 @@ int ModifierMask(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-ViewControls::ViewControls(Form1& f) : f_(f) {
-  connect(f.HScroll1[0], &ScrollBar::Change, this, [this] { HScroll1_Change(0); });
-  connect(f.VScroll1, &ScrollBar::Change, this, [this] { VScroll1_Change(); });
-  connect(f.VScroll2, &ScrollBar::Change, this, [this] { VScroll2_Change(); });
-  connect(f.Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+ViewControls::ViewControls(Session& session, MainView& view)
+    : QObject(&view.Window()), session_(session), view_(view) {
+  connect(view.ViewBar(ViewBarId::HScroll1), &ScrollBar::Change, this, [this] { HScroll1_Change(0); });
+  connect(view.ViewBar(ViewBarId::VScroll1), &ScrollBar::Change, this, [this] { VScroll1_Change(); });
+  connect(view.ViewBar(ViewBarId::VScroll2), &ScrollBar::Change, this, [this] { VScroll2_Change(); });
+  connect(view.CentreButton(), &QPushButton::clicked, this, [this] { Command4_Click(); });
   qApp->installEventFilter(this);
 }
 
@@ -42,7 +44,7 @@ bool ViewControls::eventFilter(QObject* watched, QEvent* event) {
   // A key reaches the control with the focus first, then its parents while none takes it:
   // the window sees it once, at the control it was meant for, and leaves it to that control.
   if (event->type() == QEvent::KeyPress) {
-    QWidget* target = f_.focusWidget() ? f_.focusWidget() : &f_;
+    QWidget* target = view_.Window().focusWidget() ? view_.Window().focusWidget() : &view_.Window();
     if (watched == target) {
       const auto* key = static_cast<QKeyEvent*>(event);
       Form_KeyDown(VirtualKey(key->key()), ModifierMask(key->modifiers()));
@@ -53,9 +55,9 @@ bool ViewControls::eventFilter(QObject* watched, QEvent* event) {
 
 ScrollBar* ViewControls::Bar(ViewBar bar) const {
   switch (bar) {
-    case ViewBar::HScroll1: return f_.HScroll1[0];
-    case ViewBar::VScroll1: return f_.VScroll1;
-    case ViewBar::VScroll2: return f_.VScroll2;
+    case ViewBar::HScroll1: return view_.ViewBar(ViewBarId::HScroll1);
+    case ViewBar::VScroll1: return view_.ViewBar(ViewBarId::VScroll1);
+    case ViewBar::VScroll2: return view_.ViewBar(ViewBarId::VScroll2);
   }
   return nullptr;
 }
@@ -72,25 +74,25 @@ void ViewControls::Form_KeyDown(int KeyCode, int Shift) {
 void ViewControls::Command4_Click() {
   // The transducer to the middle of the view (as far as the bar reaches), the material
   // surface to mid-height; each bar that moves redraws.
-  ScrollBar* h = f_.HScroll1[0];
-  h->SetValue(CentreBarValue(f_.State.P.XtalPosX, h->Min(), h->Max()));
-  f_.VScroll1->SetValue(0);
+  ScrollBar* h = view_.ViewBar(ViewBarId::HScroll1);
+  h->SetValue(CentreBarValue(session_.State.P.XtalPosX, h->Min(), h->Max()));
+  view_.ViewBar(ViewBarId::VScroll1)->SetValue(0);
 }
 
 void ViewControls::HScroll1_Change(int) {
-  if (f_.State.LoadingFlag != -1) f_.Command1_Click();
+  if (session_.State.LoadingFlag != -1) session_.Redraw();
 }
 
 void ViewControls::VScroll1_Change() {
-  if (f_.State.LoadingFlag != -1) f_.Command1_Click();
+  if (session_.State.LoadingFlag != -1) session_.Redraw();
 }
 
 void ViewControls::VScroll2_Change() {
-  if (f_.State.LoadingFlag == -1) return;
-  f_.Command1_Click();
+  if (session_.State.LoadingFlag == -1) return;
+  session_.Redraw();
   // The trough step of the position bars follows the zoom.
-  f_.VScroll1->SetLargeChange(ZoomLargeChange(f_.VScroll2->Value()));
-  f_.HScroll1[0]->SetLargeChange(f_.VScroll1->LargeChange());
+  view_.ViewBar(ViewBarId::VScroll1)->SetLargeChange(ZoomLargeChange(view_.ViewBar(ViewBarId::VScroll2)->Value()));
+  view_.ViewBar(ViewBarId::HScroll1)->SetLargeChange(view_.ViewBar(ViewBarId::VScroll1)->LargeChange());
 }
 
 }  // namespace kavrel

@@ -8,13 +8,14 @@
 
 namespace kavrel {
 
-class Form1;
+class MainView;
+class Session;
 class ScrollBar;
 
 class ViewControls : public QObject {
   Q_OBJECT
  public:
-  explicit ViewControls(Form1& f);
+  ViewControls(Session& session, MainView& view);
 
   // KeyCode: the virtual-key code; Shift: the modifier mask (1 Shift, 2 Ctrl, 4 Alt).
   void Form_KeyDown(int KeyCode, int Shift);
@@ -29,7 +30,8 @@ class ViewControls : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Form1& f_;
+  Session& session_;
+  MainView& view_;
 };
 
 }  // namespace kavrel

@@ -56,15 +56,15 @@ Form1::Form1(const Form1Options& options, QWidget* parent) : QMainWindow(parent)
   SetTwipsHeight(11940);
   SetPictureTwips(10230 - 950, 11940 - 3900);
   PlaceViewBars();
-  colorMenus_ = std::make_unique<ColorMenus>(*this);
-  optionMenu_ = std::make_unique<OptionMenu>(*this);
+  colorMenus_ = std::make_unique<ColorMenus>(session_, View());
+  optionMenu_ = std::make_unique<OptionMenu>(session_, View());
   export_ = std::make_unique<Export>(session_, View());
   settings_ = std::make_unique<SettingsFiles>(session_, View());
-  help_ = std::make_unique<HelpCommands>(*this);
+  help_ = std::make_unique<HelpCommands>(session_, View());
   export_->SetHost(this);
-  memoryRestore_ = std::make_unique<MemoryRestore>(*this);
-  pictureMeasure_ = std::make_unique<PictureMeasure>(*this);
-  viewControls_ = std::make_unique<ViewControls>(*this);
+  memoryRestore_ = std::make_unique<MemoryRestore>(session_, View());
+  pictureMeasure_ = std::make_unique<PictureMeasure>(session_, View());
+  viewControls_ = std::make_unique<ViewControls>(session_, View());
 }
 
 Form1::~Form1() {

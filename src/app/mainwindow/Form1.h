@@ -242,8 +242,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   HelpCommands& help() { return *help_; }
 
   Prompts& prompts() { return session_.prompts(); }
-  FileStore& Files() { return session_.Files(); }
-  const QString& ProgramFolder() const { return session_.ProgramFolder(); }
 
   // Counts redraws that got past the loading test (for tests and benchmarks).
   int RedrawCount = 0;

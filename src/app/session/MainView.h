@@ -26,7 +26,6 @@ class Form5;
 class Form6;
 class PictureBox;
 class ScrollBar;
-struct ColorCommandRow;
 
 // The read-outs over the picture: three rows of pointer and measuring texts at the top, the
 // wave and angle texts at the bottom, and the comment line.
@@ -40,6 +39,10 @@ enum class ReadoutId {
   SideAngles,      // Label12
   Comment,         // Label11
 };
+inline constexpr int kReadoutCount = 8;
+
+// The captions of the parameter table, Label1(0) to Label1(15).
+inline constexpr int kBoxCaptionCount = 16;
 
 class MainView {
  public:
