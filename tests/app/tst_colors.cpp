@@ -227,7 +227,9 @@ void ColorsTest::brightnessDialog_data() {
   QTest::newRow("default unchanged") << QString(" 0.85") << 0.85;
   QTest::newRow("two") << QString("2") << 2.0;
   QTest::newRow("zero") << QString("0") << 0.0;
-  QTest::newRow("comma") << QString("0,5") << 0.0;
+  QTest::newRow("comma") << QString("0,5") << 0.5;
+  QTest::newRow("full-width") << QString::fromUtf8("１．２５") << 1.25;
+  QTest::newRow("full-width comma") << QString::fromUtf8("０，７") << 0.7;
   QTest::newRow("letters") << QString("abc") << 0.0;
   QTest::newRow("trailing letters") << QString("1.5abc") << 1.5;
   QTest::newRow("empty") << QString("") << -1.0;
@@ -236,6 +238,9 @@ void ColorsTest::brightnessDialog_data() {
 void ColorsTest::brightnessDialog() {
   QFETCH(QString, answer);
   QFETCH(double, stored);
+  // A comma is the decimal point on a German desktop and elsewhere alike.
+  PinnedLocale pinned("de_DE.UTF-8");
+  QVERIFY2(pinned.ok, "no de_DE.UTF-8 locale: run scripts/setup.sh");
   AppFixture a;
   Form1& f = a.f();
   f.State.MemoryA.MemBrightness = 0.85;

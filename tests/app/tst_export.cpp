@@ -121,6 +121,7 @@ class ExportTest : public QObject {
   void newFileAsksInOrderAndWritesTheCurrentSetting();
   void newFileNegatesXOnlyWhenAsked();
   void appendWithSeparatorsAsksAgainUntilUsable();
+  void separatorAnswersReadAsTyped();
   void appendRefusesWhatItCannotExtend_data();
   void appendRefusesWhatItCannotExtend();
   void cancelling();
@@ -243,6 +244,19 @@ void ExportTest::appendWithSeparatorsAsksAgainUntilUsable() {
   QCOMPARE(again.header[5], std::string(" 41"));
   QCOMPARE(again.header[15], std::string("Append22026/12/27 08:00:00"));
   QCOMPARE(again.rows.size(), size_t(41));
+}
+
+// The separator answers take full-width characters and a decimal comma as their ASCII forms;
+// the file holds the point.
+void ExportTest::separatorAnswersReadAsTyped() {
+  Rig r;
+  r.SaveNew("nc.csv");
+  r.Append("FileSavePointsAppendWithSep", "nc.csv", false, {U("２"), U("－１，５")});
+  QCOMPARE(r.p().Count("input"), 3);
+  const std::string bytes = ReadFile(r.Path("nc.csv"));
+  QVERIFY(bytes.find("\r\n\" 14\",\"00.00\",\"-1.5\",\"00.00\",\"-1.5\"\r\n\" 15\",\"00.00\",\"-1.5\"") !=
+          std::string::npos);
+  QVERIFY(bytes.find("1,5") == std::string::npos);
 }
 
 void ExportTest::appendRefusesWhatItCannotExtend_data() {

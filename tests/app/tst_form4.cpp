@@ -1,6 +1,7 @@
 // The ray-mode window: the wavefront kinds, the boxes and bars in step, closing and
 // recreating the window, and the redraws every change ends in.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <functional>
@@ -33,6 +34,8 @@ class Form4Test : public QObject {
   void boxClampsAndMovesItsBar_data();
   void boxClampsAndMovesItsBar();
   void barRewritesBoxAndSetsLargeChange();
+  void typedTextsAreTheNumbersMeant_data();
+  void typedTextsAreTheNumbersMeant();
   void nonNumericBoxStopsRedraws();
   void eachKind_data();
   void eachKind();
@@ -134,6 +137,60 @@ void Form4Test::barRewritesBoxAndSetsLargeChange() {
   QCOMPARE(w.HScroll1[1]->Value(), 0);
   f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, before);
+}
+
+// Typed from the keyboard: full-width characters and a decimal comma show and count as their
+// ASCII forms; a text that is no number as a whole shows the number taken from it once the
+// user presses Enter or leaves the box.
+void Form4Test::typedTextsAreTheNumbersMeant_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<bool>("enter");  // else the user leaves the box
+  QTest::addColumn<QString>("shown");  // after the keystrokes
+  QTest::addColumn<QString>("taken");  // after Enter or leaving
+  QTest::addColumn<int>("bar");
+  QTest::addColumn<double>("value");  // RMLx1, RMLx2, RMLy1, RMLy2 by box
+  QTest::newRow("full-width comma") << "ja_JP.UTF-8" << 1 << "１２，５" << true << "12.5" << "12.5" << 125 << 12.5;
+  QTest::newRow("full-width minus") << "ja_JP.UTF-8" << 0 << "－５" << false << "-5" << "-5" << -50 << -5.0;
+  QTest::newRow("German comma") << "de_DE.UTF-8" << 2 << "-7,5" << true << "-7.5" << "-7.5" << -75 << -7.5;
+  QTest::newRow("trailing letters") << "ja_JP.UTF-8" << 3 << "12abc" << true << "12abc" << "12" << 120 << 12.0;
+  QTest::newRow("trailing letters, leaving") << "de_DE.UTF-8" << 3 << "3,5mm" << false << "3.5mm" << "3.5" << 35 << 3.5;
+}
+
+void Form4Test::typedTextsAreTheNumbersMeant() {
+  QFETCH(QString, locale);
+  QFETCH(int, box);
+  QFETCH(QString, keys);
+  QFETCH(bool, enter);
+  QFETCH(QString, shown);
+  QFETCH(QString, taken);
+  QFETCH(int, bar);
+  QFETCH(double, value);
+  PinnedLocale pinned(locale);
+  QVERIFY2(pinned.ok, qPrintable("no " + locale + " locale: run scripts/setup.sh"));
+  AppFixture a(locale == "de_DE.UTF-8" ? Language::German : Language::Japanese);
+  Form1& f = a.f();
+  f.Check10->setChecked(true);
+  Form4& w = LineWindowAtZero(f);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  QLineEdit* edit = w.Text1[box];
+  edit->setFocus();
+  edit->selectAll();
+  QVERIFY(edit->hasFocus());
+  TypeKeys(edit, keys);
+  QCOMPARE(edit->text(), shown);
+  QCOMPARE(edit->cursorPosition(), shown.size());
+  if (taken == shown) QCOMPARE(w.HScroll1[box]->Value(), bar);
+  if (enter) QTest::keyClick(edit, Qt::Key_Return);
+  else w.Text1[box == 0 ? 1 : 0]->setFocus();
+  QCOMPARE(edit->text(), taken);
+  QCOMPARE(w.HScroll1[box]->Value(), bar);
+  f.GetData();
+  const double values[4] = {f.State.P.RMLx1, f.State.P.RMLx2, f.State.P.RMLy1, f.State.P.RMLy2};
+  QCOMPARE(values[box], value);
 }
 
 void Form4Test::nonNumericBoxStopsRedraws() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QApplication>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -21,6 +22,7 @@ class MultiEchoTest : public QObject {
   void drawsTheEchoesOfWaterOverSteel();
   void ownControlsRedraw();
   void densitiesCountFromTheNextMainRedraw();
+  void typedDensitiesAreTheNumbersMeant();
   void otherProbeTypesAndOddDensitiesKeepTheDiagram();
   void minimisedWindowIsLeftAlone();
   void menuOpensAndHides();
@@ -193,6 +195,38 @@ void MultiEchoTest::densitiesCountFromTheNextMainRedraw() {
   a.f().Command1_Click();
   QCOMPARE(a.f().State.P.ImpedanceLong, 5920.0);
   QVERIFY(a.Picture() != before);
+}
+
+// A density typed with full-width characters or a decimal comma reads as its ASCII number; one
+// with trailing letters shows the number taken from it once the user leaves the box.
+void MultiEchoTest::typedDensitiesAreTheNumbersMeant() {
+  PinnedLocale pinned("ja_JP.UTF-8");
+  QVERIFY2(pinned.ok, "no ja_JP.UTF-8 locale: run scripts/setup.sh");
+  Fixture a;
+  Form6& w = a.w();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  const struct {
+    int box;
+    const char* keys;
+    const char* shown;
+    const char* left;
+  } cases[] = {{2, "７，８", "7.8", "7.8"}, {1, "0,9", "0.9", "0.9"}, {0, "1.5g", "1.5g", "1.5"}};
+  for (const auto& c : cases) {
+    QLineEdit* edit = w.Text1[c.box];
+    edit->setFocus();
+    edit->selectAll();
+    TypeKeys(edit, U(c.keys));
+    QCOMPARE(edit->text(), U(c.shown));
+    w.Text2->setFocus();
+    QCOMPARE(edit->text(), U(c.left));
+  }
+  a.f().Command1_Click();
+  const ParameterSet& p = a.f().State.P;
+  QCOMPARE(p.ImpedanceLong, 7.8 * 5920);
+  QCOMPARE(p.ImpedanceCouplant, 0.9 * 1500);
+  QCOMPARE(p.ImpedanceDelay, 1.5 * 2325);
 }
 
 void MultiEchoTest::otherProbeTypesAndOddDensitiesKeepTheDiagram() {

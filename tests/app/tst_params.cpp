@@ -492,40 +492,65 @@ void ParamsTest::heldBarKeepsItsRange() {
 
 // Typed from the keyboard, a value is the value taken: the picture follows the keystrokes that
 // make a text the box handler takes as it stands; a text it would rewrite stays as typed, and
-// is taken the handler's way on Enter or when the user leaves the box.
+// is taken the handler's way on Enter or when the user leaves the box. Full-width characters
+// of a Japanese input method and a decimal comma show and count as their ASCII forms, in every
+// language; a text that is no number as a whole shows the number taken from it.
 void ParamsTest::typedValues_data() {
+  QTest::addColumn<QString>("locale");
   QTest::addColumn<int>("box");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<bool>("enter");  // else the user leaves the box
-  QTest::addColumn<QString>("taken");
-  QTest::newRow("couplant velocity") << 3 << "1480" << true << "1480";
-  QTest::newRow("material velocity") << 4 << "6300" << false << "6300";
-  QTest::newRow("rays") << 5 << "21" << true << "21";
-  QTest::newRow("plate thickness") << 13 << "0.5" << true << "0.5";
-  QTest::newRow("probe tilt") << 9 << "-12.5" << false << "-12.5";
-  QTest::newRow("velocity above the range, Enter") << 3 << "99999" << true << "32000";
-  QTest::newRow("velocity above the range, leaving") << 3 << "99999" << false << "32000";
-  QTest::newRow("velocity below the range") << 3 << "12" << false << "250";
-  QTest::newRow("even ray count") << 5 << "20" << true << "21";
-  QTest::newRow("thickness 0") << 13 << "0" << false << "0.1";
-  QTest::newRow("two decimals") << 13 << "2.15" << true << "2.2";  // half to even
+  QTest::addColumn<QString>("shown");  // after the keystrokes
+  QTest::addColumn<QString>("taken");  // after Enter or leaving
+  QTest::addColumn<int>("bar");
+  QTest::addColumn<double>("value");  // the parameter the tracers take
+  const QString ja = "ja_JP.UTF-8", de = "de_DE.UTF-8", en = "en_US.UTF-8";
+  QTest::newRow("couplant velocity") << ja << 3 << "1480" << true << "1480" << "1480" << 1480 << 1480.0;
+  QTest::newRow("material velocity") << ja << 4 << "6300" << false << "6300" << "6300" << 6300 << 6300.0;
+  QTest::newRow("rays") << ja << 5 << "21" << true << "21" << "21" << 21 << 21.0;
+  QTest::newRow("plate thickness") << ja << 13 << "0.5" << true << "0.5" << "0.5" << 5 << 0.5;
+  QTest::newRow("probe tilt, in radians") << ja << 9 << "-12.5" << false << "-12.5" << "-12.5" << -125 << -0.218166156499291;
+  QTest::newRow("velocity above the range, Enter") << ja << 3 << "99999" << true << "99999" << "32000" << 32000 << 32000.0;
+  QTest::newRow("velocity above the range, leaving") << ja << 3 << "99999" << false << "99999" << "32000" << 32000 << 32000.0;
+  QTest::newRow("velocity below the range") << ja << 3 << "12" << false << "12" << "250" << 250 << 250.0;
+  QTest::newRow("even ray count") << ja << 5 << "20" << true << "20" << "21" << 21 << 21.0;
+  QTest::newRow("thickness 0") << ja << 13 << "0" << false << "0" << "0.1" << 1 << 0.1;
+  QTest::newRow("two decimals") << ja << 13 << "2.15" << true << "2.15" << "2.2" << 22 << 2.2;  // half to even
+  QTest::newRow("full-width velocity") << ja << 3 << "１４８０" << true << "1480" << "1480" << 1480 << 1480.0;
+  QTest::newRow("full-width rays") << ja << 5 << "２１" << false << "21" << "21" << 21 << 21.0;
+  QTest::newRow("full-width even rays") << ja << 5 << "２０" << true << "20" << "21" << 21 << 21.0;
+  QTest::newRow("full-width minus and point") << ja << 9 << "－１２．５" << true << "-12.5" << "-12.5" << -125 << -0.218166156499291;
+  QTest::newRow("full-width comma") << ja << 13 << "０，５" << false << "0.5" << "0.5" << 5 << 0.5;
+  QTest::newRow("full-width blank") << ja << 3 << "１４８０　" << true << "1480 " << "1480 " << 1480 << 1480.0;
+  QTest::newRow("German comma") << de << 13 << "0,5" << true << "0.5" << "0.5" << 5 << 0.5;
+  QTest::newRow("German comma, negative") << de << 9 << "-12,5" << false << "-12.5" << "-12.5" << -125 << -0.218166156499291;
+  QTest::newRow("English comma") << en << 13 << "1,5" << false << "1.5" << "1.5" << 15 << 1.5;
+  QTest::newRow("trailing letters, Enter") << ja << 13 << "12abc" << true << "12abc" << "12" << 120 << 12.0;
+  QTest::newRow("trailing letters, leaving") << de << 13 << "12abc" << false << "12abc" << "12" << 120 << 12.0;
+  QTest::newRow("letters only") << ja << 5 << "abc" << false << "abc" << "3" << 3 << 3.0;
+  QTest::newRow("emptied") << ja << 13 << "\b" << true << "" << "0.1" << 1 << 0.1;
 }
 
 void ParamsTest::typedValues() {
+  QFETCH(QString, locale);
   QFETCH(int, box);
   QFETCH(QString, keys);
   QFETCH(bool, enter);
+  QFETCH(QString, shown);
   QFETCH(QString, taken);
-  AppFixture a;
+  QFETCH(int, bar);
+  QFETCH(double, value);
+  PinnedLocale pinned(locale);
+  QVERIFY2(pinned.ok, qPrintable("no " + locale + " locale: run scripts/setup.sh"));
+  AppFixture a(locale == "ja_JP.UTF-8" ? Language::Japanese : locale == "de_DE.UTF-8" ? Language::German : Language::EnglishUS);
   Form1& f = a.f();
   QLineEdit* edit = FocusBox(f, box);
   QVERIFY(edit);
   const int before = f.RedrawCount;
-  QTest::keyClicks(edit, keys);
-  QCOMPARE(edit->text(), keys);
-  QCOMPARE(edit->cursorPosition(), keys.size());
-  const bool asTyped = taken == keys;
-  const int bar = int(std::lround(taken.toDouble() * ParamFactor(box)));
+  TypeKeys(edit, keys);
+  QCOMPARE(edit->text(), shown);
+  QCOMPARE(edit->cursorPosition(), shown.size());
+  const bool asTyped = taken == shown;
   if (asTyped) {
     QCOMPARE(a.Bar(box), bar);
     QVERIFY(f.RedrawCount > before);
@@ -538,7 +563,8 @@ void ParamsTest::typedValues() {
   // Only a text left waiting goes through the handler again.
   QCOMPARE(f.RedrawCount > typed, !asTyped);
   f.GetData();
-  QCOMPARE(f.State.P.*kParamRows[box].field, ReadBox(kParamRows[box], taken.toDouble()));
+  QVERIFY2(std::abs(f.State.P.*kParamRows[box].field - value) < 1e-12,
+           qPrintable(QString::number(f.State.P.*kParamRows[box].field, 'g', 17)));
 }
 
 // A write of the program's into the box the user is typing in leaves the caret where it was.

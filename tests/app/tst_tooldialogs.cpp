@@ -76,6 +76,9 @@ void ToolDialogsTest::diameterAnswers_data() {
   QTest::newRow("katakana") << QStringList{U("ダゼ")} << 18.0 << true;
   QTest::newRow("hiragana") << QStringList{U("だぜ")} << 18.0 << true;
   QTest::newRow("full-width digits") << QStringList{U("３")} << 3.0 << false;
+  QTest::newRow("full-width decimal") << QStringList{U("２．５")} << 2.5 << false;
+  QTest::newRow("decimal comma") << QStringList{"2,5"} << 2.5 << false;
+  QTest::newRow("full-width comma") << QStringList{U("１２，５")} << 12.5 << false;
   QTest::newRow("empty") << QStringList{""} << 0.0 << false;
   QTest::newRow("again then empty") << QStringList{"100", ""} << 0.0 << false;
 }

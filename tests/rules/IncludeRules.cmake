@@ -6,8 +6,6 @@ cmake_minimum_required(VERSION 3.25)
 # The floors of each library, lowest first. "." is the library's own top folder.
 set(core_floors model resources trace design views files .)
 set(app_floors seams painting widgets windows session commands mainwindow .)
-# Arrows back up that stand today, as "from>to" folder pairs; each is a debt, not a rule.
-set(app_known_up "commands>mainwindow")
 
 if(NOT SRC)
   message(FATAL_ERROR "SRC is not set")
@@ -44,7 +42,7 @@ foreach(lib core app)
             list(FIND ${lib}_floors ${to_folder} to)
             if(to LESS 0)
               list(APPEND faults "${lib}/${f}: includes ${inc}, a folder not on the map")
-            elseif(to GREATER from AND NOT "${folder}>${to_folder}" IN_LIST ${lib}_known_up)
+            elseif(to GREATER from)
               list(APPEND faults "${lib}/${f}: ${folder} includes ${inc}, a floor above it")
             endif()
           endif()

@@ -80,7 +80,7 @@ void ColorMenus::AskBrightness(MemoryRecord& slot, int firstText, int titleText)
   for (;;) {
     std::optional<QString> answer = session_.prompts().Input(&view_.Window(), ask, title, defaultText);
     if (!answer || answer->isEmpty()) return;
-    double b = LeadingNumber(answer->toStdString());
+    double b = LeadingNumber(TypedNumberText(Std(*answer)));
     if (b >= 0 && b <= 2) {
       slot.MemBrightness = b;
       session_.Redraw();

@@ -139,14 +139,14 @@ NcSeparators Export::AskSeparators(const std::vector<NcPoint>& points) {
   while (!count) {
     const std::optional<QString> answer =
         session_.prompts().Input(&view_.Window(), "セパレート数を指定します", "セパレート数", "3");
-    count = NcSeparatorCount(Std(answer.value_or(QString())));
+    count = NcSeparatorCount(TypedNumberText(Std(answer.value_or(QString()))));
   }
   const QString prompt = "Y,YTのセパレータの形式を指定します\nX,XTのセパレータは00.00です\n"
                          "最大値にした場合は\"+\"を\n最少値にした場合は\"-\"を";
   for (;;) {
     const std::optional<QString> answer = session_.prompts().Input(&view_.Window(), prompt, "セパレータ", "00.00");
-    if (std::optional<NcSeparators> sep = NcSeparatorValues(Std(answer.value_or(QString())), *count, points))
-      return *sep;
+    const std::string typed = TypedNumberText(Std(answer.value_or(QString())));
+    if (std::optional<NcSeparators> sep = NcSeparatorValues(typed, *count, points)) return *sep;
   }
 }
 

@@ -25,6 +25,7 @@
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/widgets/ValueBox.h"
 #include "app/widgets/WindowState.h"
 #include "core/resources/BuiltinTexts.h"
 #include "core/resources/StringTable.h"
@@ -223,12 +224,7 @@ bool Form1::RestoreRunning() const { return memoryRestore_->Running(); }
 void Form1::ConnectHandlers() {
   for (int i = 0; i < 17; ++i) {
     // The user's keystrokes apart from the program's writes, which run the handler as they come.
-    connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { userEdit_ = i; });
-    connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {
-      if (userEdit_ != i) return Text1_Change(i);
-      userEdit_ = -1;
-      Text1_Edited(i);
-    });
+    OnValueBoxChange(Text1[i], [this, i] { Text1_Edited(i); }, [this, i] { Text1_Change(i); });
     connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { Text1_EditingFinished(i); });
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
     connect(HScroll2[i], &ScrollBar::Settled, this, [this, i] { ScrollAutoRange(i); });

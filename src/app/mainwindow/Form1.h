@@ -334,7 +334,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   bool quitting_ = false;
   std::optional<QPoint> normalPlace_;  // where the window was before it was maximised
   bool restoring_ = false;             // back from maximised, until it has its place again
-  int userEdit_ = -1;  // the box whose text the user has just changed, until its change runs
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<Export> export_;  // after help_, its host, so that it goes first
   std::unique_ptr<MemoryRestore> memoryRestore_;

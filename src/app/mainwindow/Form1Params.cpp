@@ -70,10 +70,13 @@ void Form1::Text1_Edited(int Index) {
 }
 
 // Enter, or the focus leaving the box: a text left as typed goes through the whole handler.
+// One that is not a number as a whole first shows the number taken from it ("12abc" shows
+// "12", an emptied box "0"), which the handler then takes as it takes any write.
 void Form1::Text1_EditingFinished(int Index) {
   QLineEdit* box = Text1[Index];
   if (!box->isModified()) return;
   box->setModified(false);
+  if (!IsNumber(box)) return SetText(Index, Num(LN(box)));
   Text1_Change(Index);
 }
 

@@ -8,6 +8,7 @@
 #include "core/model/WavefrontKind.h"
 #include "core/model/Numbers.h"
 #include "app/widgets/ScreenFit.h"
+#include "app/widgets/ValueBox.h"
 #include "app/widgets/WindowState.h"
 #include "core/resources/BuiltinTexts.h"
 
@@ -123,7 +124,7 @@ Form4::Form4(RayModeHost* host, QWidget* parent)
       if (on) Option1_Click(i);
     });
   for (int k = 0; k < 4; ++k) {
-    connect(Text1[k], &QLineEdit::textChanged, this, [this, k] { Text1_Change(k); });
+    WatchValueBox(Text1[k], [this, k] { Text1_Change(k); });
     connect(HScroll1[k], &ScrollBar::Change, this, [this, k] { HScroll1_Change(k); });
   }
   Form_Resize();

@@ -5,6 +5,7 @@
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScrollBar.h"
 #include "app/widgets/UiText.h"
+#include "app/widgets/ValueBox.h"
 #include "app/widgets/WindowState.h"
 
 namespace kavrel {
@@ -103,7 +104,9 @@ Form6::Form6(EchoHost* host, QWidget* parent) : ClosableWindow("Form6", "Multi E
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   for (int i = 0; i < 2; ++i) connect(HScroll1[i], &ScrollBar::Change, this, [this, i] { HScroll1_Change(i); });
   connect(VScroll1, &ScrollBar::Change, this, [this] { VScroll1_Change(); });
-  connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+  WatchValueBox(Text2, [this] { Text2_Change(); });
+  // The densities are read at the main window's next redraw.
+  for (QLineEdit* box : Text1) WatchValueBox(box, [] {});
 }
 
 bool Form6::IsNormalState() const { return kavrel::IsNormalState(this); }

@@ -32,7 +32,7 @@ std::string Prompt(std::initializer_list<int> lines, bool again) {
 }  // namespace
 
 ToolDiaAnswer ReadToolDiaAnswer(std::string_view answer) {
-  const std::string text = NarrowWidth(answer);
+  const std::string text = TypedNumberText(answer);
   ToolDiaAnswer r;
   if (text.empty()) return r;
   if (NamesOvalCutter(text)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The answers of the tool dialogs: the diameter of the cutting tool (a number, or the oval
 // cutter by name) and the side of the surface it cuts on. Both answers are narrowed first,
-// so that full-width entries count as typed in half-width.
+// so that full-width entries count as typed in half-width; in the diameter a comma is the
+// decimal point.
 #include <string>
 #include <string_view>
 

@@ -20,13 +20,15 @@ constexpr std::array<const char*, 0x30FC - 0x30A1 + 1> kKatakana = {
     nullptr, "ﾜ", nullptr, nullptr, "ｦ", "ﾝ", "ｳﾞ", nullptr, nullptr, "ﾜﾞ", nullptr, nullptr, "ｦﾞ", "･", "ｰ",
 };
 
-// The Japanese punctuation and the separate sound marks that have half-width forms.
+// The Japanese punctuation and the separate sound marks that have half-width forms, the
+// ideographic blank, and the minus sign that some systems' Japanese input gives for the
+// full-width hyphen-minus.
 struct Mark {
   char32_t from;
   const char* to;
 };
 constexpr Mark kMarks[] = {{0x3001, "､"}, {0x3002, "｡"}, {0x300C, "｢"}, {0x300D, "｣"},
-                           {0x309B, "ﾞ"}, {0x309C, "ﾟ"}, {0x3000, " "}};
+                           {0x309B, "ﾞ"}, {0x309C, "ﾟ"}, {0x3000, " "},  {0x2212, "-"}};
 
 // Decodes the code point at text[i] into cp and returns its byte length, or 0 when the bytes
 // there are no valid UTF-8 sequence.

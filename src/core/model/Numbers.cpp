@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "core/model/Narrow.h"
+
 namespace kavrel {
 namespace {
 
@@ -122,6 +124,12 @@ double LeadingNumber(std::string_view text) {
   if (n == 0) return 0.0;
   double v = ParseNumber(s.substr(0, n));
   return std::isfinite(v) ? v : 0.0;
+}
+
+std::string TypedNumberText(std::string_view typed) {
+  std::string text = NarrowWidth(typed);
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
 }
 
 bool IsNumeric(std::string_view text) {

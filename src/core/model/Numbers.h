@@ -13,6 +13,12 @@ inline constexpr double kPi = 3.14159265358979;
 // skipped; "12abc" gives 12, "abc" gives 0, "1e3x" gives 1000. Infinity and NaN are no numbers.
 double LeadingNumber(std::string_view text);
 
+// The text a value box reads from what the user typed: full-width digits, signs, points and
+// blanks in their ASCII forms (NarrowWidth), and a comma as the decimal point in every
+// language, since no value box groups digits. "１４８０" reads "1480", "0,5" and "０，５" read
+// "0.5". Files and read-outs keep the point: this is for typed texts only.
+std::string TypedNumberText(std::string_view typed);
+
 // Whether the whole text reads as one finite number (surrounding blanks allowed).
 // An empty text, letters, "inf" and "nan" are not numbers.
 bool IsNumeric(std::string_view text);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <clocale>
 
 namespace kavrel {
 
@@ -36,5 +37,26 @@ AppFixture::~AppFixture() {
 void AppFixture::Type(int index, const QString& text) { form->Text1[index]->setText(text); }
 QString AppFixture::Text(int index) const { return form->Text1[index]->text(); }
 int AppFixture::Bar(int index) const { return form->HScroll2[index]->Value(); }
+
+PinnedLocale::PinnedLocale(const QString& name) : savedQt(QLocale()) {
+  const char* c = std::setlocale(LC_ALL, nullptr);
+  savedC = c ? c : "C";
+  ok = std::setlocale(LC_ALL, name.toLatin1().constData()) != nullptr;
+  QLocale::setDefault(QLocale(name.section('.', 0, 0)));
+}
+
+PinnedLocale::~PinnedLocale() {
+  std::setlocale(LC_ALL, savedC.c_str());
+  QLocale::setDefault(savedQt);
+}
+
+void TypeKeys(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    // An ASCII character with its own key ('\b' is Backspace); any other as the text of a key
+    // press that the keyboard has no code for.
+    if (c.unicode() < 0x80) QTest::keyClick(w, c.toLatin1());
+    else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
 
 }  // namespace kavrel

@@ -3,8 +3,10 @@
 // a pinned language.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 #include "app/mainwindow/Form1.h"
 #include "ScriptedPrompts.h"
@@ -29,5 +31,20 @@ struct AppFixture {
   ScriptedPrompts prompts;
   std::unique_ptr<Form1> form;
 };
+
+// The C library's and Qt's default locale set to `name` ("de_DE.UTF-8") while it lives, as a
+// desktop in that locale has them; `ok` tells whether the system has it (scripts/setup.sh
+// generates the ones the tests use).
+struct PinnedLocale {
+  explicit PinnedLocale(const QString& name);
+  ~PinnedLocale();
+  bool ok = false;
+  std::string savedC;
+  QLocale savedQt;
+};
+
+// Key presses and releases carrying each character of `text`, as a keyboard or an input
+// method sends them, full-width characters included.
+void TypeKeys(QWidget* w, const QString& text);
 
 }  // namespace kavrel

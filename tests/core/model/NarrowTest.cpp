@@ -14,6 +14,8 @@ TEST(Narrow, FullWidthFormsBecomeHalfWidth) {
       {"３", "3"},
       {"０．５", "0.5"},
       {"１２　ｍｍ", "12 mm"},
+      {"－１，５", "-1,5"},
+      {"\u2212５", "-5"},  // the minus sign of some systems' Japanese input
       {"ダゼ", "ﾀﾞｾﾞ"},
       {"パイプ", "ﾊﾟｲﾌﾟ"},
       {"ヴォ", "ｳﾞｫ"},

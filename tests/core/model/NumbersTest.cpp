@@ -21,6 +21,14 @@ TEST(Numbers, WholeTextNumberTest) {
     EXPECT_FALSE(IsNumeric(no)) << no;
 }
 
+TEST(Numbers, TypedTextsReadAsTheirAsciiNumbers) {
+  struct Case { const char* typed; const char* read; } cases[] = {
+      {"１４８０", "1480"}, {"２１", "21"}, {"0,5", "0.5"}, {"０，５", "0.5"}, {"－１２．５", "-12.5"},
+      {"\u2212３", "-3"}, {"　７", " 7"}, {"12abc", "12abc"}, {"1,234.5", "1.234.5"}, {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypedNumberText(c.typed), c.read) << c.typed;
+}
+
 TEST(Numbers, PointIsTheSeparatorWhateverTheLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
