@@ -3,6 +3,8 @@
 // and the current setting one after the other through QPainter must be left with the same
 // picture, read-outs, point arrays, design state and box colours after every step.
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "RedrawSettings.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/windows/Form4.h"
 #include "app/painting/PainterCanvas.h"
 #include "app/painting/RasterCanvas.h"
 
@@ -75,6 +78,8 @@ class RedrawTest : public QObject {
  private slots:
   void memoriesLeaveWhatDrawingInOrderLeaves_data();
   void memoriesLeaveWhatDrawingInOrderLeaves();
+  void boxFilledByTheRedrawIsDrawnOnce_data();
+  void boxFilledByTheRedrawIsDrawnOnce();
 };
 
 void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves_data() {
@@ -156,6 +161,42 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
   t.ExpectSame("colour changed");
   t.Both([](Form1& f) { Click(f.Check7[0]); });
   t.ExpectSame("memory B hidden");
+}
+
+// A box that the redraw itself fills (an empty ray-mode box becomes "1", an empty velocity
+// "100" and then its bar's minimum) leaves the picture of one redraw: the exclusive-or tool
+// circles are there, as after the next, ordinary redraw.
+void RedrawTest::boxFilledByTheRedrawIsDrawnOnce_data() {
+  QTest::addColumn<bool>("reverse");
+  QTest::addColumn<QString>("filled");
+  QTest::newRow("empty ray-mode box") << true << "1";
+  QTest::newRow("empty transverse velocity") << false << "250";
+}
+
+void RedrawTest::boxFilledByTheRedrawIsDrawnOnce() {
+  QFETCH(bool, reverse);
+  QFETCH(QString, filled);
+  AppFixture a{Language::EnglishUS};
+  Form1& f = a.f();
+  f.State.ToolDiaSet = 4;  // circles of some size
+  if (reverse) {
+    PutSetting(f, RedrawSettings()[3]);  // a curved transducer designed for a point in a plate
+    Type(f, 5, "31");
+    f.VScroll2->SetValue(300);  // the designed surface in view
+  }
+  f.Command1_Click();  // the ticks as the scale in force gives them
+  const QImage unmarked = f.Canvas().Image().copy();
+  Click(f.Check15);  // tool marks
+  QVERIFY(DifferingPixels(unmarked, f.Canvas().Image()) > 100);
+  QLineEdit* box = reverse ? f.form4()->Text1[0] : f.Text1[8];  // no transverse waves shown
+  box->setText("");
+  const int before = f.RedrawCount;
+  f.Command1->click();
+  QCOMPARE(box->text(), filled);
+  if (reverse) QCOMPARE(f.RedrawCount, before + 1);  // no redraw inside the redraw
+  const QImage filledIn = f.Canvas().Image().copy();
+  f.Command1->click();
+  QCOMPARE(DifferingPixels(filledIn, f.Canvas().Image()), 0L);
 }
 
 QTEST_MAIN(RedrawTest)

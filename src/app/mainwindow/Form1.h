@@ -264,7 +264,11 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void SetBox16Caption(const QString& caption) override;
   void EnableBox16() override;
   QRect HostFrame() const override { return frameGeometry(); }
-  void Redraw() override { Command1_Click(); }
+  // A redraw the ray-mode window asks for while one runs (GetData filling an empty box) is
+  // left to the one running: it reads the boxes after the write.
+  void Redraw() override {
+    if (redrawDepth_ == 0) Command1_Click();
+  }
   // The NC point, shape and tool commands' view of this window.
   void ShowFileNamingHelp() override;
   void CloseFileNamingHelp() override;
@@ -327,6 +331,8 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   QPointer<Form5> form5_;
   QPointer<Form6> form6_;
   kavrel::Canvas* drawTarget_ = nullptr;
+  int redrawDepth_ = 0;   // redraws running, one inside the other
+  int redrawSerial_ = 0;  // counts the redraws started
   std::unique_ptr<MemoryLayers> memoryLayers_;
   std::unique_ptr<ColorMenus> colorMenus_;
   std::unique_ptr<OptionMenu> optionMenu_;

@@ -184,6 +184,12 @@ bool Form1::DrawTracers(ParameterSet& p, double brightness, Readouts& labels) {
 void Form1::Command1_Click() {
   if (State.LoadingFlag == -1) return;
   ++RedrawCount;
+  struct Depth {
+    int& d;
+    explicit Depth(int& depth) : d(depth) { ++d; }
+    ~Depth() { --d; }
+  } depth(redrawDepth_);
+  const int serial = ++redrawSerial_;
   State.PointsHoldCurrent = false;
   kavrel::Canvas& c = DrawTarget();
   MemoryRedraw memories;
@@ -219,7 +225,9 @@ void Form1::Command1_Click() {
     if (m.markRadiusBoxes) MarkRadiusBoxes();
   ShowReadouts(labels);
   GetData();
-  if (!DataCheck()) {
+  // A box the check corrects redraws inside this redraw, with the corrected values, to its
+  // end: that picture stands, and the current setting is not drawn over it once more.
+  if (!DataCheck() || redrawSerial_ != serial) {
     Picture1->update();
     return;
   }
