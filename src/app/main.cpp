@@ -10,9 +10,9 @@ int main(int argc, char** argv) {
   kavrel::SetLanguage(kavrel::LanguageFor(QLocale::languageToCode(locale.language()).toStdString(),
                                           QLocale::territoryToCode(locale.territory()).toStdString()));
   kavrel::Form1Options options;
-  QStringList args = app.arguments();
-  args.removeFirst();
-  options.commandLine = args;
+  // Qt has taken its own options out of argv; the rest stay as the system gives them, since a
+  // file name need not be text in the locale's encoding.
+  for (int i = 1; i < argc; ++i) options.commandLine.emplace_back(argv[i]);
   std::unique_ptr<kavrel::Form1> main = kavrel::Main(options);
   if (!main) return 1;
   return app.exec();

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppFixture.h"
 #include "app/windows/Form4.h"
@@ -128,6 +129,7 @@ class ExportTest : public QObject {
   void earlierDesignIsNeverExported();
   void switchedOffWaveWritesZeroColumns();
   void failedWritesLeaveTheOldFile();
+  void appendKeepsLinksAndPermissions();
   void nameWithoutExtensionTakesTheFilters();
   void shapeFileInReverseRayMode();
 };
@@ -455,6 +457,29 @@ void ExportTest::failedWritesLeaveTheOldFile() {
   r.SaveNew("none/nc.csv");
   QCOMPARE(r.p().asked.back().text, U("パスが見つかりません！\nERR No.=  76"));
   QCOMPARE(r.FolderFiles(), QStringList({"nc.csv"}));
+}
+
+// An append through a symbolic link extends the file it points to, which stays private; a
+// file with a second name is refused with a message and both names keep their content.
+void ExportTest::appendKeepsLinksAndPermissions() {
+  Rig r;
+  r.SaveNew("points.csv");
+  QFile::setPermissions(r.Path("points.csv"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QVERIFY(QFile::link("points.csv", r.Path("link.csv")));
+  r.Append("FileSavePointsAppend", "link.csv", false);
+  QCOMPARE(r.p().Count("message"), 1);  // the X question only
+  QVERIFY(QFileInfo(r.Path("link.csv")).isSymLink());
+  QCOMPARE(Parse(ReadFile(r.Path("points.csv"))).rows.size(), size_t(26));
+  QCOMPARE(QFile::permissions(r.Path("points.csv")) & QFileDevice::Permissions(0x7077),
+           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+  QCOMPARE(::link(QFile::encodeName(r.Path("points.csv")).constData(), QFile::encodeName(r.Path("same.csv")).constData()), 0);
+  const std::string before = ReadFile(r.Path("points.csv"));
+  r.Append("FileSavePointsAppend", "points.csv", false);
+  QVERIFY(r.p().asked.back().text.endsWith(U("ERR No.=  84")));
+  QCOMPARE(r.p().asked.back().title, U("注意：ﾎﾟｲﾝﾂｾｲﾌﾞ"));
+  QCOMPARE(ReadFile(r.Path("same.csv")), before);
+  QCOMPARE(ReadFile(r.Path("points.csv")), before);
 }
 
 void ExportTest::nameWithoutExtensionTakesTheFilters() {

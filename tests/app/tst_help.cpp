@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "AppFixture.h"
 #include "app/windows/Form5.h"
 #include "app/windows/Form7.h"
@@ -168,6 +170,12 @@ void HelpTest::unreadableGlossaryIsReported() {
   Trigger(a.f(), "HelpVAD");
   QCOMPARE(a.prompts.Count("message"), 1);
   QCOMPARE(a.prompts.asked[0].text, U("データ形式ミスマッチ！") + '\n' + file.fileName());
+  QVERIFY(!a.f().help().termsWindow());
+  // A pipe in its place is reported at once, without waiting for a writer.
+  QVERIFY(file.remove());
+  QCOMPARE(::mkfifo(QFile::encodeName(file.fileName()).constData(), 0644), 0);
+  Trigger(a.f(), "HelpVAD");
+  QCOMPARE(a.prompts.asked.last().text, U("ファイルではなく、デバイスかパイプです！") + '\n' + file.fileName());
   QVERIFY(!a.f().help().termsWindow());
 }
 

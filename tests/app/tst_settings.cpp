@@ -14,6 +14,9 @@
 #include <QTest>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "AppFixture.h"
 #include "app/windows/Form4.h"
 #include "core/files/SettingsCommands.h"
@@ -71,6 +74,9 @@ void Expect(bool ok, const char* what) { QVERIFY2(ok, what); }
 
 QString Shortened(const QString& path) { return Q(ShortenFname(Std(path))); }
 
+// The owner's, group's and others' permissions, without what they give the user running the tests.
+constexpr QFileDevice::Permissions kModeBits(0x7077);
+
 bool ReadOnly(const QString& path) {
   return !(QFile::permissions(path) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
@@ -105,9 +111,15 @@ class FaultyStore : public DiskFileStore {
   std::string failingFile;
   FileFailure failure = FileFailure::DiskFull;
   FileFailure WriteAll(const std::string& path, std::string_view bytes) override {
-    if (!refusedFolder.empty() && QFileInfo(Q(path)).absolutePath() == Q(refusedFolder)) return FileFailure::NoPermission;
+    if (Refused(path)) return FileFailure::NoPermission;
     if (path == failingFile) return failure;
     return DiskFileStore::WriteAll(path, bytes);
+  }
+  bool CanReplace(const std::string& path) override { return !Refused(path) && DiskFileStore::CanReplace(path); }
+
+ private:
+  bool Refused(const std::string& path) const {
+    return !refusedFolder.empty() && QFileInfo(Q(path)).absolutePath() == Q(refusedFolder);
   }
 };
 
@@ -150,6 +162,13 @@ class SettingsTest : public QObject {
   void firstPassFailureChangesNothing();
   void builtInDefaults();
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  // A start reads the user's copy of the defaults when the program folder has none: no test
+  // leaves one behind for the next, also when it fails.
+  void cleanup() {
+    const QString user = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("KvrDef.ini");
+    QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    QFile::remove(user);
+  }
   void saveOpenAndReopen_data();
   void saveOpenAndReopen();
   void headerVariantsAndForeignFiles();
@@ -167,6 +186,8 @@ class SettingsTest : public QObject {
   void commandLine();
   void refusedStartFileGivesTheBuiltInValues();
   void unreadableFilesChangeNothing();
+  void specialFilesAreRefusedAtEveryEntry();
+  void savesKeepLinksAndPermissions();
   void drops();
 };
 
@@ -676,6 +697,12 @@ void SettingsTest::failedSaveLeavesThePreviousFile() {
     QVERIFY(ReadOnly(path));
   }
   QCOMPARE(a.prompts.asked.last().text, U("パスが見つかりません！\nERR No.=  76"));
+  // A file the user keeps writable stays writable after a failed save.
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  a.prompts.files.push_back(FileChoice{path, 0});
+  f->MenuItem("FileSave")->trigger();
+  QCOMPARE(Bytes(path), before);
+  QCOMPARE(QFile::permissions(path) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
   Quit(a, f, false);
 }
 
@@ -707,17 +734,33 @@ void SettingsTest::readOnlyProgramFolderUsesTheConfigurationFolder() {
   FaultyStore store;
   store.refusedFolder = Std(a.folder.path());
   const QString user = a.f().settings().UserDefaultsPath();
+  const QString program = a.folder.filePath("KvrDef.ini");
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
-  std::unique_ptr<Form1> second = Restart(a, &store);
+  // The program folder holds defaults of its own that this user may not replace.
+  std::unique_ptr<Form1> second = Restart(a);
+  second->Text1[3]->setText("1480");
+  Quit(a, second, true);
+  second = Restart(a, &store);
+  QCOMPARE(second->Text1[3]->text(), QString("1480"));
   second->Text1[3]->setText("1470");
   Quit(a, second, true);
-  QVERIFY(!QFile::exists(a.folder.filePath("KvrDef.ini")));
   QVERIFY(QFile::exists(user));
   QVERIFY(ReadOnly(user));
-  second = Restart(a, &store);
-  QCOMPARE(second->Text1[3]->text(), QString("1470"));
-  QCOMPARE(second->State.SettingsFileName, Std(user));
+  // The next start reads what the exit saved, while the program folder refuses saves and after.
+  for (FileStore* disk : {static_cast<FileStore*>(&store), static_cast<FileStore*>(nullptr)}) {
+    second = Restart(a, disk);
+    QCOMPARE(second->Text1[3]->text(), QString("1470"));
+    QCOMPARE(second->State.SettingsFileName, Std(user));
+    Quit(a, second, false);
+  }
+  // Once the program folder takes the exit save again, its copy is the newer one.
+  second = Restart(a);
+  second->Text1[3]->setText("1460");
+  Quit(a, second, true);
+  second = Restart(a);
+  QCOMPARE(second->Text1[3]->text(), QString("1460"));
+  QCOMPARE(second->State.SettingsFileName, Std(program));
   Quit(a, second, false);
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
@@ -770,6 +813,19 @@ void SettingsTest::commandLine() {
   WriteImage(a.folder.filePath("foreign.def"), r);
   AppFixture foreign(Language::Japanese, {a.folder.filePath("foreign.def")});
   QCOMPARE(foreign.Text(3), QString("1450"));
+  // A name that is no UTF-8 (Latin-1 "été.def") is taken in the bytes the system gives.
+  const std::string latin1 = QFile::encodeName(a.folder.path()).toStdString() + "/\xE9t\xE9.def";
+  QCOMPARE(::rename(QFile::encodeName(path).constData(), latin1.c_str()), 0);
+  Form1Options o;
+  o.prompts = &a.prompts;
+  o.programFolder = a.folder.path();
+  o.commandLine = {latin1};
+  a.prompts.asked.clear();
+  std::unique_ptr<Form1> named = Main(o);
+  QCOMPARE(a.prompts.Count("message"), 0);
+  QCOMPARE(named->Text1[3]->text(), QString("1460"));
+  QCOMPARE(named->State.SettingsFileName, latin1);
+  Quit(a, named, false);
 }
 
 void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
@@ -791,7 +847,7 @@ void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
       Form1Options o;
       o.prompts = &b.prompts;
       o.programFolder = b.folder.path();
-      if (commandLine) o.commandLine = {path};
+      if (commandLine) o.commandLine = {QFile::encodeName(path).toStdString()};
       b.prompts.asked.clear();
       std::unique_ptr<Form1> f = Main(o);
       QCOMPARE(b.prompts.Count("message"), 1);
@@ -829,6 +885,76 @@ void SettingsTest::unreadableFilesChangeNothing() {
   Open(a, big.fileName());
   QCOMPARE(a.prompts.asked.last().text, U("レコード長が一致しません！\nERR No.=  59"));
   QCOMPARE(a.f().State.LoadingFlag, std::int16_t(0));
+}
+
+// A pipe, a device or a link loop in place of a settings file is reported at once, wherever
+// it comes in, and changes nothing; a start goes on with the built-in values.
+void SettingsTest::specialFilesAreRefusedAtEveryEntry() {
+  AppFixture a;
+  const QString pipe = a.folder.filePath("pipe.def"), loop = a.folder.filePath("loop.def");
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  QVERIFY(QFile::link("loop.def", loop));
+  const QString pipeText = U("ファイルではなく、デバイスかパイプです！\nERR No.=  81");
+  const struct { QString path; QString text; } starts[] = {
+      {pipe, pipeText}, {"/dev/null", pipeText}, {loop, U("シンボリックリンクが循環しています！\nERR No.=  82")}};
+  for (const auto& c : starts) {
+    AppFixture start(Language::Japanese, {c.path});
+    QCOMPARE(start.prompts.Count("message"), 1);
+    QCOMPARE(start.prompts.asked[0].text, c.text);
+    QCOMPARE(start.prompts.asked[0].title, U("注意:ファイルオープン"));
+    QCOMPARE(start.f().State.Colors.ColorB, RGB(240, 240, 240));
+  }
+  // In place of the defaults file.
+  QCOMPARE(::mkfifo(QFile::encodeName(a.folder.filePath("KvrDef.ini")).constData(), 0644), 0);
+  a.prompts.asked.clear();
+  std::unique_ptr<Form1> second = Restart(a);
+  QCOMPARE(a.prompts.asked.first().text, pipeText);
+  QCOMPARE(a.prompts.asked.first().title, U("注意：ﾃﾞﾌﾛｰﾄﾞ"));
+  QCOMPARE(second->State.Colors.ColorB, RGB(240, 240, 240));
+  Quit(a, second, false);
+  // Opened, and dropped on the window and on the picture.
+  Form1& f = a.f();
+  a.Type(3, "1444");
+  const QString title = f.windowTitle();
+  Open(a, pipe);
+  QCOMPARE(a.prompts.asked.last().text, pipeText);
+  DropFiles(&f, {pipe});
+  QCOMPARE(a.prompts.asked.last().text, pipeText);
+  DropFiles(f.Picture1, {pipe});
+  QCOMPARE(a.prompts.asked.last().text, pipeText);
+  QCOMPARE(a.Text(3), QString("1444"));
+  QCOMPARE(f.windowTitle(), title);
+  QCOMPARE(Value(f.Check6[1]), 0);
+}
+
+// A save through a symbolic link writes the file it points to and leaves the link; a private
+// file stays private; a file with a second name is refused with a message.
+void SettingsTest::savesKeepLinksAndPermissions() {
+  AppFixture a;
+  const QString target = a.folder.filePath("real.def"), link = a.folder.filePath("link.def");
+  a.Type(3, "1430");
+  Save(a, target);
+  QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QVERIFY(QFile::link("real.def", link));
+  a.Type(3, "1431");
+  Save(a, link);
+  QCOMPARE(a.prompts.Count("message"), 0);
+  QVERIFY(QFileInfo(link).isSymLink());
+  QCOMPARE(DecodeImage(Bytes(target).toStdString())[4], std::string("1431"));
+  // Left read-only, and no wider than the owner had it.
+  QCOMPARE(QFile::permissions(target) & kModeBits, QFileDevice::ReadOwner);
+
+  const QString other = a.folder.filePath("other name.def");
+  QVERIFY(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()) == 0);
+  const QByteArray before = Bytes(target);
+  a.Type(3, "1432");
+  Save(a, target);
+  QCOMPARE(a.prompts.asked.last().title, U("エラーです！"));
+  QVERIFY(a.prompts.asked.last().text.startsWith(U("このファイルには別の名前（ハードリンク）があります。")));
+  QVERIFY(a.prompts.asked.last().text.endsWith(U("ERR No.=  84")));
+  QCOMPARE(Bytes(other), before);
+  QCOMPARE(Bytes(target), before);
+  QVERIFY(ReadOnly(target));
 }
 
 void SettingsTest::drops() {

@@ -325,11 +325,13 @@ int SettingsFiles::ReadImage(const std::string& path, kavrel::DataRecords& image
 
 int SettingsFiles::WriteImage(const std::string& path) {
   const bool existed = store_.Exists(path);
+  // A failed write leaves the file as it was: read-only again only when it was before.
+  const bool wasReadOnly = existed && store_.IsReadOnly(path);
   if (existed)
     if (FileFailure failure = store_.SetReadOnly(path, false); failure != FileFailure::None)
       return FileErrorCode(failure);
   if (FileFailure failure = store_.WriteAll(path, EncodeImage(DataRecords)); failure != FileFailure::None) {
-    if (existed) store_.SetReadOnly(path, true);
+    if (wasReadOnly) store_.SetReadOnly(path, true);
     return FileErrorCode(failure);
   }
   return FileErrorCode(store_.SetReadOnly(path, true));
@@ -462,31 +464,42 @@ bool SettingsFiles::DefSave() {
   return code ? failed(code) : true;
 }
 
+QString SettingsFiles::DefaultsReadPath() {
+  // The exit save goes to the user's folder when the program folder refuses it: that copy is
+  // the one the last exit wrote when it is the newer, and whenever the program folder still
+  // cannot take a save.
+  const std::string program = Std(DefaultsPath()), user = Std(UserDefaultsPath());
+  if (!store_.Exists(user)) return DefaultsPath();
+  if (!store_.Exists(program) || !store_.CanReplace(program) ||
+      store_.ModifiedTime(user) > store_.ModifiedTime(program))
+    return UserDefaultsPath();
+  return DefaultsPath();
+}
+
 void SettingsFiles::DefLoad() {
   MainState& st = session_.State;
   st.SettingsFileName = Std(DefaultsPath());
-  for (const QString& path : {DefaultsPath(), UserDefaultsPath()}) {
-    const std::string p = Std(path);
-    if (!store_.Exists(p)) continue;
+  const std::string p = Std(DefaultsReadPath());
+  if (store_.Exists(p)) {
     st.SettingsFileName = p;
     kavrel::DataRecords image;
     bool empty = false;
     if (int code = ReadImage(p, image, empty)) {
       // Unreadable: reported, and the window still starts from the built-in values.
       Report(code, kTitleDefLoad);
-      break;
+    } else if (!empty && DataLoad(image)) {
+      return;
     }
-    if (empty) break;
     // A file the reader refuses is followed, after its message, by the built-in values.
-    if (DataLoad(image)) return;
-    break;
   }
   FileDef_Click();
 }
 
 void SettingsFiles::ComLineLoad() {
   MainState& st = session_.State;
-  const std::string path = CommandLinePath(Std(session_.CommandLine().join(' ')));
+  std::string commandText;
+  for (const std::string& argument : session_.CommandLine()) commandText += (commandText.empty() ? "" : " ") + argument;
+  const std::string path = CommandLinePath(commandText);
   if (path.empty()) {
     DefLoad();
   } else {

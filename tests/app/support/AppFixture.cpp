@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -19,7 +20,7 @@ AppFixture::AppFixture(Language lang, QStringList commandLine, QScreen* screen) 
   Form1Options o;
   o.prompts = &prompts;
   o.programFolder = folder.path();
-  o.commandLine = commandLine;
+  for (const QString& argument : commandLine) o.commandLine.push_back(QFile::encodeName(argument).toStdString());
   o.screen = screen;
   form = Main(o);
 }
