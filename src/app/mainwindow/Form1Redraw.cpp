@@ -23,7 +23,7 @@
 namespace kavrel {
 
 void Form1::GetData() {
-  State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
+  State.P.ProbeType = ProbeTypeOf(Value(Switch(SwitchId::LensProbe)), Value(Switch(SwitchId::CurvedTransducer)));
   std::array<double, kParamCount> numbers{};
   for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
   ReadBoxes(numbers, State.P);
@@ -32,16 +32,9 @@ void Form1::GetData() {
   State.P.ImpedanceCouplant = LN(f6->Text1[1]) * State.P.VelocityCouplant;
   State.P.ImpedanceLong = LN(f6->Text1[2]) * State.P.VelocityMaterial;
   State.P.ImpedanceTrans = LN(f6->Text1[2]) * State.P.VelocityTrans;
-  for (int k = 0; k < 3; ++k) State.P.XtalType[k] = Value(Check1[k]);
-  State.P.ShowTrans = Value(Check2);
-  State.P.ShowLong = Value(Check8);
-  State.P.IsPipe = Value(Check3);
-  State.P.ShowInOut = Value(Check4);
-  State.P.IsConcave = Value(Check5);
-  State.P.RevRayMode = Value(Check10);
-  State.P.ModeConv = Value(Check13);
-  State.P.EchoInDelay = Value(Check14);
-  State.P.SlopeCompOn = MenuItem("MainOptionS")->isChecked() ? -1 : 0;
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.param) row.param.Of(State.P) = Value(Switch(row.id));
+  State.P.SlopeCompOn = MenuItem(MenuId::MainOptionS)->isChecked() ? -1 : 0;
   State.P.ExtRate = State.ExtRateSet;
   State.P.ToolPos = State.ToolPosSet;
   State.P.ToolDia = State.ToolDiaSet;
@@ -60,9 +53,6 @@ void Form1::GetData() {
     State.ToolDiaSet = 0.1;
     State.P.ToolDia = 0.1;
   }
-  State.P.ShowToolPath = Value(Check15);
-  State.P.TiltLink = Value(Check12);
-  State.P.ExtendRays = Value(Check16);
 }
 
 bool Form1::DataCheck() {
@@ -114,7 +104,7 @@ bool Form1::DataCheck() {
   }();
   for (int k : {2, 3, 4, 8})
     if (LN(Text1[k]) < 100) SetText(k, "100");
-  bool wrongOrder = Value(Check5) == 1 ? LN(Text1[10]) < LN(Text1[7]) : LN(Text1[10]) > LN(Text1[7]);
+  bool wrongOrder = On(SwitchId::Concave) ? LN(Text1[10]) < LN(Text1[7]) : LN(Text1[10]) > LN(Text1[7]);
   SetBackColor(Text1[7], wrongOrder ? kOrderBad : window);
   SetBackColor(Text1[10], wrongOrder ? kOrderBad : window);
   return ok;
@@ -155,11 +145,11 @@ SettingInput Form1::TracerInput(double brightness) const {
   in.set = State.Colors;
   in.brightness = brightness;
   in.CommentText = State.CommentText;
-  in.live.ReverseMode = Value(Check10);
-  in.live.Longitudinal = Value(Check8);
-  in.live.Transverse = Value(Check2);
+  in.live.ReverseMode = Value(Switch(SwitchId::ReverseMode));
+  in.live.Longitudinal = Value(Switch(SwitchId::Longitudinal));
+  in.live.Transverse = Value(Switch(SwitchId::Transverse));
   in.live.Loading = State.LoadingFlag == -1;
-  in.ReferenceLines = Value(Check17);
+  in.ReferenceLines = Value(Switch(SwitchId::ReferenceLines));
   return in;
 }
 
@@ -208,11 +198,13 @@ void Form1::Command1_Click() {
     m.p = State.P;
     (this->*getOld)(m.p);
     m.drawn = CanTrace(m.p);
-    m.in = TracerInput(Value(Check9) != 0 ? 1.0 : slot.MemBrightness);  // greyed counts as checked
+    m.in = TracerInput(
+        Value(Switch(SwitchId::MemoriesFullBright)) != 0 ? 1.0 : slot.MemBrightness);  // greyed counts as checked
     if (m.drawn && TracerHook) TracerHook(m.p, m.in.brightness, MakeTracerColors(State.Colors, m.in.brightness));
     return m;
   };
-  memories.layers = {layer(Check6[0], State.MemoryA, &Form1::GetOldA), layer(Check7[0], State.MemoryB, &Form1::GetOldB)};
+  memories.layers = {layer(Switch(SwitchId::ShowMemoryA), State.MemoryA, &Form1::GetOldA),
+                     layer(Switch(SwitchId::ShowMemoryB), State.MemoryB, &Form1::GetOldB)};
   if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
   Readouts labels = ReadReadouts();
   // Clears the picture and draws the axes and the memories.
@@ -235,7 +227,7 @@ void Form1::Command1_Click() {
   State.PointsHoldCurrent = DrawTracers(State.P, 1.0, labels);
   ShowReadouts(labels);
   if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
-  if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);
+  if (On(SwitchId::Normals)) VerticalLineDrew(State.P, State.Colors, c, State.Points);
   Picture1->update();
 }
 
