@@ -146,6 +146,7 @@ PainterPrim MakePrim(PainterPrim::Shape shape, Color color, int width, LineStyle
 PaintList::PaintList() {
   chunks_.reserve(1024);
   rowChunks_.reserve(1024);
+  refs_.reserve(16);
   painterChunks_.reserve(1024);
 }
 
@@ -169,6 +170,19 @@ void PaintList::Push(const PaintItem& item) {
   }
   rowChunks_[size_ / kChunk][size_ % kChunk] = RowSpan{item.row0, item.row1};
   Item(size_++) = item;
+  if (item.row0 < rowMin_ || rowMin_ > rowMax_) rowMin_ = item.row0;
+  if (item.row1 > rowMax_) rowMax_ = item.row1;
+}
+
+void PaintList::AddRef(const PaintList* other) {
+  if (other->Empty()) return;
+  PaintItem it;
+  it.kind = PaintItem::Kind::Ref;
+  it.a = static_cast<std::int32_t>(refs_.size());
+  it.row0 = other->rowMin_;
+  it.row1 = other->rowMax_;
+  refs_.push_back(other);
+  Push(it);
 }
 
 void PaintList::AddKeep() {
@@ -182,6 +196,9 @@ void PaintList::AddKeep() {
 void PaintList::Reset(int width, int height) {
   size_ = 0;
   painterItems_.clear();
+  refs_.clear();
+  rowMin_ = 0;
+  rowMax_ = -1;
   width_ = std::max(1, width);
   height_ = std::max(1, height);
 }
@@ -334,6 +351,8 @@ void PaintList::Append(const PaintList& other) {
       std::copy_n(other.Rows(k), run, &rowChunks_[size_ / kChunk][size_ % kChunk]);
       size_ += run;
       k += run;
+      if (rowMin_ > rowMax_ || other.rowMin_ < rowMin_) rowMin_ = other.rowMin_;
+      rowMax_ = std::max(rowMax_, other.rowMax_);
       continue;
     }
     ++k;
