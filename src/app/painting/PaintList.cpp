@@ -147,6 +147,7 @@ PaintList::PaintList() {
   chunks_.reserve(1024);
   rowChunks_.reserve(1024);
   refs_.reserve(16);
+  rowCost_.assign(static_cast<std::size_t>(height_) + 1, 0);
   painterChunks_.reserve(1024);
 }
 
@@ -172,6 +173,22 @@ void PaintList::Push(const PaintItem& item) {
   Item(size_++) = item;
   if (item.row0 < rowMin_ || rowMin_ > rowMax_) rowMin_ = item.row0;
   if (item.row1 > rowMax_) rowMax_ = item.row1;
+  AddCost(item);
+}
+
+void PaintList::AddCost(const PaintItem& item) {
+  std::int64_t pixels = 0;
+  switch (item.kind) {
+    case PaintItem::Kind::Line: pixels = item.b - item.a; break;
+    case PaintItem::Kind::Point: pixels = 1; break;
+    case PaintItem::Kind::Painter: pixels = 64 + 4 * (item.row1 - item.row0 + 1); break;
+    case PaintItem::Kind::Keep:
+    case PaintItem::Kind::Ref: return;
+  }
+  const std::int64_t rows = item.row1 - item.row0 + 1;
+  const std::int64_t perRow = (pixels << 8) / rows + 1;
+  rowCost_[static_cast<std::size_t>(item.row0)] += perRow;
+  rowCost_[static_cast<std::size_t>(item.row1) + 1] -= perRow;
 }
 
 void PaintList::AddRef(const PaintList* other) {
@@ -199,6 +216,7 @@ void PaintList::Reset(int width, int height) {
   refs_.clear();
   rowMin_ = 0;
   rowMax_ = -1;
+  rowCost_.assign(static_cast<std::size_t>(std::max(1, height)) + 1, 0);
   width_ = std::max(1, width);
   height_ = std::max(1, height);
 }
@@ -353,6 +371,7 @@ void PaintList::Append(const PaintList& other) {
       k += run;
       if (rowMin_ > rowMax_ || other.rowMin_ < rowMin_) rowMin_ = other.rowMin_;
       rowMax_ = std::max(rowMax_, other.rowMax_);
+      for (std::size_t r = 0; r < run; ++r) AddCost(from[r]);
       continue;
     }
     ++k;

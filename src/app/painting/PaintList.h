@@ -86,6 +86,9 @@ class PaintList {
   void AddRef(const PaintList* other);
   const PaintList& Ref(std::size_t k) const { return *refs_[k]; }
   void AddKeep();
+  // What painting the items costs row by row, roughly (pixels written), as differences from
+  // row to row: the sum up to a row is that row's cost. Without the lists referred to.
+  const std::vector<std::int64_t>& RowCost() const { return rowCost_; }
 
  private:
   void Push(const PaintItem& item);
@@ -96,6 +99,8 @@ class PaintList {
   std::vector<std::unique_ptr<PainterPrim[]>> painterChunks_;
   std::vector<std::int32_t> painterItems_;
   std::vector<const PaintList*> refs_;
+  std::vector<std::int64_t> rowCost_;  // height + 1 differences
+  void AddCost(const PaintItem& item);
   // The rows the items touch, all together.
   std::int32_t rowMin_ = 0, rowMax_ = -1;
   int width_ = 1, height_ = 1;

@@ -243,10 +243,49 @@ void RasterCanvas::PaintKept() {
 }
 
 int RasterCanvas::Row0(int band) const {
+  if (!bandRows_.empty()) return bandRows_[static_cast<std::size_t>(band)];
   return static_cast<int>(static_cast<long long>(image_.height()) * band / bands_);
 }
 
+// Bands of about equal cost: where the rays crowd, the bands are narrow.
+void RasterCanvas::BalanceBands(std::size_t n) {
+  const int h = image_.height();
+  cost_.assign(static_cast<std::size_t>(h), 0);
+  auto add = [&](const PaintList& l) {
+    std::int64_t run = 0;
+    const std::vector<std::int64_t>& d = l.RowCost();
+    for (int r = 0; r < h && r < static_cast<int>(d.size()); ++r) cost_[static_cast<std::size_t>(r)] += run += d[static_cast<std::size_t>(r)];
+  };
+  add(list_);
+  for (std::size_t k = 0; k < n; ++k)
+    if (const PaintItem& it = list_.Item(k); it.kind == PaintItem::Kind::Ref) add(list_.Ref(static_cast<std::size_t>(it.a)));
+  // Filling or copying a row costs about as much as writing an eighth of its pixels.
+  const std::int64_t base = (static_cast<std::int64_t>(image_.width()) << 8) / 8 + 1;
+  std::int64_t total = 0;
+  for (std::int64_t& c : cost_) total += c += base;
+  bandRows_.assign(static_cast<std::size_t>(bands_) + 1, h);
+  bandRows_[0] = 0;
+  std::int64_t sum = 0;
+  int b = 1;
+  for (int r = 0; r < h && b < bands_; ++r) {
+    sum += cost_[static_cast<std::size_t>(r)];
+    // Band b starts after the row that takes the sum past its share; every band keeps a row.
+    while (b < bands_ && sum >= total / bands_ * b) {
+      bandRows_[static_cast<std::size_t>(b)] = std::max(r + 1, bandRows_[static_cast<std::size_t>(b) - 1] + 1);
+      ++b;
+    }
+  }
+  for (int k = 1; k <= bands_; ++k) {
+    int& row = bandRows_[static_cast<std::size_t>(k)];
+    row = std::min(std::max(row, bandRows_[static_cast<std::size_t>(k) - 1] + 1), h - (bands_ - k));
+  }
+}
+
 int RasterCanvas::BandOf(int row) const {
+  if (!bandRows_.empty()) {
+    auto it = std::upper_bound(bandRows_.begin() + 1, bandRows_.end() - 1, row);
+    return static_cast<int>(it - (bandRows_.begin() + 1));
+  }
   const int h = image_.height();
   int b = std::clamp(static_cast<int>(static_cast<long long>(row) * bands_ / h), 0, bands_ - 1);
   while (b + 1 < bands_ && Row0(b + 1) <= row) ++b;
@@ -271,8 +310,8 @@ void RasterCanvas::OrderAcrossBands(std::size_t upTo) {
 }
 
 void RasterCanvas::OrderItem(PaintItem& it, const PainterPrim& prim) {
-  const bool clippable =
-      prim.width == 1 && (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
+  const bool clippable = (prim.width == 1 || !RedrawPath::Plain) &&
+                         (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
   it.b = -1;
   if (clippable || BandOf(it.row0) == BandOf(it.row1)) return;
   if (slotCount_ == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<SyncSlot[]>(kSlotChunk));
@@ -343,6 +382,8 @@ void RasterCanvas::Flush() {
 void RasterCanvas::PaintUpTo(std::size_t n) {
   unsigned char* bits = image_.bits();
   bands_ = std::min(Crew().Size(), image_.height());
+  bandRows_.clear();
+  if (!RedrawPath::Plain) BalanceBands(n);
   ordered_ = slotCount_ = 0;
   OrderAcrossBands(n);
   OrderReferred(n);
@@ -351,6 +392,7 @@ void RasterCanvas::PaintUpTo(std::size_t n) {
     StartBand(b, bits);
     PaintItems(b, bits, 0, n);
   });
+  bandRows_.clear();
   ordered_ = slotCount_ = 0;
   fill_ = fromKept_ = false;
 }

@@ -117,6 +117,7 @@ class RasterCanvas : public ListCanvas {
   void PaintFrame(int band, unsigned char* bits);
   int BandOf(int row) const;
   int Row0(int band) const;
+  void BalanceBands(std::size_t n);
   SyncSlot& Slot(std::int32_t s);
 
   QImage image_;
@@ -134,6 +135,8 @@ class RasterCanvas : public ListCanvas {
   std::size_t slotCount_ = 0;
   std::size_t ordered_ = 0;  // painter primitives given their order across bands
   int bands_ = 1;
+  std::vector<int> bandRows_;        // the bands' first rows and the end, while balanced
+  std::vector<std::int64_t> cost_;   // per row, while balancing
   bool held_ = false;
   // The painting in progress.
   bool painting_ = false;
