@@ -104,8 +104,10 @@ void CaptionsTest::settingsFilterEntriesMatchWhatTheyName() {
   for (Language lang : {Language::Japanese, Language::EnglishUS}) {
     QStringList entries = DialogFilter(LoadResString(1316, lang)).split(";;");
     QCOMPARE(entries.size(), 5);
-    QCOMPARE(entries[3], QString("TXT(*.txt) (*.txt)"));
-    QCOMPARE(entries[4], QString("CSV(*.csv) (*.csv)"));
+    // Each named once: the dialog reads its patterns from the name.
+    QCOMPARE(entries[0], QString("Data(*.def)"));
+    QCOMPARE(entries[3], QString("TXT(*.txt)"));
+    QCOMPARE(entries[4], QString("CSV(*.csv)"));
     for (const QString& e : entries) QVERIFY2(!e.contains('"') && !e.contains('\''), qPrintable(e));
   }
 }

@@ -144,7 +144,8 @@ void ExportTest::newFileAsksInOrderAndWritesTheCurrentSetting() {
   QCOMPARE(r.p().asked[1].text, U("注意：ファイルセイブ"));
   QCOMPARE(r.p().asked[3].text, U("加工を正回転にする為、X軸を負数にしますか？"));
   const FileDialogRequest& dialog = r.p().fileRequests.front();
-  QCOMPARE(dialog.filter, QString("CSV(*.csv) (*.csv);;Data(*.dat) (*.dat)"));
+  QCOMPARE(dialog.filter, QString("CSV(*.csv);;Data(*.dat)"));
+  QCOMPARE(dialog.suffixes, QStringList({"csv", "dat"}));
   QCOMPARE(dialog.filterIndex, 0);
   QVERIFY(dialog.fileName.isEmpty());
   QVERIFY(dialog.confirmOverwrite);

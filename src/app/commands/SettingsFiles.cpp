@@ -348,18 +348,16 @@ void SettingsFiles::SetTitle(const QString& suffix) {
 // ---- the File menu --------------------------------------------------------------------------
 
 void SettingsFiles::FileOpen_Click() {
-  FileDialogRequest r;
-  r.title = Res(1311);
-  r.filter = DialogFilter(kOpenFilter);
-  r.filterIndex = 0;
-  r.defaultExt = "def";
-  r.fileName = dialogFileName_;
+  MainState& st = session_.State;
+  std::string& last = st.LastFile[static_cast<size_t>(FileKind::Settings)];
+  FileDialogRequest r = DialogRequest(Res(1311), kOpenFilter, last, store_);
+  r.fileName = QFileInfo(dialogFileName_).fileName();
   std::optional<FileChoice> choice = session_.prompts().OpenFile(&view_.Window(), r);
   if (!choice) return;
-  dialogFileName_ = choice->path;
-  MainState& st = session_.State;
-  const std::string path = Std(choice->path);
-  if (choice->path.isEmpty() || choice->filterIndex > 1) {
+  dialogFileName_ = ChosenPath(*choice, kOpenFilter);
+  if (!dialogFileName_.isEmpty()) last = Std(dialogFileName_);
+  const std::string path = Std(dialogFileName_);
+  if (path.empty() || choice->filterIndex > 1) {
     st.SettingsFileName = path;
     return;
   }
@@ -399,17 +397,17 @@ void SettingsFiles::FileOpen_Click() {
 
 void SettingsFiles::FileSave_Click() {
   MainState& st = session_.State;
-  FileDialogRequest r;
-  r.title = Res(1315);
-  r.filter = DialogFilter(LoadResString(1316));
-  r.filterIndex = 0;
-  r.defaultExt = "def";
-  r.fileName = Q(st.SettingsFileName);
+  std::string& last = st.LastFile[static_cast<size_t>(FileKind::Settings)];
+  const std::string& filter = LoadResString(1316);
+  FileDialogRequest r = DialogRequest(Res(1315), filter, last, store_);
+  // The current file's name, with its own extension, in the folder of the settings last used.
+  r.fileName = QFileInfo(Q(st.SettingsFileName)).fileName();
   r.confirmOverwrite = true;
   std::optional<FileChoice> choice = session_.prompts().SaveFile(&view_.Window(), r);
   if (!choice) return;
-  dialogFileName_ = choice->path;
-  st.SettingsFileName = Std(choice->path);
+  dialogFileName_ = ChosenPath(*choice, filter);
+  if (!dialogFileName_.isEmpty()) last = Std(dialogFileName_);
+  st.SettingsFileName = Std(dialogFileName_);
   const int entry = choice->filterIndex + 1;
   if (entry == 4 || entry == 5) {
     // Text and comma-separated forms are not written: say so and leave every file alone.
@@ -424,7 +422,7 @@ void SettingsFiles::FileSave_Click() {
     }
     SetTitle(Res(1317) + Q(ShortenFname(st.SettingsFileName)));
   }
-  if (choice->path.isEmpty()) return;
+  if (dialogFileName_.isEmpty()) return;
   if (int code = WriteImage(st.SettingsFileName)) Report(code, kTitleSave);
 }
 
@@ -504,6 +502,7 @@ void SettingsFiles::ComLineLoad() {
     DefLoad();
   } else {
     st.SettingsFileName = path;
+    st.LastFile[static_cast<size_t>(FileKind::Settings)] = path;
     kavrel::DataRecords image;
     bool empty = true;
     if (store_.Exists(path))
@@ -578,6 +577,7 @@ void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
   if (onPicture) taken.title = Q(ShortenFname(path));
   if (!DataLoad(image, taken)) return;
   session_.State.SettingsFileName = path;
+  session_.State.LastFile[static_cast<size_t>(FileKind::Settings)] = path;
   session_.Redraw();
 }
 

@@ -11,30 +11,17 @@
 #include "core/model/Numbers.h"
 #include "core/model/ParamTable.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/widgets/ValueBox.h"
 #include "core/resources/StringTable.h"
 
 namespace kavrel {
 
 namespace {
 
-// Box i and its bar as the box rules see them: the window's own controls, whose writes run
-// their change handlers at once.
-class Controls final : public BoxAndBar {
- public:
-  Controls(Form1& f, int i) : f_(f), i_(i) {}
-  std::string Text() const override { return Std(f_.Text1[i_]->text()); }
-  void WriteText(const std::string& text) override { f_.SetText(i_, Q(text)); }
-  BarState Bar() const override {
-    const ScrollBar* bar = f_.HScroll2[i_];
-    return {{bar->Min(), bar->Max()}, bar->Value()};
-  }
-  void SetBarValue(double value) override { f_.HScroll2[i_]->SetValue(value); }
-  void SetBarRange(BarRange range) override { f_.HScroll2[i_]->SetRange(range.min, range.max); }
-
- private:
-  Form1& f_;
-  int i_;
-};
+// Box i and its bar, written the window's way.
+BoxBarControls Controls(Form1& f, int i) {
+  return BoxBarControls(f.Text1[i], f.HScroll2[i], [&f, i](const QString& t) { f.SetText(i, t); });
+}
 
 }  // namespace
 
@@ -45,7 +32,7 @@ void Form1::Text1_Change(int Index) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
     Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
   }
-  Controls pair(*this, Index);
+  BoxBarControls pair = Controls(*this, Index);
   TakeText(kParamRows[Index], pair);
   if (Value(Check12) == 1) {
     // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
@@ -81,7 +68,7 @@ void Form1::Text1_EditingFinished(int Index) {
 }
 
 void Form1::HScroll2_Change(int Index) {
-  Controls pair(*this, Index);
+  BoxBarControls pair = Controls(*this, Index);
   TakeBarValue(kParamRows[Index], pair);
   Command1_Click();
   // A held handle keeps the range it was taken in; the range follows once it is let go.
@@ -99,7 +86,7 @@ void Form1::ScrollAutoRange(int Index) {
 }
 
 void Form1::FitBarToBox(int Index) {
-  Controls pair(*this, Index);
+  BoxBarControls pair = Controls(*this, Index);
   FitRangeToText(kParamRows[Index], pair);
 }
 
@@ -107,7 +94,7 @@ void Form1::SetHScroll2() {
   for (int i = 0; i <= 16; ++i) {
     Text1[i]->update();
     if (!IsNumber(Text1[i])) SetText(i, "1");
-    Controls pair(*this, i);
+    BoxBarControls pair = Controls(*this, i);
     PullIntoRange(kParamRows[i], pair);
   }
   Command1_Click();

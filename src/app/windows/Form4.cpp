@@ -250,16 +250,20 @@ void Form4::Text1_Change(int Index) {
   if (!m || m->Loading()) return;
   QLineEdit* box = Text1[Index];
   if (!IsNumber(box)) return;
-  ScrollBar* bar = HScroll1[Index];
   // Keep the box inside the bar's range; each write runs this handler again for the new text.
-  bar->TakeTenthsOf(box, [&](const QString& t) { SetText(Index, t); });
+  BoxBarControls pair = Controls(Index);
+  PullIntoRange(10, pair);
   if (checkdata() == "OK") Redraw();
 }
 
 void Form4::HScroll1_Change(int Index) {
-  ScrollBar* bar = HScroll1[Index];
-  if (LN(Text1[Index]) * 10 != bar->Value()) SetText(Index, Num(bar->Value() / 10.0));
-  bar->LargeChangeSteps(bar->Value());
+  BoxBarControls pair = Controls(Index);
+  WriteBack(10, pair);
+  HScroll1[Index]->LargeChangeSteps(HScroll1[Index]->Value());
+}
+
+BoxBarControls Form4::Controls(int index) {
+  return BoxBarControls(Text1[index], HScroll1[index], [this, index](const QString& t) { SetText(index, t); });
 }
 
 }  // namespace kavrel
