@@ -1,6 +1,11 @@
 // The start-up captions, tooltips and list rows in each language.
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +15,7 @@
 #include "app/windows/Form4.h"
 #include "app/commands/DialogFilters.h"
 #include "app/windows/Form2.h"
+#include "app/seams/QtTranslations.h"
 
 using namespace kavrel;
 
@@ -22,6 +28,8 @@ class CaptionsTest : public QObject {
   void fixedTextsStayInEveryLanguage();
   void heightAndRadiusTooltips();
   void settingsFilterEntriesMatchWhatTheyName();
+  void qtOwnTextsInTheLanguage_data();
+  void qtOwnTextsInTheLanguage();
   void modeCaptionsFromTheStart_data();
   void modeCaptionsFromTheStart();
 };
@@ -149,6 +157,35 @@ void CaptionsTest::modeCaptionsFromTheStart() {
   QCOMPARE(BoxCaption(f, 14)->text(), box16);
   QCOMPARE(Box(f, 11)->isEnabled(), eccentricity);
   QCOMPARE(BoxCaption(f, 11)->isEnabled(), eccentricity);
+}
+
+// Qt's own buttons and dialogs speak the program's language: its translations are installed
+// with the program (scripts/setup.sh).
+void CaptionsTest::qtOwnTextsInTheLanguage_data() {
+  QTest::addColumn<int>("lang");
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<QString>("cancel");
+  QTest::addColumn<QString>("lookIn");
+  QTest::newRow("ja") << int(Language::Japanese) << true << U("キャンセル") << U("アドレス:");
+  QTest::newRow("de") << int(Language::German) << true << U("Abbrechen") << U("Suchen in:");
+  QTest::newRow("en-US") << int(Language::EnglishUS) << false << U("Cancel") << U("Look in:");
+  QTest::newRow("en-GB") << int(Language::EnglishUK) << false << U("Cancel") << U("Look in:");
+}
+
+void CaptionsTest::qtOwnTextsInTheLanguage() {
+  QFETCH(int, lang);
+  QFETCH(bool, installed);
+  QCOMPARE(InstallQtTranslations(*qApp, static_cast<Language>(lang)), installed);
+  {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QTEST(box.button(QMessageBox::Cancel)->text().remove('&'), "cancel");
+    QFileDialog dialog;
+    QLabel* lookIn = dialog.findChild<QLabel*>("lookInLabel");
+    QVERIFY(lookIn);
+    QTEST(lookIn->text().remove('&'), "lookIn");
+  }
+  for (QTranslator* t : qApp->findChildren<QTranslator*>()) delete t;  // the next language starts clean
 }
 
 QTEST_MAIN(CaptionsTest)

@@ -66,12 +66,17 @@ void Form4Test::firstStartIsPointWithClosedRows() {
   QVERIFY(!w.Option1[4]->isEnabled());
   QCOMPARE(w.windowTitle(), U("Ray Mode 波面設R-定"));  // the Japanese table's title
 
-  // The outer size is held whatever the window is dragged to.
+  // The outer size is held whatever the window is dragged to: 3630 x 3330 twips, or wider
+  // where the kinds' captions need it at the window's font, the same as the main window's.
   w.Show();
   w.resize(600, 80);
   const Twips t{double(w.logicalDpiY())};
-  QCOMPARE(w.frameGeometry().width(), t.ToPx(3630));
-  QCOMPARE(w.frameGeometry().height(), t.ToPx(3330));
+  const QSize outer = w.frameGeometry().size();
+  QVERIFY(outer.width() >= t.ToPx(3630) && outer.width() <= t.ToPx(3630) + 20);
+  QCOMPARE(outer.height(), t.ToPx(3330));
+  QCOMPARE(w.font().pointSizeF(), f.font().pointSizeF());
+  for (QWidget* c : w.findChildren<QWidget*>()) QVERIFY(w.rect().contains(QRect(c->mapTo(&w, QPoint()), c->size())));
+  QVERIFY(w.Option1[3]->width() >= w.Option1[3]->sizeHint().width());
 }
 
 void Form4Test::boxClampsAndMovesItsBar_data() {

@@ -42,6 +42,8 @@ class LayoutTest : public QObject {
   void tabFollowsTheLayout();
   void everyWindowOnTheScreen_data();
   void everyWindowOnTheScreen();
+  void readoutsAndSmallerWindowsShowTheirTexts_data();
+  void readoutsAndSmallerWindowsShowTheirTexts();
   void centreButtonClearOfTheTable();
   void coloursLeaveEveryFont();
   void maximiseAndRestore_data();
@@ -333,6 +335,48 @@ void LayoutTest::everyWindowOnTheScreen() {
   QVERIFY2(off.isEmpty(), qPrintable(off.join("\n")));
   // The stored-data window shortened to the screen keeps all its text box in sight.
   QVERIFY(f.form2()->rect().contains(f.form2()->Text1->geometry()));
+}
+
+// At the least size: the reverse-ray lengths (some 890 pixels of text on a picture of 626)
+// wrap within the picture, the maker's name stands clear of the comment line; the stored-data
+// window's copy button and the multi-echo window's row hold their captions, which start clear
+// of the window's edge, and nothing in that row overlaps.
+void LayoutTest::readoutsAndSmallerWindowsShowTheirTexts_data() {
+  QTest::addColumn<int>("lang");
+  for (const auto& l : kLanguages) QTest::addRow("%s", l.name) << int(l.lang);
+}
+
+void LayoutTest::readoutsAndSmallerWindowsShowTheirTexts() {
+  QFETCH(int, lang);
+  AppFixture a(static_cast<Language>(lang));
+  Form1& f = a.f();
+  f.Check1[1]->click();
+  f.Check10->click();
+  f.resize(f.twips().ToPx(10335), f.twips().ToPx(11940));
+  QCoreApplication::processEvents();
+  QLabel* lengths = f.Label9;
+  QVERIFY2(lengths->fontMetrics().horizontalAdvance(lengths->text()) > f.Picture1->width(), qPrintable(lengths->text()));
+  QVERIFY(QRect(QPoint(), f.Picture1->size()).contains(lengths->geometry()));
+  QVERIFY(lengths->height() >= lengths->heightForWidth(lengths->width()));
+  QVERIFY(lengths->geometry().bottom() < f.Label6->y());
+  QVERIFY(!f.Label10->geometry().intersects(f.Label11->geometry()));
+  QVERIFY(f.Label10->width() >= f.Label10->sizeHint().width());
+
+  f.Check11->click();
+  QPushButton* copy = f.form2()->Command1;
+  QVERIFY(copy->width() >= copy->sizeHint().width());
+  QVERIFY(f.form2()->rect().contains(copy->geometry()));
+
+  f.MenuItem("OptionMultiEcho")->trigger();
+  Form6* echo = f.form6();
+  QList<QWidget*> row{echo->Label1[0], echo->Text1[0], echo->Label1[1], echo->Text1[1], echo->Label1[2],
+                      echo->Text1[2], echo->Label2, echo->Text2, echo->Command1};
+  QVERIFY(echo->Label1[0]->x() > 0);
+  for (int k = 0; k < row.size(); ++k) {
+    QVERIFY(echo->rect().contains(row[k]->geometry()));
+    if (!qobject_cast<QLineEdit*>(row[k])) QVERIFY2(row[k]->width() >= row[k]->sizeHint().width(), qPrintable(Name(row[k])));
+    if (k > 0) QVERIFY2(row[k]->x() > row[k - 1]->geometry().right(), qPrintable(Name(row[k])));
+  }
 }
 
 void LayoutTest::centreButtonClearOfTheTable() {

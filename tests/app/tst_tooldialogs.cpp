@@ -114,6 +114,14 @@ void ToolDialogsTest::diameterAnswers() {
 
 void ToolDialogsTest::acceptingTheDefaultSetsTheSameDiameter() {
   Rig r;
+  // At the start the forward tracer holds the diameter at its floor of 0.1, below what the
+  // box takes: it offers the least it takes, and takes it as offered.
+  QCOMPARE(r.f().State.P.ToolDia, 0.1);
+  r.Run("MainOptionToolDia", {std::nullopt});
+  QCOMPARE(r.Inputs().front().preset, QString(" 0.2"));
+  r.Run("MainOptionToolDia", {r.Inputs().front().preset});
+  QCOMPARE(r.Inputs().size(), 1);
+  QCOMPARE(r.f().State.ToolDiaSet, 0.2);
   r.Run("MainOptionToolDia", {QString("2.5")});
   QCOMPARE(r.f().State.ToolDiaSet, 2.5);
   // The cancelled box changes nothing; the next one offers the diameter with its blank.
