@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/design/PicRevDraw.h"
+#include "core/files/DialogFolder.h"
 #include "core/model/ParameterSet.h"
 #include "core/trace/Colors.h"
 #include "core/trace/PointArrays.h"
@@ -45,6 +46,9 @@ struct MainState {
   std::int16_t RevRayLayout = 0;
   // The path of the current settings file: shown in the title, offered by the save dialog.
   std::string SettingsFileName;
+  // The file of each kind last chosen in a dialog, opened or dropped: the next dialog for that
+  // kind opens in its folder.
+  LastFiles LastFile;
   // Mouse measurement on the picture: the origin, the drag and their flags.
   Measurement Measure;
 };

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "AppFixture.h"
 #include "app/windows/Form4.h"
 #include "core/files/SettingsCommands.h"
@@ -36,13 +39,13 @@ void MakeSetting(AppFixture& a, bool reverse) {
   a.Type(4, "6300");
   a.Type(12, "6.5");
   a.Type(13, "15");
-  SetValue(f.Check13, 1);
-  SetValue(f.Check16, 1);
-  f.List4->setCurrentRow(2);
-  f.List2->setCurrentRow(5);
-  f.HScroll1[0]->SetValue(-120);
-  f.VScroll1->SetValue(340);
-  f.VScroll2->SetValue(300);
+  SetValue(Check(f, "Check13"), 1);
+  SetValue(Check(f, "Check16"), 1);
+  List(f, "List4")->setCurrentRow(2);
+  List(f, "List2")->setCurrentRow(5);
+  Bar(f, "HScroll1(0)")->SetValue(-120);
+  Bar(f, "VScroll1")->SetValue(340);
+  Bar(f, "VScroll2")->SetValue(300);
   f.State.Colors.ColorB = RGB(0, 0, 40);
   f.State.Colors.ColorCom12 = RGB(1, 2, 3);
   f.State.Colors.ColorRevRay = RGB(9, 8, 7);
@@ -54,14 +57,14 @@ void MakeSetting(AppFixture& a, bool reverse) {
   f.State.MemoryB.ToolPos = "O";
   f.State.Comment = "注記";
   if (reverse) {
-    SetValue(f.Check10, 1);
+    SetValue(Check(f, "Check10"), 1);
     Form4* f4 = f.form4();
     f4->SelectOption(1);
     f4->Text1[0]->setText("-3");
     f4->Text1[1]->setText("4.5");
     a.Type(1, "12");
   } else {
-    SetValue(f.Check1[2], 1);
+    SetValue(Check(f, "Check1", 2), 1);
     a.Type(16, "4");
   }
   f.Command1_Click();
@@ -70,6 +73,9 @@ void MakeSetting(AppFixture& a, bool reverse) {
 void Expect(bool ok, const char* what) { QVERIFY2(ok, what); }
 
 QString Shortened(const QString& path) { return Q(ShortenFname(Std(path))); }
+
+// The owner's, group's and others' permissions, without what they give the user running the tests.
+constexpr QFileDevice::Permissions kModeBits(0x7077);
 
 bool ReadOnly(const QString& path) {
   return !(QFile::permissions(path) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
@@ -90,12 +96,12 @@ void WriteImage(const QString& path, const DataRecords& r) {
 
 void Save(AppFixture& a, const QString& path, int entry = 1) {
   a.prompts.files.push_back(FileChoice{path, entry - 1});
-  a.f().MenuItem("FileSave")->trigger();
+  Item(a.f(), "FileSave")->trigger();
 }
 
 void Open(AppFixture& a, const QString& path, int entry = 1) {
   a.prompts.files.push_back(FileChoice{path, entry - 1});
-  a.f().MenuItem("FileOpen")->trigger();
+  Item(a.f(), "FileOpen")->trigger();
 }
 
 // The disk, with writes refused in one folder or failing half way for one file.
@@ -105,9 +111,15 @@ class FaultyStore : public DiskFileStore {
   std::string failingFile;
   FileFailure failure = FileFailure::DiskFull;
   FileFailure WriteAll(const std::string& path, std::string_view bytes) override {
-    if (!refusedFolder.empty() && QFileInfo(Q(path)).absolutePath() == Q(refusedFolder)) return FileFailure::NoPermission;
+    if (Refused(path)) return FileFailure::NoPermission;
     if (path == failingFile) return failure;
     return DiskFileStore::WriteAll(path, bytes);
+  }
+  bool CanReplace(const std::string& path) override { return !Refused(path) && DiskFileStore::CanReplace(path); }
+
+ private:
+  bool Refused(const std::string& path) const {
+    return !refusedFolder.empty() && QFileInfo(Q(path)).absolutePath() == Q(refusedFolder);
   }
 };
 
@@ -150,6 +162,13 @@ class SettingsTest : public QObject {
   void firstPassFailureChangesNothing();
   void builtInDefaults();
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  // A start reads the user's copy of the defaults when the program folder has none: no test
+  // leaves one behind for the next, also when it fails.
+  void cleanup() {
+    const QString user = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("KvrDef.ini");
+    QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    QFile::remove(user);
+  }
   void saveOpenAndReopen_data();
   void saveOpenAndReopen();
   void headerVariantsAndForeignFiles();
@@ -167,6 +186,8 @@ class SettingsTest : public QObject {
   void commandLine();
   void refusedStartFileGivesTheBuiltInValues();
   void unreadableFilesChangeNothing();
+  void specialFilesAreRefusedAtEveryEntry();
+  void savesKeepLinksAndPermissions();
   void drops();
 };
 
@@ -180,12 +201,12 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QFETCH(bool, reverse);
   AppFixture a;
   MakeSetting(a, reverse);
-  SettingsFiles& from = a.f().settings();
+  SettingsFiles& from = Command<SettingsFiles>(a.f());
   QCOMPARE(from.DataSave(), 0);
   const SettingsSnapshot saved = from.Take();
 
   AppFixture b;
-  SettingsFiles& to = b.f().settings();
+  SettingsFiles& to = Command<SettingsFiles>(b.f());
   to.DataRecords = from.DataRecords;
   to.DataLoad();
   QCOMPARE(b.prompts.Count("message"), 0);
@@ -203,9 +224,9 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QCOMPARE(back.MemoryB.RefNo, 4.0);
   QCOMPARE(back.MemoryB.ToolPos, std::string("O"));
   Expect(std::memcmp(&back.Colors, &saved.Colors, sizeof(ColorSet)) == 0, "colours");
-  QCOMPARE(ForeColor(b.f().Label12), RGB(1, 2, 3));
+  QCOMPARE(ForeColor(Label(b.f(), "Label12")), RGB(1, 2, 3));
   QCOMPARE(back.LayModeSet, saved.LayModeSet);
-  QCOMPARE(b.f().Label1[0]->text(), reverse ? U("焦点位置") : U("振動子位置"));
+  QCOMPARE(BoxCaption(b.f(), 0)->text(), reverse ? U("焦点位置") : U("振動子位置"));
   QCOMPARE(b.f().form4()->isVisible(), reverse);
   QCOMPARE(b.f().State.Comment, std::string("注記"));  // the comment travels, and heads the pitch read-out
   QCOMPARE(b.f().State.CommentText, std::string("注記"));
@@ -215,11 +236,11 @@ void SettingsTest::savedArrayReproducesTheWindow() {
 void SettingsTest::missingRecordAndSecondPassMessages() {
   AppFixture a;
   MakeSetting(a, false);
-  SettingsFiles& s = a.f().settings();
+  SettingsFiles& s = Command<SettingsFiles>(a.f());
   QCOMPARE(s.DataSave(), 0);
   const QString box2 = a.Text(2);
   for (int r = 191; r < kRecordCount; ++r) s.DataRecords[r].clear();
-  a.f().MenuItem("MainSmallWin")->setChecked(false);
+  Item(a.f(), "MainSmallWin")->setChecked(false);
   a.f().form4()->SelectOption(2);
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Ok};
   s.DataLoad();
@@ -235,7 +256,7 @@ void SettingsTest::missingRecordAndSecondPassMessages() {
     QVERIFY(!f4->Option1[k]->isChecked());
     QCOMPARE(f4->Text1[k]->text(), QString("0"));
   }
-  QVERIFY(a.f().MenuItem("MainSmallWin")->isChecked());
+  QVERIFY(Item(a.f(), "MainSmallWin")->isChecked());
   QCOMPARE(a.f().State.Colors.ColorCom12, Color(0));
   QCOMPARE(a.Text(2), box2);
   QCOMPARE(a.f().State.LoadingFlag, std::int16_t(0));
@@ -244,7 +265,7 @@ void SettingsTest::missingRecordAndSecondPassMessages() {
 void SettingsTest::fileEndingBefore265() {
   AppFixture a;
   MakeSetting(a, false);
-  SettingsFiles& s = a.f().settings();
+  SettingsFiles& s = Command<SettingsFiles>(a.f());
   QCOMPARE(s.DataSave(), 0);
   for (int r = 265; r < kRecordCount; ++r) s.DataRecords[r].clear();
   s.DataLoad();
@@ -255,7 +276,7 @@ void SettingsTest::fileEndingBefore265() {
 
 void SettingsTest::firstPassFailureChangesNothing() {
   AppFixture a;
-  SettingsFiles& s = a.f().settings();
+  SettingsFiles& s = Command<SettingsFiles>(a.f());
   QCOMPARE(s.DataSave(), 0);
   s.DataRecords[2] = "77";
   s.DataRecords[152] = "0";
@@ -288,17 +309,17 @@ void SettingsTest::builtInDefaults() {
     QCOMPARE(double(a.Bar(i)), LN(U(texts[i])) * ParamFactor(i));
   }
   QCOMPARE(f.State.Colors.ColorB, RGB(240, 240, 240));
-  QCOMPARE(f.VScroll2->Value(), 220);
+  QCOMPARE(Bar(f, "VScroll2")->Value(), 220);
   // From reverse-ray mode: forward again, with the forward captions and enables.
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   a.Type(16, "2");
   const int redraws = f.RedrawCount;
   f.menuBar();
-  f.MenuItem("FileDef")->trigger();
+  Item(f, "FileDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
-  QCOMPARE(Value(f.Check10), 0);
-  QCOMPARE(f.Label1[0]->text(), U("振動子位置"));
-  QVERIFY(f.Check1[0]->isEnabled());
+  QCOMPARE(Value(Check(f, "Check10")), 0);
+  QCOMPARE(BoxCaption(f, 0)->text(), U("振動子位置"));
+  QVERIFY(Check(f, "Check1", 0)->isEnabled());
   QVERIFY(!f.form4()->isVisible());
   QCOMPARE(a.Text(16), QString("2"));
   QCOMPARE(a.Text(0), QString("10"));
@@ -319,7 +340,7 @@ void SettingsTest::saveOpenAndReopen() {
   QCOMPARE(a.prompts.fileRequests.last().title, U("ﾌｧｲﾙの保存"));
   QVERIFY(a.prompts.fileRequests.last().confirmOverwrite);
   QCOMPARE(a.prompts.fileRequests.last().filter.split(";;").size(), 5);
-  const SettingsSnapshot saved = a.f().settings().Take();
+  const SettingsSnapshot saved = Command<SettingsFiles>(a.f()).Take();
   // Saving onto the read-only file replaces it and leaves it read-only.
   Save(a, path);
   QVERIFY(ReadOnly(path));
@@ -334,7 +355,7 @@ void SettingsTest::saveOpenAndReopen() {
   AppFixture c(Language::Japanese, {path});
   QCOMPARE(c.f().windowTitle(), U("Commancline File= ") + Shortened(path));
   for (AppFixture* x : {&b, &c}) {
-    const SettingsSnapshot back = x->f().settings().Take();
+    const SettingsSnapshot back = Command<SettingsFiles>(x->f()).Take();
     QCOMPARE(back.Text1, saved.Text1);
     QCOMPARE(back.Switches, saved.Switches);
     QCOMPARE(back.ListRows, saved.ListRows);
@@ -347,8 +368,8 @@ void SettingsTest::saveOpenAndReopen() {
 
 void SettingsTest::headerVariantsAndForeignFiles() {
   AppFixture a;
-  QCOMPARE(a.f().settings().DataSave(), 0);
-  DataRecords r = a.f().settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(a.f()).DataSave(), 0);
+  DataRecords r = Command<SettingsFiles>(a.f()).DataRecords;
   r[4] = "1480";
   const struct { std::string header; const char* title; } cases[] = {
       {SettingsHeader(SettingsVersion::V130), "   v1.30ファイル = "},
@@ -393,14 +414,14 @@ void SettingsTest::rejectedOpensChangeNothing() {
   Form1& f = a.f();
   MakeSetting(a, true);
   a.Type(1, "30");
-  QCOMPARE(f.settings().DataSave(), 0);
-  DataRecords good = f.settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(f).DataSave(), 0);
+  DataRecords good = Command<SettingsFiles>(f).DataRecords;
   // An NC point file just written (with the settings file it saves first).
   const QString nc = a.folder.filePath("points.csv");
   a.prompts.inputs = {QString("probe A")};
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
   a.prompts.files = {FileChoice{a.folder.filePath("design.def"), 0}, FileChoice{nc, 0}};
-  f.MenuItem("FileSavePoints")->trigger();
+  Item(f, "FileSavePoints")->trigger();
   QVERIFY(QFile::exists(nc));
   a.Type(1, "31");  // not saved
   const auto file = [&](const char* name, auto change) {
@@ -426,20 +447,20 @@ void SettingsTest::rejectedOpensChangeNothing() {
       {rayBox, "データ形式ミスマッチ！ at #245\nERR No.=  13", "注意：ﾃﾞﾌﾛｰﾄﾞ"},
       {a.folder.filePath("old.def"), "エラーです！\nERR No.=  13", "注意:ファイルオープン"},
   };
-  const SettingsSnapshot before = f.settings().Take();
-  const DataRecords records = f.settings().DataRecords;
+  const SettingsSnapshot before = Command<SettingsFiles>(f).Take();
+  const DataRecords records = Command<SettingsFiles>(f).DataRecords;
   const QString title = f.windowTitle();
   const std::string name = f.State.SettingsFileName;
-  QCOMPARE(Value(f.Check6[1]), 0);
+  QCOMPARE(Value(Check(f, "Check6", 1)), 0);
   const auto unchanged = [&](const QString& what) {
-    const SettingsSnapshot now = f.settings().Take();
+    const SettingsSnapshot now = Command<SettingsFiles>(f).Take();
     QVERIFY2(now.Text1 == before.Text1 && now.Switches == before.Switches && now.ListRows == before.ListRows &&
                  now.RayText == before.RayText && now.Colors.ColorB == before.Colors.ColorB,
              qPrintable(what));
     QCOMPARE(a.Text(1), QString("31"));
     QCOMPARE(f.windowTitle(), title);
     QCOMPARE(f.State.SettingsFileName, name);
-    QVERIFY(f.settings().DataRecords == records);
+    QVERIFY(Command<SettingsFiles>(f).DataRecords == records);
     QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
   };
   for (const auto& c : cases) {
@@ -448,7 +469,7 @@ void SettingsTest::rejectedOpensChangeNothing() {
     QCOMPARE(a.prompts.asked.last().title, U(c.title));
     unchanged(c.path);
     if (c.path == refused || c.path == rayBox) {
-      DropFiles(f.Picture1, {c.path});
+      DropFiles(PictureOf(f), {c.path});
       QCOMPARE(a.prompts.asked.last().text, U(c.text));
       unchanged("dropped " + c.path);
     }
@@ -467,28 +488,28 @@ void SettingsTest::savedVelocitiesComeBackWhateverRowIsSelected() {
   // Rows whose selection only the last records keep: lens 15, couplant 13, test material 21.
   AppFixture a;
   Form1& f = a.f();
-  f.List2->setCurrentRow(21);
-  f.List1->setCurrentRow(15);
-  f.List3->setCurrentRow(13);
+  List(f, "List2")->setCurrentRow(21);
+  List(f, "List1")->setCurrentRow(15);
+  List(f, "List3")->setCurrentRow(13);
   a.Type(4, "3000");
   a.Type(8, "1500");
   a.Type(2, "2222");
   a.Type(3, "1480");
   const QString path = a.folder.filePath("materials.def");
   Save(a, path);
-  f.MenuItem("FileDef")->trigger();
+  Item(f, "FileDef")->trigger();
   QCOMPARE(a.Text(2), QString("2325"));
   Open(a, path);
   QFile::copy(path, a.folder.filePath("KvrDef.ini"));
   std::unique_ptr<Form1> next = Restart(a);
   for (Form1* w : {&f, next.get()}) {
-    QCOMPARE(w->Text1[2]->text(), QString("2222"));
-    QCOMPARE(w->Text1[3]->text(), QString("1480"));
-    QCOMPARE(w->Text1[4]->text(), QString("3000"));
-    QCOMPARE(w->Text1[8]->text(), QString("1500"));
-    QCOMPARE(w->List1->currentRow(), 15);
-    QCOMPARE(w->List2->currentRow(), 21);
-    QCOMPARE(w->List3->currentRow(), 13);
+    QCOMPARE(Box(*w, 2)->text(), QString("2222"));
+    QCOMPARE(Box(*w, 3)->text(), QString("1480"));
+    QCOMPARE(Box(*w, 4)->text(), QString("3000"));
+    QCOMPARE(Box(*w, 8)->text(), QString("1500"));
+    QCOMPARE(List(*w, "List1")->currentRow(), 15);
+    QCOMPARE(List(*w, "List2")->currentRow(), 21);
+    QCOMPARE(List(*w, "List3")->currentRow(), 13);
   }
   QCOMPARE(a.prompts.Count("message"), 0);
   Quit(a, next, false);
@@ -496,8 +517,8 @@ void SettingsTest::savedVelocitiesComeBackWhateverRowIsSelected() {
 
 void SettingsTest::oldLayoutFileInReverseRayMode() {
   AppFixture a;
-  QCOMPARE(a.f().settings().DataSave(), 0);
-  const DataRecords current = a.f().settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(a.f()).DataSave(), 0);
+  const DataRecords current = Command<SettingsFiles>(a.f()).DataRecords;
   DataRecords old;
   old[0] = SettingsHeader(SettingsVersion::Unversioned);
   for (int r = 1; r <= 125; ++r)
@@ -506,18 +527,18 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
   old[122] = "900";
   const QString path = a.folder.filePath("old.def");
   WriteImage(path, old);
-  SetValue(a.f().Check10, 1);
+  SetValue(Check(a.f(), "Check10"), 1);
   const int redraws = a.f().RedrawCount;
   Open(a, path);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U("   v1.10ファイル = ") + Shortened(path));
-  QCOMPARE(Value(a.f().Check10), 0);
-  QCOMPARE(a.f().Label1[0]->text(), U("振動子位置"));
-  QVERIFY(a.f().Check1[0]->isEnabled());
+  QCOMPARE(Value(Check(a.f(), "Check10")), 0);
+  QCOMPARE(BoxCaption(a.f(), 0)->text(), U("振動子位置"));
+  QVERIFY(Check(a.f(), "Check1", 0)->isEnabled());
   QCOMPARE(a.Text(2), QString("2400"));
   QCOMPARE(a.Text(16), QString("0"));
-  QCOMPARE(a.f().VScroll2->Value(), 400);
-  QCOMPARE(a.f().Label11->text(), U("コメント："));
+  QCOMPARE(Bar(a.f(), "VScroll2")->Value(), 400);
+  QCOMPARE(Label(a.f(), "Label11")->text(), U("コメント："));
   QCOMPARE(a.f().State.Colors.ColorB, RGB(0, 0, 64));
   QVERIFY(a.f().RedrawCount > redraws);
   // The second save entry writes the old records again, with the zoom brought into range.
@@ -545,9 +566,9 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
 void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check3, 1);
-  QCOMPARE(f.settings().DataSave(), 0);
-  const DataRecords current = f.settings().DataRecords;
+  SetValue(Check(f, "Check3"), 1);
+  QCOMPARE(Command<SettingsFiles>(f).DataSave(), 0);
+  const DataRecords current = Command<SettingsFiles>(f).DataRecords;
   // Boxes 0, 1, 7, 10 and 15, beyond the ranges their bars have after the built-in values.
   const struct { int box; const char* text; } boxes[] = {{0, "-150"}, {1, "300"}, {7, "30"}, {10, "25"}, {15, "60"}};
   DataRecords old;
@@ -563,8 +584,8 @@ void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
   WriteImage(oldPath, old);
   WriteImage(nowPath, now);
   for (const QString& path : {oldPath, nowPath}) {
-    f.MenuItem("FileDef")->trigger();
-    QCOMPARE(f.HScroll2[7]->Max(), 200);
+    Item(f, "FileDef")->trigger();
+    QCOMPARE(BoxBar(f, 7)->Max(), 200);
     Open(a, path);
     QCOMPARE(a.prompts.Count("message"), 0);
     for (const auto& b : boxes) {
@@ -580,11 +601,11 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   o.prompts = &a.prompts;
   o.programFolder = a.folder.path();
   const auto comment = [](const QString& path) { return DecodeImage(Bytes(path).toStdString())[158]; };
-  const auto pitchTexts = [](const Form1& w) { return w.Label11->text().count("Pitch(Right:Center:Left)="); };
+  const auto pitchTexts = [](const Form1& w) { return Label(w, "Label11")->text().count("Pitch(Right:Center:Left)="); };
   Form1& f = a.f();
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   a.prompts.inputs = {QString("probe A")};
-  f.MenuItem("MainComment")->trigger();
+  Item(f, "MainComment")->trigger();
   f.Command1_Click();
   QCOMPARE(pitchTexts(f), 1);
   // Save, open, save: the same comment, and one read-out after it.
@@ -592,15 +613,15 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   Save(a, first);
   QCOMPARE(comment(first), std::string("probe A"));
   Open(a, first);
-  QVERIFY(f.Label11->text().startsWith("probe A"));
+  QVERIFY(Label(f, "Label11")->text().startsWith("probe A"));
   QCOMPARE(pitchTexts(f), 1);
   Save(a, second);
   QCOMPARE(comment(second), std::string("probe A"));
   // The NC export's comment prompt offers the read-out; confirmed as it stands, the comment stays.
-  a.prompts.inputs = {f.Label11->text()};
+  a.prompts.inputs = {Label(f, "Label11")->text()};
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
   a.prompts.files = {FileChoice{second, 0}, FileChoice{a.folder.filePath("points.csv"), 0}};
-  f.MenuItem("FileSavePoints")->trigger();
+  Item(f, "FileSavePoints")->trigger();
   QVERIFY(QFile::exists(a.folder.filePath("points.csv")));
   QCOMPARE(comment(second), std::string("probe A"));
   // Exit with a save, start again: three times over, one read-out after the comment.
@@ -608,7 +629,7 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   for (int run = 0; run < 3; ++run) {
     std::unique_ptr<Form1> next = Main(o);
     QCOMPARE(comment(a.folder.filePath("KvrDef.ini")), std::string("probe A"));
-    QVERIFY(next->Label11->text().startsWith("probe A"));
+    QVERIFY(Label(*next, "Label11")->text().startsWith("probe A"));
     QCOMPARE(pitchTexts(*next), 1);
     Quit(a, next, true);
   }
@@ -618,14 +639,14 @@ void SettingsTest::cancelledDialogsChangeNothing() {
   AppFixture a;
   const std::string name = a.f().State.SettingsFileName;
   const QString title = a.f().windowTitle();
-  a.f().MenuItem("FileOpen")->trigger();
-  a.f().MenuItem("FileSave")->trigger();
+  Item(a.f(), "FileOpen")->trigger();
+  Item(a.f(), "FileSave")->trigger();
   QCOMPARE(a.prompts.Count("open") + a.prompts.Count("save"), 2);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().State.SettingsFileName, name);
   QCOMPARE(a.f().windowTitle(), title);
   QCOMPARE(QDir(a.folder.path()).entryList(QDir::Files).size(), 0);
-  a.f().MenuItem("FileNameDisp")->trigger();
+  Item(a.f(), "FileNameDisp")->trigger();
   QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + " File= " + Shortened(Q(name)));
 }
 
@@ -670,12 +691,18 @@ void SettingsTest::failedSaveLeavesThePreviousFile() {
     store.failingFile = Std(path);
     store.failure = failure;
     a.prompts.files.push_back(FileChoice{path, 0});
-    f->MenuItem("FileSave")->trigger();
+    Item(*f, "FileSave")->trigger();
     QCOMPARE(a.prompts.asked.last().title, U("エラーです！"));
     QCOMPARE(Bytes(path), before);
     QVERIFY(ReadOnly(path));
   }
   QCOMPARE(a.prompts.asked.last().text, U("パスが見つかりません！\nERR No.=  76"));
+  // A file the user keeps writable stays writable after a failed save.
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  a.prompts.files.push_back(FileChoice{path, 0});
+  Item(*f, "FileSave")->trigger();
+  QCOMPARE(Bytes(path), before);
+  QCOMPARE(QFile::permissions(path) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
   Quit(a, f, false);
 }
 
@@ -689,12 +716,12 @@ void SettingsTest::defaultsFileAcrossStarts() {
   Quit(a, second, false);  // Cancel to the save question: nothing written
   QVERIFY(!QFile::exists(defaults));
   second = Restart(a);
-  second->Text1[3]->setText("1490");
+  Box(*second, 3)->setText("1490");
   Quit(a, second, true);
   QVERIFY(QFile::exists(defaults));
   QVERIFY(ReadOnly(defaults));
   second = Restart(a);
-  QCOMPARE(second->Text1[3]->text(), QString("1490"));
+  QCOMPARE(Box(*second, 3)->text(), QString("1490"));
   QCOMPARE(second->State.SettingsFileName, Std(defaults));
   Quit(a, second, true);  // rewritten over the read-only file
   QVERIFY(ReadOnly(defaults));
@@ -706,18 +733,34 @@ void SettingsTest::readOnlyProgramFolderUsesTheConfigurationFolder() {
   AppFixture a;
   FaultyStore store;
   store.refusedFolder = Std(a.folder.path());
-  const QString user = a.f().settings().UserDefaultsPath();
+  const QString user = Command<SettingsFiles>(a.f()).UserDefaultsPath();
+  const QString program = a.folder.filePath("KvrDef.ini");
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
-  std::unique_ptr<Form1> second = Restart(a, &store);
-  second->Text1[3]->setText("1470");
+  // The program folder holds defaults of its own that this user may not replace.
+  std::unique_ptr<Form1> second = Restart(a);
+  Box(*second, 3)->setText("1480");
   Quit(a, second, true);
-  QVERIFY(!QFile::exists(a.folder.filePath("KvrDef.ini")));
+  second = Restart(a, &store);
+  QCOMPARE(Box(*second, 3)->text(), QString("1480"));
+  Box(*second, 3)->setText("1470");
+  Quit(a, second, true);
   QVERIFY(QFile::exists(user));
   QVERIFY(ReadOnly(user));
-  second = Restart(a, &store);
-  QCOMPARE(second->Text1[3]->text(), QString("1470"));
-  QCOMPARE(second->State.SettingsFileName, Std(user));
+  // The next start reads what the exit saved, while the program folder refuses saves and after.
+  for (FileStore* disk : {static_cast<FileStore*>(&store), static_cast<FileStore*>(nullptr)}) {
+    second = Restart(a, disk);
+    QCOMPARE(Box(*second, 3)->text(), QString("1470"));
+    QCOMPARE(second->State.SettingsFileName, Std(user));
+    Quit(a, second, false);
+  }
+  // Once the program folder takes the exit save again, its copy is the newer one.
+  second = Restart(a);
+  Box(*second, 3)->setText("1460");
+  Quit(a, second, true);
+  second = Restart(a);
+  QCOMPARE(Box(*second, 3)->text(), QString("1460"));
+  QCOMPARE(second->State.SettingsFileName, Std(program));
   Quit(a, second, false);
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
@@ -735,7 +778,7 @@ void SettingsTest::exitSaveThatFailsKeepsTheProgram() {
     store.failingFile = c.diskFull ? Std(defaults) : std::string();
     std::unique_ptr<Form1> f = Restart(a, &store);
     if (!c.diskFull) f->form4()->Text1[1]->setText("x");  // a box the save cannot store
-    f->Text1[3]->setText("1490");
+    Box(*f, 3)->setText("1490");
     a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Ok};
     QVERIFY(!f->close());
     QVERIFY(f->isVisible());
@@ -764,19 +807,32 @@ void SettingsTest::commandLine() {
   QCOMPARE(missing.prompts.Count("message"), 0);
   QCOMPARE(missing.Text(3), QString("1500"));
   // A foreign file on the command line is applied as a current one, without the header check.
-  DataRecords r = a.f().settings().DataRecords;
+  DataRecords r = Command<SettingsFiles>(a.f()).DataRecords;
   r[0] = "something else";
   r[4] = "1450";
   WriteImage(a.folder.filePath("foreign.def"), r);
   AppFixture foreign(Language::Japanese, {a.folder.filePath("foreign.def")});
   QCOMPARE(foreign.Text(3), QString("1450"));
+  // A name that is no UTF-8 (Latin-1 "été.def") is taken in the bytes the system gives.
+  const std::string latin1 = QFile::encodeName(a.folder.path()).toStdString() + "/\xE9t\xE9.def";
+  QCOMPARE(::rename(QFile::encodeName(path).constData(), latin1.c_str()), 0);
+  Form1Options o;
+  o.prompts = &a.prompts;
+  o.programFolder = a.folder.path();
+  o.commandLine = {latin1};
+  a.prompts.asked.clear();
+  std::unique_ptr<Form1> named = Main(o);
+  QCOMPARE(a.prompts.Count("message"), 0);
+  QCOMPARE(Box(*named, 3)->text(), QString("1460"));
+  QCOMPARE(named->State.SettingsFileName, latin1);
+  Quit(a, named, false);
 }
 
 void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
   AppFixture a;
   a.Type(1, "40");
-  QCOMPARE(a.f().settings().DataSave(), 0);
-  const DataRecords good = a.f().settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(a.f()).DataSave(), 0);
+  const DataRecords good = Command<SettingsFiles>(a.f()).DataRecords;
   const struct { int record; const char* text; const char* message; } damages[] = {
       {153, "blue", "データ形式ミスマッチ！ at #153\nERR No.=  13"},
       {245, "abc", "データ形式ミスマッチ！ at #245\nERR No.=  13"},
@@ -791,14 +847,14 @@ void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
       Form1Options o;
       o.prompts = &b.prompts;
       o.programFolder = b.folder.path();
-      if (commandLine) o.commandLine = {path};
+      if (commandLine) o.commandLine = {QFile::encodeName(path).toStdString()};
       b.prompts.asked.clear();
       std::unique_ptr<Form1> f = Main(o);
       QCOMPARE(b.prompts.Count("message"), 1);
       QCOMPARE(b.prompts.asked[0].text, U(d.message));
-      QCOMPARE(f->Text1[1]->text(), QString("25"));
-      QCOMPARE(f->List1->currentRow(), 0);
-      QCOMPARE(f->VScroll2->Value(), 220);
+      QCOMPARE(Box(*f, 1)->text(), QString("25"));
+      QCOMPARE(List(*f, "List1")->currentRow(), 0);
+      QCOMPARE(Bar(*f, "VScroll2")->Value(), 220);
       QCOMPARE(f->State.Colors.ColorB, RGB(240, 240, 240));
       QCOMPARE(FromQColor(f->Canvas().Image().pixelColor(1, 1)), RGB(240, 240, 240));
       QCOMPARE(f->windowTitle(), U("Commancline File= ") + Shortened(path));
@@ -829,6 +885,76 @@ void SettingsTest::unreadableFilesChangeNothing() {
   Open(a, big.fileName());
   QCOMPARE(a.prompts.asked.last().text, U("レコード長が一致しません！\nERR No.=  59"));
   QCOMPARE(a.f().State.LoadingFlag, std::int16_t(0));
+}
+
+// A pipe, a device or a link loop in place of a settings file is reported at once, wherever
+// it comes in, and changes nothing; a start goes on with the built-in values.
+void SettingsTest::specialFilesAreRefusedAtEveryEntry() {
+  AppFixture a;
+  const QString pipe = a.folder.filePath("pipe.def"), loop = a.folder.filePath("loop.def");
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  QVERIFY(QFile::link("loop.def", loop));
+  const QString pipeText = U("ファイルではなく、デバイスかパイプです！\nERR No.=  81");
+  const struct { QString path; QString text; } starts[] = {
+      {pipe, pipeText}, {"/dev/null", pipeText}, {loop, U("シンボリックリンクが循環しています！\nERR No.=  82")}};
+  for (const auto& c : starts) {
+    AppFixture start(Language::Japanese, {c.path});
+    QCOMPARE(start.prompts.Count("message"), 1);
+    QCOMPARE(start.prompts.asked[0].text, c.text);
+    QCOMPARE(start.prompts.asked[0].title, U("注意:ファイルオープン"));
+    QCOMPARE(start.f().State.Colors.ColorB, RGB(240, 240, 240));
+  }
+  // In place of the defaults file.
+  QCOMPARE(::mkfifo(QFile::encodeName(a.folder.filePath("KvrDef.ini")).constData(), 0644), 0);
+  a.prompts.asked.clear();
+  std::unique_ptr<Form1> second = Restart(a);
+  QCOMPARE(a.prompts.asked.first().text, pipeText);
+  QCOMPARE(a.prompts.asked.first().title, U("注意：ﾃﾞﾌﾛｰﾄﾞ"));
+  QCOMPARE(second->State.Colors.ColorB, RGB(240, 240, 240));
+  Quit(a, second, false);
+  // Opened, and dropped on the window and on the picture.
+  Form1& f = a.f();
+  a.Type(3, "1444");
+  const QString title = f.windowTitle();
+  Open(a, pipe);
+  QCOMPARE(a.prompts.asked.last().text, pipeText);
+  DropFiles(&f, {pipe});
+  QCOMPARE(a.prompts.asked.last().text, pipeText);
+  DropFiles(PictureOf(f), {pipe});
+  QCOMPARE(a.prompts.asked.last().text, pipeText);
+  QCOMPARE(a.Text(3), QString("1444"));
+  QCOMPARE(f.windowTitle(), title);
+  QCOMPARE(Value(Check(f, "Check6", 1)), 0);
+}
+
+// A save through a symbolic link writes the file it points to and leaves the link; a private
+// file stays private; a file with a second name is refused with a message.
+void SettingsTest::savesKeepLinksAndPermissions() {
+  AppFixture a;
+  const QString target = a.folder.filePath("real.def"), link = a.folder.filePath("link.def");
+  a.Type(3, "1430");
+  Save(a, target);
+  QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QVERIFY(QFile::link("real.def", link));
+  a.Type(3, "1431");
+  Save(a, link);
+  QCOMPARE(a.prompts.Count("message"), 0);
+  QVERIFY(QFileInfo(link).isSymLink());
+  QCOMPARE(DecodeImage(Bytes(target).toStdString())[4], std::string("1431"));
+  // Left read-only, and no wider than the owner had it.
+  QCOMPARE(QFile::permissions(target) & kModeBits, QFileDevice::ReadOwner);
+
+  const QString other = a.folder.filePath("other name.def");
+  QVERIFY(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()) == 0);
+  const QByteArray before = Bytes(target);
+  a.Type(3, "1432");
+  Save(a, target);
+  QCOMPARE(a.prompts.asked.last().title, U("エラーです！"));
+  QVERIFY(a.prompts.asked.last().text.startsWith(U("このファイルには別の名前（ハードリンク）があります。")));
+  QVERIFY(a.prompts.asked.last().text.endsWith(U("ERR No.=  84")));
+  QCOMPARE(Bytes(other), before);
+  QCOMPARE(Bytes(target), before);
+  QVERIFY(ReadOnly(target));
 }
 
 void SettingsTest::drops() {
@@ -863,7 +989,7 @@ void SettingsTest::drops() {
 
   // Twelve: only the first ten are offered; on the picture the title names the file.
   a.prompts.inputs.push_back(U("10"));
-  DropFiles(f.Picture1, paths);
+  DropFiles(PictureOf(f), paths);
   QVERIFY(a.prompts.asked.last().text.startsWith(U("データは10あります\n")));
   QVERIFY(!a.prompts.asked.last().text.contains(paths[10]));
   QCOMPARE(a.Text(3), QString("1410"));

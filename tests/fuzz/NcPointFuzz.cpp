@@ -1,7 +1,7 @@
 // Arbitrary bytes through the reader of an NC point file that a new file is appended to:
 // nothing may crash, a read never holds more rows than the file format allows, and what it
 // takes is only what the writer writes: every value a finite number, and the appended file,
-// read again, takes the same rows back with the new ones after them.
+// read again, gives the same rows back, in the Str form, with the new ones after them.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/files/NcPointFile.h"
+#include "core/model/Numbers.h"
 
 using namespace kavrel;
 
@@ -16,7 +17,12 @@ namespace {
 bool Finite(const NcPoint& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.xt) && std::isfinite(p.yt);
 }
-bool Same(const NcPoint& a, const NcPoint& b) { return a.x == b.x && a.y == b.y && a.xt == b.xt && a.yt == b.yt; }
+// As the file writes them: a separator typed with more digits than the Str form keeps is
+// written back in the Str form.
+bool Same(const NcPoint& a, const NcPoint& b) {
+  return StrText(a.x) == StrText(b.x) && StrText(a.y) == StrText(b.y) && StrText(a.xt) == StrText(b.xt) &&
+         StrText(a.yt) == StrText(b.yt);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

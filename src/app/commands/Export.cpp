@@ -24,7 +24,6 @@ namespace kavrel {
 namespace {
 
 constexpr std::string_view kNcFilter = "CSV(*.csv)|*.csv|Data(*.dat)|*.dat";
-constexpr const char* kNcExtensions[] = {"csv", "dat"};  // by filter entry
 constexpr int kTitleSaveFile = 1322;
 constexpr int kTitleAppend = 1412;
 constexpr int kTitleError = 1323;
@@ -71,7 +70,7 @@ int Export::Write(const QString& path, const std::string& bytes) {
 void Export::MainOptionToolDia_Click() {
   MainState& s = session_.State;
   if (s.LoadingFlag != 0) return;
-  const QString defaultText = Q(StrText(s.P.ToolDia));
+  const QString defaultText = Q(StrText(ToolDiaPreset(s.P.ToolDia)));
   for (bool again = false;; again = true) {
     const std::optional<QString> answer =
         session_.prompts().Input(&view_.Window(), Q(ToolDiaPrompt(again)), Res(1374), defaultText);
@@ -114,18 +113,14 @@ bool Export::PointsAreCurrent() {
   return false;
 }
 
-std::optional<QString> Export::ChooseFile(int titleText, bool confirmReplace) {
-  FileDialogRequest r;
-  r.title = Res(titleText);
-  r.filter = DialogFilter(kNcFilter);
-  r.filterIndex = 0;
-  r.defaultExt = kNcExtensions[0];
+std::optional<QString> Export::ChooseFile(FileKind kind, int titleText, bool confirmReplace) {
+  std::string& last = session_.State.LastFile[static_cast<size_t>(kind)];
+  FileDialogRequest r = DialogRequest(Res(titleText), kNcFilter, last, files_ ? *files_ : session_.Files());
   r.confirmOverwrite = confirmReplace;
   const std::optional<FileChoice> choice = session_.prompts().SaveFile(&view_.Window(), r);
   if (!choice || choice->path.isEmpty()) return std::nullopt;
-  QString path = choice->path;
-  if (QFileInfo(path).suffix().isEmpty() && !(!confirmReplace && QFileInfo::exists(path)))
-    path += QString(".") + kNcExtensions[choice->filterIndex == 1 ? 1 : 0];
+  const QString path = ChosenPath(*choice, kNcFilter);
+  last = Std(path);
   return path;
 }
 
@@ -201,7 +196,7 @@ void Export::PointsSave(const std::string& SaveType) {
     session_.prompts().Message(&view_.Window(), Res(1320), Res(1321), MessageButtons::Ok);
     host_->SaveSettingsFile();
   }
-  const std::optional<QString> path = ChooseFile(append ? kTitleAppend : kTitleSaveFile, !append);
+  const std::optional<QString> path = ChooseFile(FileKind::NcPoints, append ? kTitleAppend : kTitleSaveFile, !append);
   if (!path) return;
   const NcSetting setting = CurrentSetting(*path);
   const std::optional<std::vector<NcPoint>> points =
@@ -234,7 +229,7 @@ void Export::PointsSave(const std::string& SaveType) {
 void Export::FileRevSave_Click() {
   if (Value(view_.Switch(SwitchId::ReverseMode)) != 1) return;
   if (!PointsAreCurrent()) return;
-  const std::optional<QString> path = ChooseFile(kTitleSaveFile, true);
+  const std::optional<QString> path = ChooseFile(FileKind::Shape, kTitleSaveFile, true);
   if (!path) return;
   const std::optional<int> n = ShapeRowCount(session_.State.P.RayCount);
   if (!n) return ReportError(kNcErrorIndex);

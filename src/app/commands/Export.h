@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/DialogFolder.h"
 #include "core/files/FileStore.h"
 #include "app/commands/ExportHost.h"
 #include "core/files/NcPointFile.h"
@@ -44,8 +45,9 @@ class Export : public QObject {
   void CommentThenSave(const std::string& SaveType);
   // Refuses, with a message, when the point arrays do not hold the current setting.
   bool PointsAreCurrent();
-  // The file chosen in a save dialog with the NC filters, or nothing when cancelled.
-  std::optional<QString> ChooseFile(int titleText, bool confirmReplace);
+  // The path chosen in the save dialog for a kind of file, with the extension of the entry
+  // chosen where the name has none; nothing when cancelled.
+  std::optional<QString> ChooseFile(FileKind kind, int titleText, bool confirmReplace);
   bool AskNegateX();
   // The separator count, then the separator text, each asked until the answer is usable.
   NcSeparators AskSeparators(const std::vector<NcPoint>& points);

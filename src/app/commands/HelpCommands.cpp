@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/files/FileStore.h"
 #include "core/files/ToolSettings.h"
 #include "app/session/MainView.h"
 #include "app/session/Session.h"
@@ -41,13 +41,13 @@ QString HelpCommands::ProgramFile(std::string_view name) const {
   return QDir(session_.ProgramFolder()).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void HelpCommands::ReportFile(int text, const QString& path) {
-  session_.prompts().Message(&view_.Window(), Res(text) + '\n' + QDir::toNativeSeparators(path), Res(1233),
+void HelpCommands::ReportFile(const QString& text, const QString& path) {
+  session_.prompts().Message(&view_.Window(), text + '\n' + QDir::toNativeSeparators(path), Res(1233),
                              MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void HelpCommands::OpenPage(const QString& path) {
-  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);  // no file
+  if (!QFileInfo(path).isFile()) return ReportFile(Res(1242), path);  // no file
   if (session_.prompts().OpenWithSystem(path)) return;
   session_.prompts().Message(
       &view_.Window(),
@@ -62,13 +62,16 @@ void HelpCommands::HelpVelocity_Click() { OpenPage(ProgramFile(kVelocityPage)); 
 
 void HelpCommands::HelpVAD_Click() {
   const QString path = ProgramFile(kTermsFile);
-  QFile file(path);
-  if (!file.exists()) return ReportFile(1242, path);
-  if (!file.open(QIODevice::ReadOnly)) return ReportFile(1245, path);  // device error
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxGlossaryBytes) + 1);
-  if (bytes.size() > static_cast<qsizetype>(kMaxGlossaryBytes)) return ReportFile(1237, path);  // too large
-  std::vector<GlossaryEntry> entries = ParseGlossary(std::string_view(bytes.constData(), bytes.size()));
-  if (entries.empty()) return ReportFile(1237, path);  // not a terms file
+  std::string bytes;
+  switch (const FileFailure failure = session_.Files().ReadAll(Std(path), kMaxGlossaryBytes, bytes)) {
+    case FileFailure::None: break;
+    case FileFailure::MissingFile:
+    case FileFailure::MissingFolder: return ReportFile(Res(1242), path);  // no file
+    case FileFailure::TooLarge: return ReportFile(Res(1237), path);       // no terms file
+    default: return ReportFile(Q(FileErrorMessageText(FileErrorCode(failure))), path);
+  }
+  std::vector<GlossaryEntry> entries = ParseGlossary(bytes);
+  if (entries.empty()) return ReportFile(Res(1237), path);  // not a terms file
   if (!terms_) terms_ = new TermsWindow(WithoutMnemonic(view_.MenuItem(MenuId::HelpVAD)->text()), &view_.Window());
   terms_->SetEntries(std::move(entries));
   terms_->show();
@@ -95,8 +98,8 @@ void HelpCommands::ShowOvalCutter() {
   }
   form7_->Show();
   const QString path = ProgramFile(kOvalCutterPicture);
-  if (!QFileInfo(path).isFile()) return ReportFile(1242, path);
-  if (!form7_->LoadPicture(path)) ReportFile(1237, path);
+  if (!QFileInfo(path).isFile()) return ReportFile(Res(1242), path);
+  if (!form7_->LoadPicture(path)) ReportFile(Res(1237), path);
 }
 
 Form7* HelpCommands::form7() const { return form7_ && !form7_->Discarded() ? form7_.data() : nullptr; }

@@ -41,8 +41,8 @@ class HelpCommands : public QObject {
   QString ProgramFile(std::string_view name) const;
   // Opens a page in the system's browser, or reports why it cannot.
   void OpenPage(const QString& path);
-  // A message of the string table about the file, with its path.
-  void ReportFile(int text, const QString& path);
+  // A message about the file, with its path.
+  void ReportFile(const QString& text, const QString& path);
 
   Session& session_;
   MainView& view_;

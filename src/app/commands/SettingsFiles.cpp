@@ -325,11 +325,13 @@ int SettingsFiles::ReadImage(const std::string& path, kavrel::DataRecords& image
 
 int SettingsFiles::WriteImage(const std::string& path) {
   const bool existed = store_.Exists(path);
+  // A failed write leaves the file as it was: read-only again only when it was before.
+  const bool wasReadOnly = existed && store_.IsReadOnly(path);
   if (existed)
     if (FileFailure failure = store_.SetReadOnly(path, false); failure != FileFailure::None)
       return FileErrorCode(failure);
   if (FileFailure failure = store_.WriteAll(path, EncodeImage(DataRecords)); failure != FileFailure::None) {
-    if (existed) store_.SetReadOnly(path, true);
+    if (wasReadOnly) store_.SetReadOnly(path, true);
     return FileErrorCode(failure);
   }
   return FileErrorCode(store_.SetReadOnly(path, true));
@@ -346,18 +348,16 @@ void SettingsFiles::SetTitle(const QString& suffix) {
 // ---- the File menu --------------------------------------------------------------------------
 
 void SettingsFiles::FileOpen_Click() {
-  FileDialogRequest r;
-  r.title = Res(1311);
-  r.filter = DialogFilter(kOpenFilter);
-  r.filterIndex = 0;
-  r.defaultExt = "def";
-  r.fileName = dialogFileName_;
+  MainState& st = session_.State;
+  std::string& last = st.LastFile[static_cast<size_t>(FileKind::Settings)];
+  FileDialogRequest r = DialogRequest(Res(1311), kOpenFilter, last, store_);
+  r.fileName = QFileInfo(dialogFileName_).fileName();
   std::optional<FileChoice> choice = session_.prompts().OpenFile(&view_.Window(), r);
   if (!choice) return;
-  dialogFileName_ = choice->path;
-  MainState& st = session_.State;
-  const std::string path = Std(choice->path);
-  if (choice->path.isEmpty() || choice->filterIndex > 1) {
+  dialogFileName_ = ChosenPath(*choice, kOpenFilter);
+  if (!dialogFileName_.isEmpty()) last = Std(dialogFileName_);
+  const std::string path = Std(dialogFileName_);
+  if (path.empty() || choice->filterIndex > 1) {
     st.SettingsFileName = path;
     return;
   }
@@ -397,17 +397,17 @@ void SettingsFiles::FileOpen_Click() {
 
 void SettingsFiles::FileSave_Click() {
   MainState& st = session_.State;
-  FileDialogRequest r;
-  r.title = Res(1315);
-  r.filter = DialogFilter(LoadResString(1316));
-  r.filterIndex = 0;
-  r.defaultExt = "def";
-  r.fileName = Q(st.SettingsFileName);
+  std::string& last = st.LastFile[static_cast<size_t>(FileKind::Settings)];
+  const std::string& filter = LoadResString(1316);
+  FileDialogRequest r = DialogRequest(Res(1315), filter, last, store_);
+  // The current file's name, with its own extension, in the folder of the settings last used.
+  r.fileName = QFileInfo(Q(st.SettingsFileName)).fileName();
   r.confirmOverwrite = true;
   std::optional<FileChoice> choice = session_.prompts().SaveFile(&view_.Window(), r);
   if (!choice) return;
-  dialogFileName_ = choice->path;
-  st.SettingsFileName = Std(choice->path);
+  dialogFileName_ = ChosenPath(*choice, filter);
+  if (!dialogFileName_.isEmpty()) last = Std(dialogFileName_);
+  st.SettingsFileName = Std(dialogFileName_);
   const int entry = choice->filterIndex + 1;
   if (entry == 4 || entry == 5) {
     // Text and comma-separated forms are not written: say so and leave every file alone.
@@ -422,7 +422,7 @@ void SettingsFiles::FileSave_Click() {
     }
     SetTitle(Res(1317) + Q(ShortenFname(st.SettingsFileName)));
   }
-  if (choice->path.isEmpty()) return;
+  if (dialogFileName_.isEmpty()) return;
   if (int code = WriteImage(st.SettingsFileName)) Report(code, kTitleSave);
 }
 
@@ -462,35 +462,47 @@ bool SettingsFiles::DefSave() {
   return code ? failed(code) : true;
 }
 
+QString SettingsFiles::DefaultsReadPath() {
+  // The exit save goes to the user's folder when the program folder refuses it: that copy is
+  // the one the last exit wrote when it is the newer, and whenever the program folder still
+  // cannot take a save.
+  const std::string program = Std(DefaultsPath()), user = Std(UserDefaultsPath());
+  if (!store_.Exists(user)) return DefaultsPath();
+  if (!store_.Exists(program) || !store_.CanReplace(program) ||
+      store_.ModifiedTime(user) > store_.ModifiedTime(program))
+    return UserDefaultsPath();
+  return DefaultsPath();
+}
+
 void SettingsFiles::DefLoad() {
   MainState& st = session_.State;
   st.SettingsFileName = Std(DefaultsPath());
-  for (const QString& path : {DefaultsPath(), UserDefaultsPath()}) {
-    const std::string p = Std(path);
-    if (!store_.Exists(p)) continue;
+  const std::string p = Std(DefaultsReadPath());
+  if (store_.Exists(p)) {
     st.SettingsFileName = p;
     kavrel::DataRecords image;
     bool empty = false;
     if (int code = ReadImage(p, image, empty)) {
       // Unreadable: reported, and the window still starts from the built-in values.
       Report(code, kTitleDefLoad);
-      break;
+    } else if (!empty && DataLoad(image)) {
+      return;
     }
-    if (empty) break;
     // A file the reader refuses is followed, after its message, by the built-in values.
-    if (DataLoad(image)) return;
-    break;
   }
   FileDef_Click();
 }
 
 void SettingsFiles::ComLineLoad() {
   MainState& st = session_.State;
-  const std::string path = CommandLinePath(Std(session_.CommandLine().join(' ')));
+  std::string commandText;
+  for (const std::string& argument : session_.CommandLine()) commandText += (commandText.empty() ? "" : " ") + argument;
+  const std::string path = CommandLinePath(commandText);
   if (path.empty()) {
     DefLoad();
   } else {
     st.SettingsFileName = path;
+    st.LastFile[static_cast<size_t>(FileKind::Settings)] = path;
     kavrel::DataRecords image;
     bool empty = true;
     if (store_.Exists(path))
@@ -565,6 +577,7 @@ void SettingsFiles::Drop(const QMimeData* data, bool onPicture) {
   if (onPicture) taken.title = Q(ShortenFname(path));
   if (!DataLoad(image, taken)) return;
   session_.State.SettingsFileName = path;
+  session_.State.LastFile[static_cast<size_t>(FileKind::Settings)] = path;
   session_.Redraw();
 }
 

@@ -67,6 +67,8 @@ class SettingsFiles : public QObject {
   // for a program folder that cannot be written.
   QString DefaultsPath() const;
   QString UserDefaultsPath() const;
+  // The copy a start reads: the one the last exit wrote.
+  QString DefaultsReadPath();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,8 +81,9 @@ class SettingsFiles : public QObject {
   SettingsSnapshot TakeFor(const WhenTaken& taken);
   // A reader took `records`: they become the record array, and the caller's changes are made.
   void Accept(const kavrel::DataRecords& records, const WhenTaken& taken);
-  // Writes the record array: the file's read-only state cleared for the write and set again,
-  // also on the former file when the write fails. The error code.
+  // Writes the record array: the file's read-only state cleared for the write and set after
+  // it; a failed write leaves the former file as it was, read-only only if it was. The error
+  // code.
   int WriteImage(const std::string& path);
   void Report(int code, int titleText);
   void SetTitle(const QString& suffix);

@@ -11,30 +11,17 @@
 #include "core/model/Numbers.h"
 #include "core/model/ParamTable.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/widgets/ValueBox.h"
 #include "core/resources/StringTable.h"
 
 namespace kavrel {
 
 namespace {
 
-// Box i and its bar as the box rules see them: the window's own controls, whose writes run
-// their change handlers at once.
-class Controls final : public BoxAndBar {
- public:
-  Controls(Form1& f, int i) : f_(f), i_(i) {}
-  std::string Text() const override { return Std(f_.Text1[i_]->text()); }
-  void WriteText(const std::string& text) override { f_.SetText(i_, Q(text)); }
-  BarState Bar() const override {
-    const ScrollBar* bar = f_.HScroll2[i_];
-    return {{bar->Min(), bar->Max()}, bar->Value()};
-  }
-  void SetBarValue(double value) override { f_.HScroll2[i_]->SetValue(value); }
-  void SetBarRange(BarRange range) override { f_.HScroll2[i_]->SetRange(range.min, range.max); }
-
- private:
-  Form1& f_;
-  int i_;
-};
+// Box i and its bar, written the window's way.
+BoxBarControls Controls(MainView& view, int i) {
+  return BoxBarControls(view.Box(i), view.BoxBar(i), [&view, i](const QString& t) { view.SetBoxText(i, t); });
+}
 
 }  // namespace
 
@@ -45,7 +32,7 @@ void Form1::Text1_Change(int Index) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
     Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
   }
-  Controls pair(*this, Index);
+  BoxBarControls pair = Controls(View(), Index);
   TakeText(kParamRows[Index], pair);
   if (Value(Check12) == 1) {
     // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
@@ -64,7 +51,7 @@ void Form1::Text1_Change(int Index) {
 // that the value typed is the value taken.
 void Form1::Text1_Edited(int Index) {
   QLineEdit* box = Text1[Index];
-  if (!TakesAsTyped(kParamRows[Index], Std(box->text()), Controls(*this, Index).Bar())) return;
+  if (!TakesAsTyped(kParamRows[Index], Std(box->text()), Controls(View(), Index).Bar())) return;
   box->setModified(false);
   Text1_Change(Index);
 }
@@ -81,7 +68,7 @@ void Form1::Text1_EditingFinished(int Index) {
 }
 
 void Form1::HScroll2_Change(int Index) {
-  Controls pair(*this, Index);
+  BoxBarControls pair = Controls(View(), Index);
   TakeBarValue(kParamRows[Index], pair);
   Command1_Click();
   // A held handle keeps the range it was taken in; the range follows once it is let go.
@@ -92,14 +79,14 @@ void Form1::HScroll2_Change(int Index) {
 // The range of a position or radius bar around its value, and the large change by its size.
 void Form1::ScrollAutoRange(int Index) {
   ScrollBar* bar = HScroll2[Index];
-  const std::optional<BarRange> range = RangeAround(kParamRows[Index], Controls(*this, Index).Bar());
+  const std::optional<BarRange> range = RangeAround(kParamRows[Index], Controls(View(), Index).Bar());
   if (!range) return;
   if (*range != BarRange{bar->Min(), bar->Max()}) bar->SetRange(range->min, range->max);
   bar->LargeChangeSteps(bar->Value());
 }
 
 void Form1::FitBarToBox(int Index) {
-  Controls pair(*this, Index);
+  BoxBarControls pair = Controls(View(), Index);
   FitRangeToText(kParamRows[Index], pair);
 }
 
@@ -107,7 +94,7 @@ void Form1::SetHScroll2() {
   for (int i = 0; i <= 16; ++i) {
     Text1[i]->update();
     if (!IsNumber(Text1[i])) SetText(i, "1");
-    Controls pair(*this, i);
+    BoxBarControls pair = Controls(View(), i);
     PullIntoRange(kParamRows[i], pair);
   }
   Command1_Click();

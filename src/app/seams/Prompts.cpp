@@ -46,20 +46,25 @@ std::optional<QString> QtPrompts::Input(QWidget* parent, const QString& prompt, 
   return s;
 }
 
-namespace {
-QString SelectedFilter(const FileDialogRequest& r) {
-  QStringList entries = r.filter.split(";;");
-  if (r.filterIndex >= 0 && r.filterIndex < entries.size()) return entries[r.filterIndex];
-  return QString();
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& r) {
+  const QStringList entries = r.filter.split(";;");
+  const QStringList suffixes = r.suffixes;
+  auto suffixOf = [entries, suffixes](const QString& entry) {
+    const int k = static_cast<int>(entries.indexOf(entry));
+    return k >= 0 && k < suffixes.size() ? suffixes[k] : QString();
+  };
+  // Choosing an entry in a save dialog gives the name in the box that entry's extension: the
+  // entry comes first, the preset name after it.
+  if (r.filterIndex >= 0 && r.filterIndex < entries.size()) dialog.selectNameFilter(entries[r.filterIndex]);
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, suffixOf](const QString& entry) { dialog.setDefaultSuffix(suffixOf(entry)); });
+  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
 }
-}  // namespace
 
 namespace {
 std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& r) {
-  dialog.setDefaultSuffix(r.defaultExt);
-  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
-  QString selected = SelectedFilter(r);
-  if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+  PrepareFileDialog(dialog, r);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileChoice choice;
   choice.path = dialog.selectedFiles().first();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace kavrel {
@@ -21,9 +22,11 @@ struct FileDialogRequest {
   QString title;
   QString filter;        // Qt filter text, entries separated by ";;"
   int filterIndex = 0;   // entry shown first
-  QString defaultExt;    // without the dot
+  // By entry, without the dot: the extension a name typed without one takes while that entry
+  // is chosen (empty: none).
+  QStringList suffixes;
   QString directory;
-  QString fileName;
+  QString fileName;      // the name preset; a name alone opens in `directory`
   // Save dialogs: ask before an existing file is replaced. Off for the dialogs that pick a
   // file to append to.
   bool confirmOverwrite = true;
@@ -58,6 +61,11 @@ class Prompts {
   // handling events meanwhile. Scripted prompts hold it until the test lets time pass.
   virtual void After(int ms, std::function<void()> then) = 0;
 };
+
+// Sets a file dialog up for a request, before it is shown: the entry chosen before the name
+// preset, so that the preset keeps its own extension, and the extension a name typed without
+// one takes following the entry the user chooses.
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 // The real dialogs.
 class QtPrompts : public Prompts {

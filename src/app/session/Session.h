@@ -4,8 +4,9 @@
 // redraw, which the window makes.
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/seams/Prompts.h"
 #include "core/MainState.h"
@@ -16,7 +17,9 @@ namespace kavrel {
 struct SessionOptions {
   Prompts* prompts = nullptr;   // defaults to the real dialogs
   QString programFolder;        // defaults to the folder of the program file
-  QStringList commandLine;      // arguments after the program name
+  // The arguments after the program name, as the system gives them: a file name in the
+  // bytes it has on the disk, whatever the locale makes of them.
+  std::vector<std::string> commandLine;
   FileStore* files = nullptr;   // defaults to the disk
 };
 
@@ -32,7 +35,7 @@ class Session : public QObject {
   // Where every file of the program is read and written.
   FileStore& Files() { return *files_; }
   const QString& ProgramFolder() const { return programFolder_; }
-  const QStringList& CommandLine() const { return commandLine_; }
+  const std::vector<std::string>& CommandLine() const { return commandLine_; }
 
   // Draws the picture again from the controls, at once; nothing while settings load.
   void Redraw() { emit RedrawWanted(); }
@@ -46,7 +49,7 @@ class Session : public QObject {
   std::unique_ptr<FileStore> ownFiles_;
   FileStore* files_ = nullptr;
   QString programFolder_;
-  QStringList commandLine_;
+  std::vector<std::string> commandLine_;
 };
 
 }  // namespace kavrel

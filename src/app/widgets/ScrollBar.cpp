@@ -8,7 +8,6 @@
 
 #include "core/model/BoxEdit.h"
 #include "core/model/Numbers.h"
-#include "app/widgets/UiText.h"
 
 namespace kavrel {
 
@@ -38,13 +37,6 @@ QSize ScrollBar::sizeHint() const { return minimumSizeHint(); }
 void ScrollBar::initStyleOption(QStyleOptionSlider* option) const {
   QScrollBar::initStyleOption(option);
   if (option->maximum != option->minimum) option->pageStep = 0;
-}
-
-void ScrollBar::TakeTenthsOf(const QLineEdit* box, const std::function<void(const QString&)>& write) {
-  if (LN(box) * 10 > Max()) write(Num(Max() / 10.0));
-  if (LN(box) * 10 < Min()) write(Num(Min() / 10.0));
-  const double v = LN(box) * 10;
-  if (v != Value()) SetValue(RoundHalfEven(v));
 }
 
 void ScrollBar::QtValueChanged(int q) {

@@ -12,9 +12,6 @@
 // The handle has the style's smallest length whatever the large change: the large change is
 // a step, not a share of the range in sight.
 #include <QScrollBar>
-#include <functional>
-
-class QLineEdit;
 
 namespace kavrel {
 
@@ -50,11 +47,6 @@ class ScrollBar : public QScrollBar {
   // above 1000 100, above 2000 200, above 5000 500, above 10000 1000; a magnitude of 100 or
   // less keeps the large change the bar has.
   void LargeChangeSteps(int value);
-
-  // A box that holds a tenth of this bar's value: a box text outside the range is written as
-  // the nearer end through `write` (which runs the box's own handler again), then the bar
-  // takes ten times the box's value when the two differ.
-  void TakeTenthsOf(const QLineEdit* box, const std::function<void(const QString&)>& write);
 
  signals:
   void Change(int value);

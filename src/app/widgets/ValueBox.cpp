@@ -2,9 +2,16 @@
 
 #include <memory>
 
+#include "app/widgets/ScrollBar.h"
 #include "app/widgets/UiText.h"
 
 namespace kavrel {
+
+std::string BoxBarControls::Text() const { return Std(box_->text()); }
+void BoxBarControls::WriteText(const std::string& text) { write_(Q(text)); }
+BarState BoxBarControls::Bar() const { return {bar_->Value(), bar_->Min(), bar_->Max()}; }
+void BoxBarControls::SetBarValue(double value) { bar_->SetValue(value); }
+void BoxBarControls::SetBarRange(BarRange range) { bar_->SetRange(range.min, range.max); }
 
 bool ShowTypedAsRead(QLineEdit* box) {
   const QString typed = box->text();

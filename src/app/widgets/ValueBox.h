@@ -6,7 +6,29 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "core/model/BoxEdit.h"
+
 namespace kavrel {
+
+class ScrollBar;
+
+// A box and its bar as the box rules see them: the controls themselves, whose writes run
+// their change handlers at once. `write` is the window's own write of the box's text.
+class BoxBarControls final : public BoxAndBar {
+ public:
+  BoxBarControls(QLineEdit* box, ScrollBar* bar, std::function<void(const QString&)> write)
+      : box_(box), bar_(bar), write_(std::move(write)) {}
+  std::string Text() const override;
+  void WriteText(const std::string& text) override;
+  BarState Bar() const override;
+  void SetBarValue(double value) override;
+  void SetBarRange(BarRange range) override;
+
+ private:
+  QLineEdit* box_;
+  ScrollBar* bar_;
+  std::function<void(const QString&)> write_;
+};
 
 // Rewrites the user's text as the box reads it, with the caret where it was among the
 // characters typed, and answers whether it did. The rewrite is an edit of the box's own: it

@@ -14,6 +14,7 @@
 #include "app/windows/RayModeHost.h"
 #include "app/widgets/ClosableWindow.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/widgets/ValueBox.h"
 #include "core/model/Twips.h"
 
 namespace kavrel {
@@ -57,6 +58,8 @@ class Form4 : public ClosableWindow {
 
  private:
   void SetText(int index, const QString& text);
+  // Box and bar `index` as the box rules see them.
+  BoxBarControls Controls(int index);
   void Redraw();
 
   // The host, while its window lives.

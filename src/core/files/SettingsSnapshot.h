@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/model/BarState.h"
 #include "core/model/ControlIds.h"
 #include "core/model/ParamTable.h"
 #include "core/model/ParameterSet.h"
@@ -14,12 +15,6 @@
 #include "core/model/MemoryRecord.h"
 
 namespace kavrel {
-
-struct BarState {
-  int value = 0;
-  int min = 0, max = 0;  // the bar's ends; min may lie above max
-  bool Holds(double v) const { return v >= (min < max ? min : max) && v <= (min < max ? max : min); }
-};
 
 inline constexpr int kRayOptionCount = 4;  // the options that records keep: point, line, virtual point, equiangular
 inline constexpr int kRayBoxCount = 4;

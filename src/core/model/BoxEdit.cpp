@@ -25,7 +25,7 @@ BarRange RangeHolding(const ParamRow& row, double scaled, BarRange range) {
 }
 
 void FitRangeToText(const ParamRow& row, BoxAndBar& pair) {
-  const BarRange range = pair.Bar().range;
+  const BarRange range = pair.Bar().Range();
   const BarRange held = RangeHolding(row, LeadingNumber(pair.Text()) * row.factor, range);
   if (held != range) pair.SetBarRange(held);
 }
@@ -40,29 +40,35 @@ bool TakeText(const ParamRow& row, BoxAndBar& pair) {
   return true;
 }
 
-void PullIntoRange(const ParamRow& row, BoxAndBar& pair) {
-  const double factor = row.factor;
+void PullIntoRange(const ParamRow& row, BoxAndBar& pair) { PullIntoRange(row.factor, pair); }
+
+void PullIntoRange(int barFactor, BoxAndBar& pair) {
+  const double factor = barFactor;
   // The box's value on the bar's scale; a whole-number box by its integer part.
   const auto scaled = [&] {
     const double v = LeadingNumber(pair.Text()) * factor;
     return factor == 1 ? IntFloor(v) : v;
   };
-  if (scaled() > pair.Bar().range.max) pair.WriteText(NumberText(pair.Bar().range.max / factor));
-  if (scaled() < pair.Bar().range.min) pair.WriteText(NumberText(pair.Bar().range.min / factor));
+  if (scaled() > pair.Bar().max) pair.WriteText(NumberText(pair.Bar().max / factor));
+  if (scaled() < pair.Bar().min) pair.WriteText(NumberText(pair.Bar().min / factor));
   if (scaled() != pair.Bar().value) pair.SetBarValue(RoundHalfEven(LeadingNumber(pair.Text()) * factor));
 }
 
 void TakeBarValue(const ParamRow& row, BoxAndBar& pair) {
-  const double factor = row.factor;
-  int k = pair.Bar().value;
-  if (LeadingNumber(pair.Text()) * factor != k) pair.WriteText(NumberText(k / factor));
+  WriteBack(row.factor, pair);
   if (!row.oddCount) return;
-  k = pair.Bar().value;
-  if (IntFloor(k * 0.5) * 2 == k) pair.SetBarValue(k < pair.Bar().range.max ? k + 1 : k - 1);
+  const int k = pair.Bar().value;
+  if (IntFloor(k * 0.5) * 2 == k) pair.SetBarValue(k < pair.Bar().max ? k + 1 : k - 1);
+}
+
+void WriteBack(int barFactor, BoxAndBar& pair) {
+  const double factor = barFactor;
+  const int k = pair.Bar().value;
+  if (LeadingNumber(pair.Text()) * factor != k) pair.WriteText(NumberText(k / factor));
 }
 
 std::optional<BarRange> RangeAround(const ParamRow& row, BarState bar) {
-  if (row.growth == RangeGrowth::None) return bar.range;
+  if (row.growth == RangeGrowth::None) return bar.Range();
   const int k = bar.value;
   double m = 100;
   while (k <= -0.9 * m || k >= 0.9 * m) m *= 2;
@@ -85,11 +91,12 @@ class Pair final : public BoxAndBar {
   BarState Bar() const override { return bar_; }
   void SetBarValue(double value) override {
     if (std::isnan(value)) return;
-    Move(HeldToRange(value, bar_.range));
+    Move(HeldToRange(value, bar_.Range()));
   }
   void SetBarRange(BarRange range) override {
-    bar_.range = {Clamp16(range.min), Clamp16(range.max)};
-    Move(HeldToRange(bar_.value, bar_.range));
+    bar_.min = Clamp16(range.min);
+    bar_.max = Clamp16(range.max);
+    Move(HeldToRange(bar_.value, bar_.Range()));
   }
 
  private:

@@ -8,22 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/BarState.h"
 #include "core/model/ParamTable.h"
 
 namespace kavrel {
-
-// A bar's ends, the minimum first.
-struct BarRange {
-  int min, max;
-  bool operator==(const BarRange&) const = default;
-};
-
-// A bar as the rules see it: its ends and the value it stands at.
-struct BarState {
-  BarRange range;
-  int value;
-  bool operator==(const BarState&) const = default;
-};
 
 // A bar value within 16 bits (NaN reads 0), and the value a bar takes for a write of v:
 // rounded half to even and held to its ends, whichever of them is the larger.
@@ -61,10 +49,14 @@ bool TakeText(const ParamRow& row, BoxAndBar& pair);
 // A text outside the bar's range is written as the nearer end; then the bar takes the box's
 // value when the two differ (a whole-number box compares the integer part).
 void PullIntoRange(const ParamRow& row, BoxAndBar& pair);
+// The same for a bar that holds `factor` times its box's value.
+void PullIntoRange(int factor, BoxAndBar& pair);
 
 // The bar's rules for its value: written back into the box when the box's number differs,
 // and an even value of an odd-count bar moved to the odd one beside it.
 void TakeBarValue(const ParamRow& row, BoxAndBar& pair);
+// The write-back alone, for a bar that holds `factor` times its box's value.
+void WriteBack(int factor, BoxAndBar& pair);
 // Then, for a bar that grows with its value, the range re-centred on the value: the smallest
 // power-of-two multiple of 100 that holds it within 90 percent, from 0 or from the negative
 // end. Any other bar keeps its range. No range when the value is too large for one (the bar's

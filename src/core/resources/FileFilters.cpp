@@ -77,4 +77,33 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter) {
   return entries;
 }
 
+std::string EntryLabel(const FileFilterEntry& entry) {
+  std::string joined;
+  for (const std::string& p : entry.patterns) joined += (joined.empty() ? "" : " ") + p;
+  const std::string& d = entry.description;
+  const size_t close = d.rfind(')');
+  const size_t open = close == std::string::npos ? std::string::npos : d.rfind('(', close);
+  if (open != std::string::npos && close + 1 == d.size() && d.substr(open + 1, close - open - 1) == joined) return d;
+  return d + " (" + joined + ")";
+}
+
+std::string EntryExtension(const FileFilterEntry& entry) {
+  if (entry.patterns.empty()) return {};
+  const std::string& p = entry.patterns.front();
+  if (p.size() < 3 || p.compare(0, 2, "*.") != 0) return {};
+  const std::string ext = p.substr(2);
+  if (ext.find_first_of("*?[]. ") != std::string::npos) return {};
+  return ext;
+}
+
+std::string WithEntryExtension(const std::string& path, const FileFilterEntry& entry) {
+  const size_t slash = path.find_last_of('/');
+  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::string ext = EntryExtension(entry);
+  // A name with a point after its first character has an extension ("a.b", "a."); a leading
+  // point alone (".hidden") does not make one.
+  if (name.empty() || ext.empty() || name.find('.', 1) != std::string_view::npos) return path;
+  return path + "." + ext;
+}
+
 }  // namespace kavrel

@@ -19,4 +19,16 @@ struct FileFilterEntry {
 // none is dropped. A description without a pattern after it is treated the same way.
 std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter);
 
+// The name a file dialog shows for an entry, naming its patterns once: the description where
+// its last parentheses hold exactly the entry's patterns, blank-separated ("Data(*.def)"),
+// else the description followed by the patterns in parentheses ("All (*.a *.b)").
+std::string EntryLabel(const FileFilterEntry& entry);
+
+// The extension an entry gives a file name typed without one: "dat" for "*.dat"; none where
+// its first pattern names no one extension ("*", "*.*", "data*").
+std::string EntryExtension(const FileFilterEntry& entry);
+
+// A chosen path, with the entry's extension added where its file name has none.
+std::string WithEntryExtension(const std::string& path, const FileFilterEntry& entry);
+
 }  // namespace kavrel

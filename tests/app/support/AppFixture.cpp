@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -19,7 +20,7 @@ AppFixture::AppFixture(Language lang, QStringList commandLine, QScreen* screen) 
   Form1Options o;
   o.prompts = &prompts;
   o.programFolder = folder.path();
-  o.commandLine = commandLine;
+  for (const QString& argument : commandLine) o.commandLine.push_back(QFile::encodeName(argument).toStdString());
   o.screen = screen;
   form = Main(o);
 }
@@ -33,9 +34,9 @@ AppFixture::~AppFixture() {
   }
 }
 
-void AppFixture::Type(int index, const QString& text) { form->Text1[index]->setText(text); }
-QString AppFixture::Text(int index) const { return form->Text1[index]->text(); }
-int AppFixture::Bar(int index) const { return form->HScroll2[index]->Value(); }
+void AppFixture::Type(int index, const QString& text) { Box(*form, index)->setText(text); }
+QString AppFixture::Text(int index) const { return Box(*form, index)->text(); }
+int AppFixture::Bar(int index) const { return BoxBar(*form, index)->Value(); }
 
 PinnedLocale::PinnedLocale(const QString& name) : savedQt(QLocale()) {
   const char* c = std::setlocale(LC_ALL, nullptr);

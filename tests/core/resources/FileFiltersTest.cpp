@@ -52,3 +52,36 @@ TEST(FileFilters, FixedFiltersAndMending) {
   };
   for (const Case& c : cases) ExpectEntries(c.filter, c.expected);
 }
+
+TEST(FileFilters, DialogNamesEachEntryOnce) {
+  struct Case { FileFilterEntry entry; const char* label; } cases[] = {
+      {{"Data(*.def)", {"*.def"}}, "Data(*.def)"},
+      {{"TXT(*.txt)", {"*.txt"}}, "TXT(*.txt)"},
+      {{"All", {"*.a"}}, "All (*.a)"},
+      {{"Pictures(*.jpg;*.jpeg)", {"*.jpg", "*.jpeg"}}, "Pictures(*.jpg;*.jpeg) (*.jpg *.jpeg)"},
+      {{"Data(*.def) old", {"*.def"}}, "Data(*.def) old (*.def)"},
+      {{"Text(*.txt)", {"*.def"}}, "Text(*.txt) (*.def)"},  // the dialog filters by what it names
+  };
+  for (const Case& c : cases) EXPECT_EQ(EntryLabel(c.entry), c.label) << c.entry.description;
+}
+
+TEST(FileFilters, NameWithoutExtensionTakesTheEntryChosen) {
+  const FileFilterEntry dat{"Data(*.dat)", {"*.dat"}};
+  const FileFilterEntry csv{"CSV(*.csv)", {"*.csv"}};
+  struct Case { const char* path; const FileFilterEntry* entry; const char* chosen; } cases[] = {
+      {"/home/u/probe", &dat, "/home/u/probe.dat"},
+      {"/home/u/probe", &csv, "/home/u/probe.csv"},
+      {"/home/u/probe.def", &dat, "/home/u/probe.def"},  // a name with an extension stays as typed
+      {"/home/u/KvrDef.ini", &dat, "/home/u/KvrDef.ini"},
+      {"/home/u.v2/probe", &dat, "/home/u.v2/probe.dat"},  // a point in a folder's name is not the file's
+      {"/home/u/.probe", &dat, "/home/u/.probe.dat"},
+      {"/home/u/probe.", &dat, "/home/u/probe."},
+      {"probe", &csv, "probe.csv"},
+      {"", &csv, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithEntryExtension(c.path, *c.entry), c.chosen) << c.path;
+  // No one extension: the name stays as typed.
+  for (const char* pattern : {"*", "*.*", "data*", "*.d?t"})
+    EXPECT_EQ(WithEntryExtension("/home/u/probe", {"Any", {pattern}}), "/home/u/probe") << pattern;
+  EXPECT_EQ(EntryExtension(dat), "dat");
+}
