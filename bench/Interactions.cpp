@@ -63,7 +63,7 @@ struct Window {
     form = Main(o);
     if (maximised) form->showMaximized();
     Settle();
-    form->Picture1->installEventFilter(&counter);
+    PictureOf(*form)->installEventFilter(&counter);
   }
   ~Window() {
     prompts.messages = {MessageAnswer::Ok, MessageAnswer::Cancel};
@@ -133,22 +133,25 @@ struct Action {
 const Action kActions[] = {
     {"box write",
      [](Form1& f, int) {
-       QLineEdit* box = f.Text1[15];  // the transducer's horizontal position
+       QLineEdit* box = Box(f, 15);  // the transducer's horizontal position
        box->setFocus();
        box->selectAll();
      },
-     [](Form1& f, int k) { QTest::keyClick(f.Text1[15], k % 2 ? '3' : '4'); }},
+     [](Form1& f, int k) { QTest::keyClick(Box(f, 15), k % 2 ? '3' : '4'); }},
     {"bar step", [](Form1&, int) {},
      [](Form1& f, int k) {
-       ScrollBar* bar = f.HScroll2[15];
+       ScrollBar* bar = BoxBar(f, 15);
        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, ArrowOf(bar, k % 2 == 0));
      }},
-    {"held arrow key", [](Form1& f, int) { f.Picture1->setFocus(); },
-     [](Form1& f, int k) { Key(f.Picture1, k % 2 ? Qt::Key_Left : Qt::Key_Right, true); }},
-    {"Page Down", [](Form1& f, int) { f.Picture1->setFocus(); },
-     [](Form1& f, int k) { Key(f.Picture1, k % 2 ? Qt::Key_PageUp : Qt::Key_PageDown, false); }},
+    {"held arrow key", [](Form1& f, int) { PictureOf(f)->setFocus(); },
+     [](Form1& f, int k) { Key(PictureOf(f), k % 2 ? Qt::Key_Left : Qt::Key_Right, true); }},
+    {"Page Down", [](Form1& f, int) { PictureOf(f)->setFocus(); },
+     [](Form1& f, int k) { Key(PictureOf(f), k % 2 ? Qt::Key_PageUp : Qt::Key_PageDown, false); }},
     {"zoom bar step", [](Form1&, int) {},
-     [](Form1& f, int k) { QTest::mouseClick(f.VScroll2, Qt::LeftButton, Qt::NoModifier, ArrowOf(f.VScroll2, k % 2 == 0)); }},
+     [](Form1& f, int k) {
+       ScrollBar* zoom = Bar(f, "VScroll2");
+       QTest::mouseClick(zoom, Qt::LeftButton, Qt::NoModifier, ArrowOf(zoom, k % 2 == 0));
+     }},
 };
 
 const char* kSettings[] = {"forward_heavy", "forward_heavy_memories"};

@@ -96,7 +96,8 @@ class Bench {
       m.State.MemoryB.XtalPosX += (++steps_ % 2) ? 0.5 : -0.5;
     } else if (c.step == Case::Step::Current) {
       m.State.LoadingFlag = -1;
-      m.Text1[15]->setText(m.Text1[15]->text() == "0" ? "0.5" : "0");
+      QLineEdit* box = Box(m, 15);
+      box->setText(box->text() == "0" ? "0.5" : "0");
       m.State.LoadingFlag = 0;
     }
   }
@@ -124,12 +125,12 @@ void TraceOnly(Form1& f, Canvas& canvas) {
     in.set = f.State.Colors;
     DrawSetting(p, in, canvas, pts, labels, state);
   };
-  if (Value(f.Check6[0]) == 1) {
+  if (Value(Check(f, "Check6", 0)) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryA, m);
     trace(m);
   }
-  if (Value(f.Check7[0]) == 1) {
+  if (Value(Check(f, "Check7", 0)) == 1) {
     ParameterSet m = f.State.P;
     CopySnapshot(f.State.MemoryB, m);
     trace(m);
@@ -216,12 +217,13 @@ void BM_Redraw(benchmark::State& st, const Case* c) {
 void BM_HeldArrowKey(benchmark::State& st, const Case* c) {
   g_bench->Apply(*c);
   Form1& f = g_bench->f();
-  f.Picture1->setFocus();
+  PictureBox* picture = PictureOf(f);
+  picture->setFocus();
   const int before = f.RedrawCount;
   bool left = true;
   for (auto _ : st) {
     QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(f.Picture1, &key);
+    QApplication::sendEvent(picture, &key);
     benchmark::DoNotOptimize(f.Canvas().Image().constBits());
     left = !left;
   }
@@ -233,11 +235,12 @@ void BM_HeldArrowKey(benchmark::State& st, const Case* c) {
 void BM_ZoomDrag(benchmark::State& st, const Case* c) {
   g_bench->Apply(*c);
   Form1& f = g_bench->f();
-  const int from = f.VScroll2->Value();
+  ScrollBar* zoom = Bar(f, "VScroll2");
+  const int from = zoom->Value();
   const int before = f.RedrawCount;
   int k = 0;
   for (auto _ : st) {
-    f.VScroll2->setValue(from + 1 - (k++ % 2));
+    zoom->setValue(from + 1 - (k++ % 2));
     benchmark::DoNotOptimize(f.Canvas().Image().constBits());
   }
   st.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/mainwindow/Form1.h"
+#include "app/seams/QtTranslations.h"
 #include "core/resources/StringTable.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
                       : lang == "en-GB" ? kavrel::Language::EnglishUK
                       : lang == "en-US" ? kavrel::Language::EnglishUS
                                         : kavrel::Language::Japanese);
+  kavrel::InstallQtTranslations(app, kavrel::CurrentLanguage());
   // A folder of its own, so that no defaults file of the user's is read or written.
   QTemporaryDir folder;
   kavrel::Form1Options options;

@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "app/mainwindow/Form1.h"
+#include "app/seams/QtTranslations.h"
 #include "core/resources/StringTable.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   QLocale locale = QLocale::system();
   kavrel::SetLanguage(kavrel::LanguageFor(QLocale::languageToCode(locale.language()).toStdString(),
                                           QLocale::territoryToCode(locale.territory()).toStdString()));
+  kavrel::InstallQtTranslations(app, kavrel::CurrentLanguage());
   kavrel::Form1Options options;
   // Qt has taken its own options out of argv; the rest stay as the system gives them, since a
   // file name need not be text in the locale's encoding.

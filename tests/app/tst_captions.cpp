@@ -1,6 +1,11 @@
 // The start-up captions, tooltips and list rows in each language.
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +15,7 @@
 #include "app/windows/Form4.h"
 #include "app/commands/DialogFilters.h"
 #include "app/windows/Form2.h"
+#include "app/seams/QtTranslations.h"
 
 using namespace kavrel;
 
@@ -22,6 +28,8 @@ class CaptionsTest : public QObject {
   void fixedTextsStayInEveryLanguage();
   void heightAndRadiusTooltips();
   void settingsFilterEntriesMatchWhatTheyName();
+  void qtOwnTextsInTheLanguage_data();
+  void qtOwnTextsInTheLanguage();
   void modeCaptionsFromTheStart_data();
   void modeCaptionsFromTheStart();
 };
@@ -58,11 +66,11 @@ void CaptionsTest::menusAndControlsPerLanguage() {
   QFETCH(QString, resultTitle);
   AppFixture a(static_cast<Language>(lang));
   Form1& f = a.f();
-  QCOMPARE(f.MenuItem("MainFile")->text(), file);
-  QCOMPARE(f.MenuItem("HelpVAD")->text(), vad);
-  QCOMPARE(f.Check4->text(), inOut);
-  QCOMPARE(f.List4->item(2)->text(), list4row2);
-  QCOMPARE(f.Check1[0]->toolTip(), lensTip);
+  QCOMPARE(Item(f, "MainFile")->text(), file);
+  QCOMPARE(Item(f, "HelpVAD")->text(), vad);
+  QCOMPARE(Check(f, "Check4")->text(), inOut);
+  QCOMPARE(List(f, "List4")->item(2)->text(), list4row2);
+  QCOMPARE(Check(f, "Check1", 0)->toolTip(), lensTip);
   QCOMPARE(f.form4()->windowTitle(), rayModeTitle);
   QCOMPARE(f.form2()->windowTitle(), resultTitle);
 }
@@ -70,34 +78,35 @@ void CaptionsTest::menusAndControlsPerLanguage() {
 void CaptionsTest::listRows() {
   AppFixture a(Language::EnglishUS);
   Form1& f = a.f();
-  QCOMPARE(f.List3->count(), 19);
-  QCOMPARE(f.List1->count(), 21);
-  QCOMPARE(f.List2->count(), 26);
-  QCOMPARE(f.List4->count(), 3);
-  QCOMPARE(f.List3->item(0)->text(), QString("Lens"));
-  QCOMPARE(f.List3->item(18)->text(), QString("Same as material"));
-  QCOMPARE(f.List1->item(20)->text(), QString("PBI 100deg"));
-  QCOMPARE(f.List2->item(25)->text(), QString("Inconel600"));
+  QCOMPARE(List(f, "List3")->count(), 19);
+  QCOMPARE(List(f, "List1")->count(), 21);
+  QCOMPARE(List(f, "List2")->count(), 26);
+  QCOMPARE(List(f, "List4")->count(), 3);
+  QCOMPARE(List(f, "List3")->item(0)->text(), QString("Lens"));
+  QCOMPARE(List(f, "List3")->item(18)->text(), QString("Same as material"));
+  QCOMPARE(List(f, "List1")->item(20)->text(), QString("PBI 100deg"));
+  QCOMPARE(List(f, "List2")->item(25)->text(), QString("Inconel600"));
   AppFixture j(Language::Japanese);
   // Half-width katakana and the ideographic space come back byte for byte.
-  QCOMPARE(j.f().List3->item(0)->text().toUtf8(), QByteArray("\xEF\xBE\x9A\xEF\xBE\x9D\xEF\xBD\xBD\xEF\xBE\x9E"));
-  QCOMPARE(j.f().List1->item(20)->text().toUtf8(), QByteArray("PBI\xE3\x80\x80" "100\xE2\x84\x83"));
+  QCOMPARE(List(j.f(), "List3")->item(0)->text().toUtf8(),
+           QByteArray("\xEF\xBE\x9A\xEF\xBE\x9D\xEF\xBD\xBD\xEF\xBE\x9E"));
+  QCOMPARE(List(j.f(), "List1")->item(20)->text().toUtf8(), QByteArray("PBI\xE3\x80\x80" "100\xE2\x84\x83"));
 }
 
 void CaptionsTest::fixedTextsStayInEveryLanguage() {
   for (Language lang : {Language::EnglishUS, Language::German}) {
     AppFixture a(lang);
-    QCOMPARE(a.f().MenuItem("MainSmallWin")->text(), QString("Small Windows(&W)"));
-    QCOMPARE(a.f().Check18->text(), QString::fromUtf8("垂直線"));
-    QCOMPARE(a.f().Check17->text(), QString("Rev."));
+    QCOMPARE(Item(a.f(), "MainSmallWin")->text(), QString("Small Windows(&W)"));
+    QCOMPARE(Check(a.f(), "Check18")->text(), QString::fromUtf8("垂直線"));
+    QCOMPARE(Check(a.f(), "Check17")->text(), QString("Rev."));
   }
 }
 
 void CaptionsTest::heightAndRadiusTooltips() {
   AppFixture a(Language::EnglishUS);
-  QCOMPARE(a.f().Text1[0]->toolTip(), QString("Crystal Height or Vertial Focal Point of R-Ray"));
-  QVERIFY(a.f().Text1[1]->toolTip() != a.f().Text1[11]->toolTip());
-  QCOMPARE(a.f().Text1[11]->toolTip(), QString("Eccentric of Tube"));
+  QCOMPARE(Box(a.f(), 0)->toolTip(), QString("Crystal Height or Vertial Focal Point of R-Ray"));
+  QVERIFY(Box(a.f(), 1)->toolTip() != Box(a.f(), 11)->toolTip());
+  QCOMPARE(Box(a.f(), 11)->toolTip(), QString("Eccentric of Tube"));
 }
 
 void CaptionsTest::settingsFilterEntriesMatchWhatTheyName() {
@@ -137,17 +146,46 @@ void CaptionsTest::modeCaptionsFromTheStart() {
   QStringList commandLine;
   if (!saved.isEmpty()) {
     AppFixture before(static_cast<Language>(lang));
-    if (saved == "cylinder") before.f().Check3->click();
-    else before.f().Check10->click();
+    if (saved == "cylinder") Check(before.f(), "Check3")->click();
+    else Check(before.f(), "Check10")->click();
     commandLine << files.filePath("start.def");
     before.prompts.files.push_back(FileChoice{commandLine[0], 0});
-    before.f().MenuItem("FileSave")->trigger();
+    Item(before.f(), "FileSave")->trigger();
   }
   AppFixture a(static_cast<Language>(lang), commandLine);
   Form1& f = a.f();
-  QCOMPARE(f.Label1[14]->text(), box16);
-  QCOMPARE(f.Text1[11]->isEnabled(), eccentricity);
-  QCOMPARE(f.Label1[11]->isEnabled(), eccentricity);
+  QCOMPARE(BoxCaption(f, 14)->text(), box16);
+  QCOMPARE(Box(f, 11)->isEnabled(), eccentricity);
+  QCOMPARE(BoxCaption(f, 11)->isEnabled(), eccentricity);
+}
+
+// Qt's own buttons and dialogs speak the program's language: its translations are installed
+// with the program (scripts/setup.sh).
+void CaptionsTest::qtOwnTextsInTheLanguage_data() {
+  QTest::addColumn<int>("lang");
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<QString>("cancel");
+  QTest::addColumn<QString>("lookIn");
+  QTest::newRow("ja") << int(Language::Japanese) << true << U("キャンセル") << U("アドレス:");
+  QTest::newRow("de") << int(Language::German) << true << U("Abbrechen") << U("Suchen in:");
+  QTest::newRow("en-US") << int(Language::EnglishUS) << false << U("Cancel") << U("Look in:");
+  QTest::newRow("en-GB") << int(Language::EnglishUK) << false << U("Cancel") << U("Look in:");
+}
+
+void CaptionsTest::qtOwnTextsInTheLanguage() {
+  QFETCH(int, lang);
+  QFETCH(bool, installed);
+  QCOMPARE(InstallQtTranslations(*qApp, static_cast<Language>(lang)), installed);
+  {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QTEST(box.button(QMessageBox::Cancel)->text().remove('&'), "cancel");
+    QFileDialog dialog;
+    QLabel* lookIn = dialog.findChild<QLabel*>("lookInLabel");
+    QVERIFY(lookIn);
+    QTEST(lookIn->text().remove('&'), "lookIn");
+  }
+  for (QTranslator* t : qApp->findChildren<QTranslator*>()) delete t;  // the next language starts clean
 }
 
 QTEST_MAIN(CaptionsTest)

@@ -104,7 +104,7 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
   AppFixture a;
   Form1& f = a.f();
   // Controls inside the coloured frames that show no colour of their own.
-  const QWidget* inside[] = {f.Label1[1], f.Check1[0], f.Text1[2], f.Check3};
+  const QWidget* inside[] = {BoxCaption(f, 1), Check(f, "Check1", 0), Box(f, 2), Check(f, "Check3")};
   std::vector<Color> insideBefore;
   for (const QWidget* w : inside) insideBefore.push_back(ForeColor(w));
   for (const Member& m : Members()) {
@@ -114,7 +114,7 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
     a.prompts.colors = {ToQColor(chosen)};
     a.prompts.asked.clear();
     int redraws = f.RedrawCount;
-    f.MenuItem(m.item)->trigger();
+    Item(f, m.item)->trigger();
 
     QCOMPARE(a.prompts.Count("color"), 1);
     QCOMPARE(a.prompts.asked[0].preset, Name(before.*(m.field)));
@@ -134,20 +134,20 @@ void ColorsTest::cancelledChooserChangesNothing() {
   f.Canvas().Line(-3, -3, 3, 3, RGB(1, 2, 3));
   const QImage before = f.Canvas().Image().copy();
   const ColorSet colors = f.State.Colors;
-  const Color label = ForeColor(f.Label11);
+  const Color label = ForeColor(Label(f, "Label11"));
   int redraws = f.RedrawCount;
   a.prompts.colors.clear();  // Cancel
-  f.MenuItem("MainColorsComment")->trigger();
-  f.MenuItem("MainColorsBack")->trigger();
+  Item(f, "MainColorsComment")->trigger();
+  Item(f, "MainColorsBack")->trigger();
   QCOMPARE(a.prompts.Count("color"), 2);
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.Canvas().Image(), before);
   QVERIFY(Changed(colors, f.State.Colors).empty());
-  QCOMPARE(ForeColor(f.Label11), label);
+  QCOMPARE(ForeColor(Label(f, "Label11")), label);
 
   // Confirming the preset unchanged leaves every field as it was.
   a.prompts.colors = {ToQColor(f.State.Colors.ColorToolPos)};
-  f.MenuItem("MainColorsToolPos")->trigger();
+  Item(f, "MainColorsToolPos")->trigger();
   QVERIFY(Changed(colors, f.State.Colors).empty());
 }
 
@@ -158,7 +158,7 @@ void ColorsTest::defaultSets() {
   f.State.MemoryA.MemBrightness = 2;
   f.State.MemoryB.MemBrightness = 0;
   const ColorSet scrambled = f.State.Colors;
-  f.MenuItem("MainColorsDef1")->trigger();
+  Item(f, "MainColorsDef1")->trigger();
   QCOMPARE(f.State.Colors.ColorB, RGB(0, 0, 40));
   QCOMPARE(f.State.MemoryA.MemBrightness, 0.85);
   QCOMPARE(f.State.MemoryB.MemBrightness, 0.7);
@@ -168,7 +168,7 @@ void ColorsTest::defaultSets() {
   const ColorSet dark = f.State.Colors;
   f.State.MemoryA.MemBrightness = 1;
   int redraws = f.RedrawCount;
-  f.MenuItem("MainColorsDef")->trigger();
+  Item(f, "MainColorsDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
   QCOMPARE(Changed(dark, f.State.Colors), std::vector<Field>{&S::ColorB});
   QCOMPARE(f.State.Colors.ColorB, RGB(240, 240, 240));
@@ -195,7 +195,7 @@ void ColorsTest::defaultSets() {
   const ColorSet light = f.State.Colors;
   f.State.MemoryB.MemBrightness = 1.5;
   redraws = f.RedrawCount;
-  f.MenuItem("ScaleColorDef")->trigger();
+  Item(f, "ScaleColorDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
   QCOMPARE(f.State.MemoryB.MemBrightness, 1.5);
   QCOMPARE(Changed(light, f.State.Colors),
@@ -212,12 +212,12 @@ void ColorsTest::defaultsWhileLoadingDoNotRedraw() {
   Distinct(f);
   int redraws = f.RedrawCount;
   f.State.LoadingFlag = -1;
-  f.colorMenus().MainColorsDef_Click();
-  f.colorMenus().ScaleColorDef_Click();
+  Command<ColorMenus>(f).MainColorsDef_Click();
+  Command<ColorMenus>(f).ScaleColorDef_Click();
   f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, redraws);
   QCOMPARE(f.State.Colors.ColorXtalX, RGB(200, 100, 100));
-  QCOMPARE(ForeColor(f.Label1[0]), RGB(200, 100, 100));
+  QCOMPARE(ForeColor(BoxCaption(f, 0)), RGB(200, 100, 100));
   QCOMPARE(f.State.Colors.ColorAxis, RGB(170, 170, 170));
 }
 
@@ -246,7 +246,7 @@ void ColorsTest::brightnessDialog() {
   f.State.MemoryA.MemBrightness = 0.85;
   int redraws = f.RedrawCount;
   a.prompts.inputs = {answer};
-  f.MenuItem("MainColorsBrightnessA")->trigger();
+  Item(f, "MainColorsBrightnessA")->trigger();
   QCOMPARE(a.prompts.Count("input"), 1);
   QCOMPARE(a.prompts.asked[0].text, Res(1337) + "\n" + Res(1338) + "\n" + Res(1339));
   QCOMPARE(a.prompts.asked[0].title, Res(1340));
@@ -265,7 +265,7 @@ void ColorsTest::brightnessAsksAgainOutsideRange() {
   // 2.5 and -0.1 bring the box back with the extra line; 2 is taken.
   a.prompts.inputs = {QString("2.5"), QString("-0.1"), QString("2")};
   int redraws = f.RedrawCount;
-  f.MenuItem("MainColorsBrightnessB")->trigger();
+  Item(f, "MainColorsBrightnessB")->trigger();
   QCOMPARE(a.prompts.Count("input"), 3);
   QCOMPARE(a.prompts.asked[0].text, prompt);
   QCOMPARE(a.prompts.asked[1].text, again);
@@ -281,7 +281,7 @@ void ColorsTest::brightnessAsksAgainOutsideRange() {
   a.prompts.asked.clear();
   a.prompts.inputs = {QString("3"), std::nullopt};
   redraws = f.RedrawCount;
-  f.MenuItem("MainColorsBrightnessB")->trigger();
+  Item(f, "MainColorsBrightnessB")->trigger();
   QCOMPARE(a.prompts.Count("input"), 2);
   QCOMPARE(f.State.MemoryB.MemBrightness, 2.0);
   QCOMPARE(f.RedrawCount, redraws);
@@ -310,7 +310,7 @@ void ColorsTest::captionShortcuts() {
     // The first chooser is cancelled, the second (if any) confirmed.
     a.prompts.colors = {std::nullopt, ToQColor(RGB(7, 7, 7))};
     int redraws = f.RedrawCount;
-    QTest::mouseClick(f.Label1[c.index], Qt::LeftButton);
+    QTest::mouseClick(BoxCaption(f, c.index), Qt::LeftButton);
 
     QCOMPARE(a.prompts.Count("color"), int(c.fields.size()));
     for (size_t k = 0; k < c.fields.size(); ++k)
@@ -331,9 +331,10 @@ void ColorsTest::readoutShortcuts() {
     QLabel* label;
     Field field;
   } cases[] = {
-      {f.Label4, &S::ColorComment1}, {f.Label5, &S::ColorComment2}, {f.Label6, &S::ColorComment5},
-      {f.Label7, &S::ColorComment4}, {f.Label8, &S::ColorComment6}, {f.Label9, &S::ColorComment3},
-      {f.Label11, &S::ColorComment}, {f.Label12, &S::ColorCom12},
+      {Label(f, "Label4"), &S::ColorComment1}, {Label(f, "Label5"), &S::ColorComment2},
+      {Label(f, "Label6"), &S::ColorComment5}, {Label(f, "Label7"), &S::ColorComment4},
+      {Label(f, "Label8"), &S::ColorComment6}, {Label(f, "Label9"), &S::ColorComment3},
+      {Label(f, "Label11"), &S::ColorComment}, {Label(f, "Label12"), &S::ColorCom12},
   };
   for (const auto& c : cases) {
     Distinct(f);

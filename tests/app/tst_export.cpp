@@ -62,11 +62,11 @@ void WriteFile(const QString& path, const std::string& bytes) {
 
 struct Rig {
   explicit Rig(Language lang = Language::Japanese) : a(lang) {
-    a.f().exporter().SetHost(&host);
+    Command<Export>(a.f()).SetHost(&host);
     // The boxes and the transverse-wave switch as the window is built (a first start gives
     // the built-in values).
     for (int i = 0; i < kParamCount; ++i) a.Type(i, QString::fromLatin1(kParamRows[i].text));
-    a.f().Check2->setChecked(false);
+    Check(a.f(), "Check2")->setChecked(false);
   }
   Form1& f() { return a.f(); }
   ScriptedPrompts& p() { return a.prompts; }
@@ -75,7 +75,7 @@ struct Rig {
     p().asked.clear();
     p().fileRequests.clear();
     redraws = f().RedrawCount;
-    f().MenuItem(item)->trigger();
+    Item(f(), item)->trigger();
   }
   // A new file: comment, the note before the settings save, the file, the X question.
   void SaveNew(const QString& name, const QString& comment = "probe A", bool negate = false) {
@@ -152,7 +152,7 @@ void ExportTest::newFileAsksInOrderAndWritesTheCurrentSetting() {
   QCOMPARE(r.host.helpShown, 1);
   QCOMPARE(r.host.settingsSaves, 1);
   QCOMPARE(r.host.helpClosed, 1);
-  QCOMPARE(f.Label11->text(), QString("probe A"));
+  QCOMPARE(Label(f, "Label11")->text(), QString("probe A"));
   QCOMPARE(f.RedrawCount, r.redraws);  // nothing is redrawn
 
   const std::string bytes = ReadFile(r.Path("new.csv"));
@@ -182,8 +182,8 @@ void ExportTest::newFileAsksInOrderAndWritesTheCurrentSetting() {
 
 void ExportTest::newFileNegatesXOnlyWhenAsked() {
   Rig r;
-  r.f().Check10->setChecked(true);  // reverse-ray mode: the date names the wavefront
-  r.f().Check2->setChecked(true);   // both waves, so that both pairs hold the design
+  Check(r.f(), "Check10")->setChecked(true);  // reverse-ray mode: the date names the wavefront
+  Check(r.f(), "Check2")->setChecked(true);   // both waves, so that both pairs hold the design
   r.SaveNew("neg.csv", "", true);
   const NcOldFile file = Parse(ReadFile(r.Path("neg.csv")));
   QCOMPARE(QString::fromStdString(file.header[3]), QString("2026/12/26 10:30:15 Point"));
@@ -316,12 +316,12 @@ void ExportTest::appendRefusesWhatItCannotExtend() {
 void ExportTest::cancelling() {
   Rig r;
   Form1& f = r.f();
-  f.Label11->setText("comment: kept");
+  Label(f, "Label11")->setText("comment: kept");
   // Cancelling the comment box ends the command: no file, the comment as it was.
   r.p().inputs = {std::nullopt};
   r.Run("FileSavePoints");
   QCOMPARE(r.Kinds(), QStringList({U("input:コメント入力")}));
-  QCOMPARE(f.Label11->text(), QString("comment: kept"));
+  QCOMPARE(Label(f, "Label11")->text(), QString("comment: kept"));
   QCOMPARE(r.host.helpShown, 0);
   // Cancelling the file dialog: no message after it, nothing written, the help stays open.
   r.p().inputs = {QString("new comment")};
@@ -329,7 +329,7 @@ void ExportTest::cancelling() {
   r.p().files = {std::nullopt};
   r.Run("FileSavePoints");
   QCOMPARE(r.Kinds().last(), U("save:ﾌｧｲﾙの保存"));
-  QCOMPARE(f.Label11->text(), QString("new comment"));
+  QCOMPARE(Label(f, "Label11")->text(), QString("new comment"));
   QCOMPARE(r.host.settingsSaves, 1);
   QCOMPARE(r.host.helpShown, 1);
   QCOMPARE(r.host.helpClosed, 0);
@@ -372,26 +372,27 @@ void ExportTest::earlierDesignIsNeverExported() {
   auto rows = [](const std::string& bytes) {
     return std::count(bytes.begin(), bytes.end(), '\n') - 3;  // after the path, date and key records
   };
-  f.Check10->click();  // reverse-ray mode, a focal point on a plate
+  Check(f, "Check10")->click();  // reverse-ray mode, a focal point on a plate
   r.a.Type(5, "11");
   r.p().files = {FileChoice{r.Path("shape11.csv"), 0}};
   r.Run("FileRevSave");
   QCOMPARE(rows(ReadFile(r.Path("shape11.csv"))), 11);
 
   r.a.Type(5, "7");
-  QCOMPARE(f.Text1[5]->text(), QString("7"));
+  QCOMPARE(Box(f, 5)->text(), QString("7"));
   refusesBoth("7 rays");
 
   r.a.Type(5, "11");
-  f.Check3->click();  // a cylinder
-  if (!f.Check5->isChecked()) f.Check5->click();  // concave: a bore of radius box 7, the sources on box 10
+  Check(f, "Check3")->click();  // a cylinder
+  if (!Check(f, "Check5")->isChecked())
+    Check(f, "Check5")->click();  // concave: a bore of radius box 7, the sources on box 10
   f.form4()->Option1[3]->click();
   QCOMPARE(QString::fromStdString(f.State.LayModeSet), U("Ｅquiangular"));
   r.a.Type(7, "50");
   r.a.Type(10, "60");
-  QVERIFY(f.Label9->text().startsWith("  Tool Len=("));
+  QVERIFY(Label(f, "Label9")->text().startsWith("  Tool Len=("));
   r.a.Type(10, "40");
-  QCOMPARE(f.Label9->text(), U("振動子面は設計されていません：外径Ｒが内径Ｒより小さい"));
+  QCOMPARE(Label(f, "Label9")->text(), U("振動子面は設計されていません：外径Ｒが内径Ｒより小さい"));
   refusesBoth("sources inside the bore");
   QCOMPARE(r.FolderFiles(), QStringList({"shape11.csv"}));
 
@@ -406,15 +407,15 @@ void ExportTest::earlierDesignIsNeverExported() {
 void ExportTest::switchedOffWaveWritesZeroColumns() {
   Rig r;
   Form1& f = r.f();
-  f.Check10->click();
-  f.Check2->click();  // both waves
+  Check(f, "Check10")->click();
+  Check(f, "Check2")->click();  // both waves
   r.a.Type(1, "30");  // a longer time: every tool point lies away from 0
   const PointArrays before = f.State.Points;
   r.a.Type(1, "20");
-  f.Check2->click();  // transverse off
+  Check(f, "Check2")->click();  // transverse off
   r.SaveNew("long.csv");
-  f.Check2->click();
-  f.Check8->click();  // longitudinal off
+  Check(f, "Check2")->click();
+  Check(f, "Check8")->click();  // longitudinal off
   r.SaveNew("trans.csv");
 
   const NcOldFile longOnly = Parse(ReadFile(r.Path("long.csv")));
@@ -441,14 +442,14 @@ void ExportTest::failedWritesLeaveTheOldFile() {
   r.SaveNew("nc.csv");
   const std::string before = ReadFile(r.Path("nc.csv"));
   FailingWrites failing;
-  r.f().exporter().SetFiles(&failing);
+  Command<Export>(r.f()).SetFiles(&failing);
   r.host.helpClosed = 0;
   r.Append("FileSavePointsAppend", "nc.csv", false);
   QCOMPARE(r.p().asked.back().text, U("ディスクの空き容量が不足しています！\nERR No.=  61"));
   QCOMPARE(r.p().asked.back().title, U("注意：ﾎﾟｲﾝﾂｾｲﾌﾞ"));
   QCOMPARE(r.host.helpClosed, 1);
   QCOMPARE(ReadFile(r.Path("nc.csv")), before);
-  r.f().exporter().SetFiles(nullptr);
+  Command<Export>(r.f()).SetFiles(nullptr);
 
   // On the disk: a file left read-only is not replaced, a missing folder is reported.
   QFile::setPermissions(r.Path("nc.csv"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
@@ -500,9 +501,9 @@ void ExportTest::shapeFileInReverseRayMode() {
   r.Run("FileRevSave");
   QVERIFY(r.p().asked.isEmpty());
 
-  f.Check10->setChecked(true);
-  f.Check2->setChecked(false);  // transverse waves off
-  QVERIFY(f.Check8->isChecked());
+  Check(f, "Check10")->setChecked(true);
+  Check(f, "Check2")->setChecked(false);  // transverse waves off
+  QVERIFY(Check(f, "Check8")->isChecked());
   f.State.Points.ShapeXT.fill(7);
   r.p().files = {FileChoice{r.Path("shape.csv"), 0}};
   r.Run("FileRevSave");
@@ -530,13 +531,13 @@ void ExportTest::shapeFileInReverseRayMode() {
 
   FailingWrites failing;
   failing.failure = FileFailure::DeviceIo;
-  f.exporter().SetFiles(&failing);
+  Command<Export>(f).SetFiles(&failing);
   r.p().files = {FileChoice{r.Path("shape.csv"), 0}};
   r.Run("FileRevSave");
   QCOMPARE(r.p().asked.back().text, U("デバイスＩＯエラーです！\nERR No.=  57"));
   QCOMPARE(r.host.helpClosed, 1);
   QCOMPARE(ReadFile(r.Path("shape.csv")), bytes);
-  f.exporter().SetFiles(nullptr);
+  Command<Export>(f).SetFiles(nullptr);
 }
 
 QTEST_MAIN(ExportTest)

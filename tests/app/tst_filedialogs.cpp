@@ -77,27 +77,27 @@ void FileDialogsTest::eachKindComesBackToItsFolder() {
   AppFixture a;
   Form1& f = a.f();
   auto request = [&] { return a.prompts.fileRequests.last(); };
-  f.MenuItem("FileOpen")->trigger();  // cancelled
+  Item(f, "FileOpen")->trigger();  // cancelled
   QCOMPARE(request().directory, Documents());
   QCOMPARE(request().filter, QString("Data(*.def);;Data(*.dat);;Text(*.txt)"));
   QCOMPARE(request().suffixes, QStringList({"def", "dat", "txt"}));
   // The save dialog offers the defaults file's name, not its folder beside the program.
-  f.MenuItem("FileSave")->trigger();
+  Item(f, "FileSave")->trigger();
   QCOMPARE(request().directory, Documents());
   QCOMPARE(request().fileName, QString("KvrDef.ini"));
 
   // Saved as data under a name typed without an extension.
   a.prompts.files.push_back(FileChoice{QDir(work.path()).filePath("probe"), 2});
-  f.MenuItem("FileSave")->trigger();
+  Item(f, "FileSave")->trigger();
   QVERIFY(QFileInfo::exists(QDir(work.path()).filePath("probe.dat")));
   QCOMPARE(QString::fromStdString(f.State.SettingsFileName), QDir(work.path()).filePath("probe.dat"));
-  f.MenuItem("FileOpen")->trigger();
+  Item(f, "FileOpen")->trigger();
   QCOMPARE(request().directory, work.path());
   QCOMPARE(request().fileName, QString("probe.dat"));
   // Opened by its name typed without an extension, as data.
   a.Type(1, "33");
   a.prompts.files.push_back(FileChoice{QDir(work.path()).filePath("probe"), 1});
-  f.MenuItem("FileOpen")->trigger();
+  Item(f, "FileOpen")->trigger();
   QCOMPARE(a.Text(1), QString("25"));
 
   // The NC point file's dialog has a folder of its own.
@@ -105,7 +105,7 @@ void FileDialogsTest::eachKindComesBackToItsFolder() {
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
   a.prompts.files = {std::nullopt};  // the settings save that comes first: cancelled
   a.prompts.files.push_back(FileChoice{QDir(work.path()).filePath("points"), 1});
-  f.MenuItem("FileSavePoints")->trigger();
+  Item(f, "FileSavePoints")->trigger();
   QCOMPARE(a.prompts.fileRequests.size(), 7);
   QCOMPARE(request().directory, Documents());
   QCOMPARE(request().filter, QString("CSV(*.csv);;Data(*.dat)"));
@@ -116,7 +116,7 @@ void FileDialogsTest::eachKindComesBackToItsFolder() {
   const QString started = QDir(other.path()).filePath("start.def");
   QFile::copy(QDir(work.path()).filePath("probe.dat"), started);
   AppFixture b(Language::Japanese, {started});
-  b.f().MenuItem("FileOpen")->trigger();
+  Item(b.f(), "FileOpen")->trigger();
   QCOMPARE(b.prompts.fileRequests.last().directory, other.path());
 }
 

@@ -66,12 +66,17 @@ void Form4Test::firstStartIsPointWithClosedRows() {
   QVERIFY(!w.Option1[4]->isEnabled());
   QCOMPARE(w.windowTitle(), U("Ray Mode 波面設R-定"));  // the Japanese table's title
 
-  // The outer size is held whatever the window is dragged to.
+  // The outer size is held whatever the window is dragged to: 3630 x 3330 twips, or wider
+  // where the kinds' captions need it at the window's font, the same as the main window's.
   w.Show();
   w.resize(600, 80);
   const Twips t{double(w.logicalDpiY())};
-  QCOMPARE(w.frameGeometry().width(), t.ToPx(3630));
-  QCOMPARE(w.frameGeometry().height(), t.ToPx(3330));
+  const QSize outer = w.frameGeometry().size();
+  QVERIFY(outer.width() >= t.ToPx(3630) && outer.width() <= t.ToPx(3630) + 20);
+  QCOMPARE(outer.height(), t.ToPx(3330));
+  QCOMPARE(w.font().pointSizeF(), f.font().pointSizeF());
+  for (QWidget* c : w.findChildren<QWidget*>()) QVERIFY(w.rect().contains(QRect(c->mapTo(&w, QPoint()), c->size())));
+  QVERIFY(w.Option1[3]->width() >= w.Option1[3]->sizeHint().width());
 }
 
 void Form4Test::boxClampsAndMovesItsBar_data() {
@@ -171,7 +176,7 @@ void Form4Test::typedTextsAreTheNumbersMeant() {
   QVERIFY2(pinned.ok, qPrintable("no " + locale + " locale: run scripts/setup.sh"));
   AppFixture a(locale == "de_DE.UTF-8" ? Language::German : Language::Japanese);
   Form1& f = a.f();
-  f.Check10->setChecked(true);
+  Check(f, "Check10")->setChecked(true);
   Form4& w = LineWindowAtZero(f);
   w.show();
   QApplication::setActiveWindow(&w);
@@ -196,7 +201,7 @@ void Form4Test::typedTextsAreTheNumbersMeant() {
 void Form4Test::nonNumericBoxStopsRedraws() {
   AppFixture a;
   Form1& f = a.f();
-  f.Check10->setChecked(true);
+  Check(f, "Check10")->setChecked(true);
   Form4& w = LineWindowAtZero(f);
   const int before = f.RedrawCount;
   w.Text1[0]->setText("x");
@@ -247,7 +252,7 @@ void Form4Test::eachKind() {
   QFETCH(bool, positive);
   AppFixture a;
   Form1& f = a.f();
-  f.Check10->setChecked(true);
+  Check(f, "Check10")->setChecked(true);
   Form4& w = *f.form4();
   w.Option1[3]->setEnabled(true);  // the cylinder switch opens the equiangular kinds
   w.Option1[4]->setEnabled(true);
@@ -256,8 +261,8 @@ void Form4Test::eachKind() {
   w.Text1[1]->setText("-5");
   w.Text1[2]->setText("7");
   w.Text1[3]->setText("-30");
-  f.Text1[16]->setEnabled(false);
-  f.Label1[14]->setEnabled(false);
+  Box(f, 16)->setEnabled(false);
+  BoxCaption(f, 14)->setEnabled(false);
   const int before = f.RedrawCount;
 
   w.Option1[option]->click();
@@ -270,11 +275,11 @@ void Form4Test::eachKind() {
     QCOMPARE(w.Label1[k]->isEnabled(), rows);
     QCOMPARE(w.Text1[k]->isEnabled(), rows);
   }
-  QCOMPARE(f.Text1[11]->isEnabled(), eccentricity);
-  QCOMPARE(f.Label1[11]->isEnabled(), eccentricity);
-  QTEST(f.Label1[14]->text(), "box16");
-  QCOMPARE(f.Text1[16]->isEnabled(), option == 3);
-  QCOMPARE(f.Label1[14]->isEnabled(), option == 3);
+  QCOMPARE(Box(f, 11)->isEnabled(), eccentricity);
+  QCOMPARE(BoxCaption(f, 11)->isEnabled(), eccentricity);
+  QTEST(BoxCaption(f, 14)->text(), "box16");
+  QCOMPARE(Box(f, 16)->isEnabled(), option == 3);
+  QCOMPARE(BoxCaption(f, 14)->isEnabled(), option == 3);
   // A negative radius and aperture are replaced before the picture is redrawn.
   const QString radius = positive ? "1" : "-5", aperture = positive ? "1" : "-30";
   QCOMPARE(w.Text1[1]->text(), radius);
@@ -306,8 +311,8 @@ void Form4Test::closeKeepsKindAndRecreates() {
   QVERIFY(!again->Text1[0]->isEnabled());
   // In forward mode on a plate the main window keeps the mode's captions and enables: box 16
   // is the lens-face tilt, the eccentricity box stays off.
-  QCOMPARE(f.Label1[14]->text(), U("ﾚﾝｽﾞ面傾"));
-  QVERIFY(!f.Text1[11]->isEnabled());
+  QCOMPARE(BoxCaption(f, 14)->text(), U("ﾚﾝｽﾞ面傾"));
+  QVERIFY(!Box(f, 11)->isEnabled());
   QVERIFY(f.RedrawCount > before);
   const QRect m = f.frameGeometry();
   QCOMPARE(again->pos(), QPoint(m.x() + m.width() / 3, m.y() + m.height() / 3));
@@ -322,15 +327,15 @@ void Form4Test::closeKeepsKindAndRecreates() {
   Form4* third = f.form4();
   QVERIFY(third->Option1[0]->isChecked());
   QCOMPARE(QString::fromStdString(f.State.LayModeSet), QString("Point"));
-  QCOMPARE(f.Label1[14]->text(), U("ﾚﾝｽﾞ面傾"));
-  QVERIFY(!f.Text1[11]->isEnabled());
-  QVERIFY(!f.Label1[11]->isEnabled());
+  QCOMPARE(BoxCaption(f, 14)->text(), U("ﾚﾝｽﾞ面傾"));
+  QVERIFY(!Box(f, 11)->isEnabled());
+  QVERIFY(!BoxCaption(f, 11)->isEnabled());
 }
 
 void Form4Test::recreatedWindowKeepsValuesInReverseMode() {
   AppFixture a;
   Form1& f = a.f();
-  f.Check10->setChecked(true);
+  Check(f, "Check10")->setChecked(true);
   Form4* w = f.form4();
   w->SelectOption(1);
   const char* values[4] = {"3", "-4", "7.5", "-8"};
@@ -355,16 +360,16 @@ void Form4Test::shownByMenuAndPresses() {
   AppFixture a;
   Form1& f = a.f();
   auto pressWindow = [&] { QTest::mousePress(&f, Qt::RightButton, {}, QPoint(2, 2)); };
-  auto pressPicture = [&] { QTest::mousePress(f.Picture1, Qt::LeftButton, {}, QPoint(20, 20)); };
+  auto pressPicture = [&] { QTest::mousePress(PictureOf(f), Qt::LeftButton, {}, QPoint(20, 20)); };
 
   // Forward mode: only the menu item brings it up.
   pressWindow();
   pressPicture();
   QVERIFY(!f.form4()->isVisible());
-  f.MenuItem("MainForm4Show")->trigger();
+  Item(f, "MainForm4Show")->trigger();
   QVERIFY(f.form4()->isVisible());
 
-  f.Check10->setChecked(true);
+  Check(f, "Check10")->setChecked(true);
   for (auto press : {std::function<void()>(pressWindow), std::function<void()>(pressPicture)}) {
     f.form4()->hide();
     press();

@@ -33,7 +33,7 @@ void InstallHelpFiles(AppFixture& a) {
 
 QString InFolder(AppFixture& a, const QString& name) { return QDir(a.folder.path()).filePath(name); }
 
-void Trigger(Form1& f, const char* item) { f.MenuItem(QString::fromLatin1(item))->trigger(); }
+void Trigger(Form1& f, const char* item) { Item(f, QString::fromLatin1(item))->trigger(); }
 
 // Lets windows closed by their close box go.
 void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -77,7 +77,7 @@ void HelpTest::pagesOpenInTheBrowser() {
   AppFixture a(static_cast<Language>(language));
   InstallHelpFiles(a);
   a.prompts.asked.clear();
-  a.f().MenuItem(item)->trigger();
+  Item(a.f(), item)->trigger();
   QCOMPARE(a.prompts.asked.size(), 1);
   QCOMPARE(a.prompts.asked[0].kind, QString("open-system"));
   QCOMPARE(a.prompts.asked[0].text, InFolder(a, page));
@@ -109,12 +109,12 @@ void HelpTest::missingFilesAreReported() {
   QFETCH(QString, title);
   AppFixture a(static_cast<Language>(language));  // an empty program folder
   a.prompts.asked.clear();
-  a.f().MenuItem(item)->trigger();
+  Item(a.f(), item)->trigger();
   QCOMPARE(a.prompts.asked.size(), 1);
   QCOMPARE(a.prompts.asked[0].kind, QString("message"));
   QCOMPARE(a.prompts.asked[0].text, message + '\n' + InFolder(a, file));
   QCOMPARE(a.prompts.asked[0].title, title);
-  QVERIFY(!a.f().help().termsWindow());
+  QVERIFY(!Command<HelpCommands>(a.f()).termsWindow());
 }
 
 void HelpTest::browserThatCannotStartIsReported() {
@@ -134,7 +134,7 @@ void HelpTest::glossaryListsAndSearchesTerms() {
   a.prompts.asked.clear();
   Trigger(a.f(), "HelpVAD");
   QCOMPARE(a.prompts.asked.size(), 0);
-  TermsWindow* w = a.f().help().termsWindow();
+  TermsWindow* w = Command<HelpCommands>(a.f()).termsWindow();
   QVERIFY(w && w->isVisible());
   QCOMPARE(w->windowTitle(), QString("VAD Terms"));
   const int all = w->Terms->count();
@@ -157,7 +157,7 @@ void HelpTest::glossaryListsAndSearchesTerms() {
 
   // Choosing the item again reuses the window.
   Trigger(a.f(), "HelpVAD");
-  QCOMPARE(a.f().help().termsWindow(), w);
+  QCOMPARE(Command<HelpCommands>(a.f()).termsWindow(), w);
 }
 
 void HelpTest::unreadableGlossaryIsReported() {
@@ -170,13 +170,13 @@ void HelpTest::unreadableGlossaryIsReported() {
   Trigger(a.f(), "HelpVAD");
   QCOMPARE(a.prompts.Count("message"), 1);
   QCOMPARE(a.prompts.asked[0].text, U("データ形式ミスマッチ！") + '\n' + file.fileName());
-  QVERIFY(!a.f().help().termsWindow());
+  QVERIFY(!Command<HelpCommands>(a.f()).termsWindow());
   // A pipe in its place is reported at once, without waiting for a writer.
   QVERIFY(file.remove());
   QCOMPARE(::mkfifo(QFile::encodeName(file.fileName()).constData(), 0644), 0);
   Trigger(a.f(), "HelpVAD");
   QCOMPARE(a.prompts.asked.last().text, U("ファイルではなく、デバイスかパイプです！") + '\n' + file.fileName());
-  QVERIFY(!a.f().help().termsWindow());
+  QVERIFY(!Command<HelpCommands>(a.f()).termsWindow());
 }
 
 void HelpTest::fileNamingHelpIsLoadedAtStartAndShown() {
@@ -209,13 +209,13 @@ void HelpTest::fileNamingHelpIsLoadedAtStartAndShown() {
   w->close();
   Settle();
   QVERIFY(!f.HasForm5());
-  f.help().CloseFileNamingHelp();  // nothing open: makes none
+  Command<HelpCommands>(f).CloseFileNamingHelp();  // nothing open: makes none
   QVERIFY(!f.HasForm5());
   Trigger(f, "HelpFileName");
   QVERIFY(f.HasForm5());
   QVERIFY(f.form5()->isVisible());
   QCOMPARE(f.form5()->Label1->text(), text);
-  f.help().CloseFileNamingHelp();
+  Command<HelpCommands>(f).CloseFileNamingHelp();
   Settle();
   QVERIFY(!f.HasForm5());
 }
@@ -242,7 +242,7 @@ void HelpTest::ovalPictureFollowsTheMainWindow() {
   InstallHelpFiles(a);
   Form1& f = a.f();
   const int step = f.twips().ToPx(1500);
-  HelpCommands& help = f.help();
+  HelpCommands& help = Command<HelpCommands>(f);
   QVERIFY(!help.form7());
 
   f.move(40, 60);
@@ -273,8 +273,8 @@ void HelpTest::ovalPictureFollowsTheMainWindow() {
 
 void HelpTest::missingOvalPictureKeepsTheBuiltInOne() {
   AppFixture a(Language::EnglishUS);  // no picture in the program folder
-  a.f().help().ShowOvalCutter();
-  Form7* w = a.f().help().form7();
+  Command<HelpCommands>(a.f()).ShowOvalCutter();
+  Form7* w = Command<HelpCommands>(a.f()).form7();
   QVERIFY(w && w->isVisible());
   QCOMPARE(w->Picture->pixmap().size(), QSize(450, 186));
   QCOMPARE(a.prompts.Count("message"), 1);
@@ -285,7 +285,7 @@ void HelpTest::missingOvalPictureKeepsTheBuiltInOne() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("not a picture");
   file.close();
-  a.f().help().ShowOvalCutter();
+  Command<HelpCommands>(a.f()).ShowOvalCutter();
   QCOMPARE(a.prompts.Count("message"), 2);
   QCOMPARE(a.prompts.asked.last().text, "Data Miss-match!\n" + file.fileName());
   QCOMPARE(w->Picture->pixmap().size(), QSize(450, 186));
@@ -298,7 +298,7 @@ void HelpTest::exportAndToolDialogShowTheHelpWindows() {
   // The oval cutter named in the tool-diameter dialog.
   a.prompts.inputs = {QString("Dazed")};
   Trigger(f, "MainOptionToolDia");
-  QVERIFY(f.help().form7() && f.help().form7()->isVisible());
+  QVERIFY(Command<HelpCommands>(f).form7() && Command<HelpCommands>(f).form7()->isVisible());
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(f.State.ToolDiaSet, 18.0);
 

@@ -22,14 +22,14 @@ class HiDpiTest : public QObject {
 void HiDpiTest::pictureAtTheDevicePixels() {
   AppFixture a;
   Form1& f = a.f();
-  QCOMPARE(f.Picture1->devicePixelRatioF(), 2.0);
+  QCOMPARE(PictureOf(f)->devicePixelRatioF(), 2.0);
   const QImage& img = f.Canvas().Image();
-  QCOMPARE(img.width(), 2 * f.Picture1->width());
-  QCOMPARE(img.height(), 2 * f.Picture1->height());
+  QCOMPARE(img.width(), 2 * PictureOf(f)->width());
+  QCOMPARE(img.height(), 2 * PictureOf(f)->height());
   QCOMPARE(img.devicePixelRatio(), 2.0);
   // The view is the same: the scale's aspect follows the widget, whatever its pixels.
   QVERIFY(qAbs(f.Canvas().ScaleWidth() / -f.Canvas().ScaleHeight() -
-               double(f.Picture1->width()) / f.Picture1->height()) < 1e-9);
+               double(PictureOf(f)->width()) / PictureOf(f)->height()) < 1e-9);
   // The axis along y = 0 is one device pixel thin: a crisp line, not a scaled-up one.
   double px = 0, py = 0;
   f.Canvas().ToPixel(0, 0, px, py);
@@ -59,10 +59,10 @@ void HiDpiTest::mouseMeasuresInTheSameMillimetres() {
   double px = 0, py = 0;
   f.Canvas().ToPixel(0, 0, px, py);
   const QPoint origin(int(std::lround(px / 2)), int(std::lround(py / 2)));
-  QTest::mouseMove(f.Picture1, origin);
+  QTest::mouseMove(PictureOf(f), origin);
   // The cursor read-out reads the origin, to within half a logical pixel of millimetres.
-  const double halfPixel = f.Canvas().ScaleWidth() / f.Picture1->width();
-  const QString text = f.Label4->text();
+  const double halfPixel = f.Canvas().ScaleWidth() / PictureOf(f)->width();
+  const QString text = Label(f, "Label4")->text();
   QVERIFY2(text.startsWith("X=("), qPrintable(text));
   const double x = text.mid(3, text.indexOf(' ') - 3).toDouble();
   QVERIFY2(qAbs(x) <= halfPixel, qPrintable(text));

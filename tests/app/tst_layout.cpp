@@ -42,6 +42,8 @@ class LayoutTest : public QObject {
   void tabFollowsTheLayout();
   void everyWindowOnTheScreen_data();
   void everyWindowOnTheScreen();
+  void readoutsAndSmallerWindowsShowTheirTexts_data();
+  void readoutsAndSmallerWindowsShowTheirTexts();
   void centreButtonClearOfTheTable();
   void coloursLeaveEveryFont();
   void maximiseAndRestore_data();
@@ -77,7 +79,7 @@ QStringList Shortfalls(QWidget* w) {
     const int i = w->objectName().mid(6).chopped(1).toInt();
     auto* f = qobject_cast<Form1*>(w->window());
     const double factor = ParamFactor(i);
-    texts << Num(f->HScroll2[i]->Min() / factor) << Num(f->HScroll2[i]->Max() / factor);
+    texts << Num(BoxBar(*f, i)->Min() / factor) << Num(BoxBar(*f, i)->Max() / factor);
     for (const QString& t : texts) need(qPrintable("width for " + t), BoxTextRoom(box), box->fontMetrics().horizontalAdvance(t) + 1);
     need("height", box->height(), box->fontMetrics().height() + 2);
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {
@@ -225,12 +227,12 @@ void LayoutTest::tableInView() {
   // It opens no wider than the whole table needs, and not narrower than its least width.
   QCOMPARE(f.width(), std::max(f.twips().ToPx(10335), table->minimumSizeHint().width()));
   if (reverseOnCylinder) {
-    f.Check3->click();
-    f.Check5->click();
+    Check(f, "Check3")->click();
+    Check(f, "Check5")->click();
     a.Type(7, "100.5");
-    f.Check1[2]->click();
-    f.Check10->click();
-    QVERIFY(f.Label1[11]->text().startsWith("t="));
+    Check(f, "Check1", 2)->click();
+    Check(f, "Check10")->click();
+    QVERIFY(BoxCaption(f, 11)->text().startsWith("t="));
   }
   if (size == "least") {
     f.resize(f.twips().ToPx(10335), f.twips().ToPx(11940));
@@ -269,7 +271,7 @@ void LayoutTest::tabFollowsTheLayout() {
   Form1& f = a.f();
   f.activateWindow();
   QApplication::setActiveWindow(&f);
-  f.Check1[0]->setFocus();
+  Check(f, "Check1", 0)->setFocus();
   QStringList visited;
   for (int k = 0; k < 42; ++k) {
     QWidget* w = QApplication::focusWidget();
@@ -285,7 +287,7 @@ void LayoutTest::tabFollowsTheLayout() {
                    "Text1(4) Text1(8) Text1(13) Text1(14) Check8 Check2 Check16 Check13 Check15 List2 "
                    "Check3 Check4 Check5 List4 Command4"));
   // And round again.
-  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Check1[0]));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Check(f, "Check1", 0)));
 }
 
 // Each window the program opens lies within the screen's available area: the stored-data
@@ -308,15 +310,21 @@ void LayoutTest::everyWindowOnTheScreen() {
   // The ray-mode window has its place beside the main window at its place.
   const QRect m = f.frameGeometry();
   QCOMPARE(f.form4()->pos(), QPoint(m.x() + m.width() / 3, m.y() + m.height() / 3));
-  f.Check11->click();
-  f.MenuItem("MainForm4Show")->trigger();
-  f.MenuItem("HelpFileName")->trigger();
-  f.MenuItem("OptionMultiEcho")->trigger();
-  f.MenuItem("HelpVAD")->trigger();
+  Check(f, "Check11")->click();
+  Item(f, "MainForm4Show")->trigger();
+  Item(f, "HelpFileName")->trigger();
+  Item(f, "OptionMultiEcho")->trigger();
+  Item(f, "HelpVAD")->trigger();
   a.prompts.inputs.push_back(QString("Dazed"));
-  f.MenuItem("MainOptionToolDia")->trigger();
+  Item(f, "MainOptionToolDia")->trigger();
   QCoreApplication::processEvents();
-  QList<QWidget*> windows{&f, f.form2(), f.form4(), f.form5(), f.form6(), f.help().form7(), f.help().termsWindow()};
+  QList<QWidget*> windows{&f,
+                          f.form2(),
+                          f.form4(),
+                          f.form5(),
+                          f.form6(),
+                          Command<HelpCommands>(f).form7(),
+                          Command<HelpCommands>(f).termsWindow()};
   QStringList off;
   for (QWidget* w : windows) {
     QVERIFY2(w && w->isVisible(), qPrintable(w ? Name(w) : QString("a window")));
@@ -329,16 +337,58 @@ void LayoutTest::everyWindowOnTheScreen() {
   QVERIFY(f.form2()->rect().contains(f.form2()->Text1->geometry()));
 }
 
+// At the least size: the reverse-ray lengths (some 890 pixels of text on a picture of 626)
+// wrap within the picture, the maker's name stands clear of the comment line; the stored-data
+// window's copy button and the multi-echo window's row hold their captions, which start clear
+// of the window's edge, and nothing in that row overlaps.
+void LayoutTest::readoutsAndSmallerWindowsShowTheirTexts_data() {
+  QTest::addColumn<int>("lang");
+  for (const auto& l : kLanguages) QTest::addRow("%s", l.name) << int(l.lang);
+}
+
+void LayoutTest::readoutsAndSmallerWindowsShowTheirTexts() {
+  QFETCH(int, lang);
+  AppFixture a(static_cast<Language>(lang));
+  Form1& f = a.f();
+  f.Check1[1]->click();
+  f.Check10->click();
+  f.resize(f.twips().ToPx(10335), f.twips().ToPx(11940));
+  QCoreApplication::processEvents();
+  QLabel* lengths = f.Label9;
+  QVERIFY2(lengths->fontMetrics().horizontalAdvance(lengths->text()) > f.Picture1->width(), qPrintable(lengths->text()));
+  QVERIFY(QRect(QPoint(), f.Picture1->size()).contains(lengths->geometry()));
+  QVERIFY(lengths->height() >= lengths->heightForWidth(lengths->width()));
+  QVERIFY(lengths->geometry().bottom() < f.Label6->y());
+  QVERIFY(!f.Label10->geometry().intersects(f.Label11->geometry()));
+  QVERIFY(f.Label10->width() >= f.Label10->sizeHint().width());
+
+  f.Check11->click();
+  QPushButton* copy = f.form2()->Command1;
+  QVERIFY(copy->width() >= copy->sizeHint().width());
+  QVERIFY(f.form2()->rect().contains(copy->geometry()));
+
+  f.MenuItem("OptionMultiEcho")->trigger();
+  Form6* echo = f.form6();
+  QList<QWidget*> row{echo->Label1[0], echo->Text1[0], echo->Label1[1], echo->Text1[1], echo->Label1[2],
+                      echo->Text1[2], echo->Label2, echo->Text2, echo->Command1};
+  QVERIFY(echo->Label1[0]->x() > 0);
+  for (int k = 0; k < row.size(); ++k) {
+    QVERIFY(echo->rect().contains(row[k]->geometry()));
+    if (!qobject_cast<QLineEdit*>(row[k])) QVERIFY2(row[k]->width() >= row[k]->sizeHint().width(), qPrintable(Name(row[k])));
+    if (k > 0) QVERIFY2(row[k]->x() > row[k - 1]->geometry().right(), qPrintable(Name(row[k])));
+  }
+}
+
 void LayoutTest::centreButtonClearOfTheTable() {
   AppFixture a;
   Form1& f = a.f();
   for (bool small : {false, true}) {
-    if (small) f.MenuItem("MainSmallWin")->trigger();
-    const QRect button = f.Command4->geometry();
+    if (small) Item(f, "MainSmallWin")->trigger();
+    const QRect button = Button(f, "Command4")->geometry();
     QVERIFY(!button.intersects(f.findChild<QWidget*>("BottomPanel")->geometry()));
-    QVERIFY(!button.intersects(f.VScroll1->geometry()));
-    QVERIFY(button.bottom() <= f.Picture1->geometry().bottom());
-    QVERIFY(button.height() >= f.Command4->fontMetrics().height() + 4);
+    QVERIFY(!button.intersects(Bar(f, "VScroll1")->geometry()));
+    QVERIFY(button.bottom() <= PictureOf(f)->geometry().bottom());
+    QVERIFY(button.height() >= Button(f, "Command4")->fontMetrics().height() + 4);
   }
 }
 
@@ -356,8 +406,8 @@ void LayoutTest::coloursLeaveEveryFont() {
   const QMap<QString, QString> before = fonts();
   const QColor green(0, 160, 0);
   a.prompts.colors.push_back(green);
-  f.MenuItem("MainColorsDelay")->trigger();
-  QCOMPARE(ForeColor(f.Frame[2]), FromQColor(green));
+  Item(f, "MainColorsDelay")->trigger();
+  QCOMPARE(ForeColor(Frame(f, 2)), FromQColor(green));
   QCOMPARE(fonts(), before);
   // The title is drawn green; the switches inside the frame are not.
   auto greenPixels = [&](QWidget* w, QRect r) {
@@ -370,13 +420,13 @@ void LayoutTest::coloursLeaveEveryFont() {
       }
     return n;
   };
-  QVERIFY(greenPixels(f.Frame[2], QRect(0, 0, f.Frame[2]->width(), f.Frame[2]->contentsRect().top())) > 10);
-  QCOMPARE(greenPixels(f.Check12, f.Check12->rect()), 0);
-  f.MenuItem("MainColorsDef1")->trigger();
-  f.MenuItem("MainColorsDef")->trigger();
-  SetValue(f.Check1[1], 1);
-  SetValue(f.Check1[0], 0);
-  QCOMPARE(ForeColor(f.Frame[2]), Highlight3D());
+  QVERIFY(greenPixels(Frame(f, 2), QRect(0, 0, Frame(f, 2)->width(), Frame(f, 2)->contentsRect().top())) > 10);
+  QCOMPARE(greenPixels(Check(f, "Check12"), Check(f, "Check12")->rect()), 0);
+  Item(f, "MainColorsDef1")->trigger();
+  Item(f, "MainColorsDef")->trigger();
+  SetValue(Check(f, "Check1", 1), 1);
+  SetValue(Check(f, "Check1", 0), 0);
+  QCOMPARE(ForeColor(Frame(f, 2)), Highlight3D());
   QCOMPARE(fonts(), before);
 }
 
@@ -398,30 +448,30 @@ void LayoutTest::maximiseAndRestore() {
   QFETCH(int, maximisedPicture);
   AppFixture a(Language::Japanese, {}, TestScreen(screen));
   Form1& f = a.f();
-  if (small) f.MenuItem("MainSmallWin")->trigger();
+  if (small) Item(f, "MainSmallWin")->trigger();
   f.resize(f.width() + 40, f.height() - 20);
   const QPoint place = TestScreen(screen)->geometry().topLeft() + QPoint(100, 50);
   f.move(place);
   QTRY_COMPARE(f.pos(), place);
   const QSize normal = f.size();
-  const QSize picture = f.Picture1->size();
+  const QSize picture = PictureOf(f)->size();
   f.showMaximized();
   QTRY_VERIFY(f.isMaximized() && f.size() != normal);
   const int beside = f.twips().ToPx(950);
-  QCOMPARE(f.Picture1->width(), f.width() - beside);
-  QCOMPARE(f.VScroll2->x(), f.Picture1->width() + f.twips().ToPx(2));
-  QCOMPARE(f.VScroll1->x(), f.VScroll2->x());
-  if (small) QCOMPARE(f.Picture1->height(), picture.height());
-  else QCOMPARE(f.Picture1->height(), maximisedPicture);
+  QCOMPARE(PictureOf(f)->width(), f.width() - beside);
+  QCOMPARE(Bar(f, "VScroll2")->x(), PictureOf(f)->width() + f.twips().ToPx(2));
+  QCOMPARE(Bar(f, "VScroll1")->x(), Bar(f, "VScroll2")->x());
+  if (small) QCOMPARE(PictureOf(f)->height(), picture.height());
+  else QCOMPARE(PictureOf(f)->height(), maximisedPicture);
   const QWidget* panel = f.findChild<QWidget*>("BottomPanel");
   QCOMPARE(panel->width(), f.centralWidget()->width());
   // The picture shows the setting at its new size.
-  QCOMPARE(f.Canvas().Image().size(), f.Picture1->size());
+  QCOMPARE(f.Canvas().Image().size(), PictureOf(f)->size());
   f.showNormal();
   QTRY_COMPARE(f.size(), normal);
   QTRY_COMPARE(f.pos(), place);
-  QCOMPARE(f.Picture1->size(), picture);
-  QCOMPARE(f.VScroll2->x(), picture.width() + f.twips().ToPx(2));
+  QCOMPARE(PictureOf(f)->size(), picture);
+  QCOMPARE(Bar(f, "VScroll2")->x(), picture.width() + f.twips().ToPx(2));
 }
 
 QTEST_MAIN(LayoutTest)

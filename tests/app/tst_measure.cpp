@@ -18,18 +18,18 @@ namespace {
 // The picture 1000 pixels square showing 100 mm around the origin: pixel (500, 500) is
 // (0, 0) and a pixel is 0.1 mm, y up.
 void TenthMillimetrePixels(Form1& f) {
-  f.Picture1->resize(1000, 1000);
-  f.HScroll1[0]->SetValue(0);
-  f.VScroll1->SetValue(0);
-  f.VScroll2->SetValue(300);
+  PictureOf(f)->resize(1000, 1000);
+  Bar(f, "HScroll1(0)")->SetValue(0);
+  Bar(f, "VScroll1")->SetValue(0);
+  Bar(f, "VScroll2")->SetValue(300);
   f.Command1_Click();
 }
 
 QPoint At(double x, double y) { return QPoint(static_cast<int>(500 + x * 10), static_cast<int>(500 - y * 10)); }
 
 void Send(Form1& f, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint pos) {
-  QMouseEvent e(type, QPointF(pos), f.Picture1->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(f.Picture1, &e);
+  QMouseEvent e(type, QPointF(pos), PictureOf(f)->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(PictureOf(f), &e);
 }
 void Press(Form1& f, Qt::MouseButton b, QPoint pos) { Send(f, QEvent::MouseButtonPress, b, b, pos); }
 void Release(Form1& f, Qt::MouseButton b, QPoint pos) { Send(f, QEvent::MouseButtonRelease, b, Qt::NoButton, pos); }
@@ -67,22 +67,22 @@ class MeasureTest : public QObject {
 void MeasureTest::originAndPointerReadOuts() {
   AppFixture a;
   Form1& f = a.f();
-  QCOMPARE(f.Picture1->cursor().shape(), Qt::CrossCursor);
-  SetValue(f.Check2, 0);  // times at the longitudinal velocity, 5920 m/s
+  QCOMPARE(PictureOf(f)->cursor().shape(), Qt::CrossCursor);
+  SetValue(Check(f, "Check2"), 0);  // times at the longitudinal velocity, 5920 m/s
   TenthMillimetrePixels(f);
   RightClick(f, At(10, -5));
-  QCOMPARE(f.Label5->text(), QString(" X0=010.000  Y=0-005.000"));
+  QCOMPARE(Label(f, "Label5")->text(), QString(" X0=010.000  Y=0-005.000"));
   Move(f, At(12.5, -20));
-  QCOMPARE(f.Label5->text(),
+  QCOMPARE(Label(f, "Label5")->text(),
            QString::fromUtf8(" X0=010.000 Y=0-005.000dX=002.50dY=015.00dR=015.21|θ|=009.46dt(uS)=002.6@05920m/S"));
-  QCOMPARE(f.Label4->text(), QString("X=(012.50 Y=-020.00 R=023.58 A=032.01 dt(uS)=003.98@05920m/S"));
+  QCOMPARE(Label(f, "Label4")->text(), QString("X=(012.50 Y=-020.00 R=023.58 A=032.01 dt(uS)=003.98@05920m/S"));
   // A redraw ends the origin read-out until the next right click; it keeps Label5's head.
   f.Command1_Click();
-  const QString scale = f.Label5->text();
+  const QString scale = Label(f, "Label5")->text();
   QVERIFY(scale.contains("Scale="));
   Move(f, At(1, -1));
-  QCOMPARE(f.Label5->text(), scale);
-  QCOMPARE(f.Label4->text(), QString("X=(001.00 Y=-001.00 R=001.41 A=045.00 dt(uS)=000.24@05920m/S"));
+  QCOMPARE(Label(f, "Label5")->text(), scale);
+  QCOMPARE(Label(f, "Label4")->text(), QString("X=(001.00 Y=-001.00 R=001.41 A=045.00 dt(uS)=000.24@05920m/S"));
 }
 
 void MeasureTest::marksComeOffPixelForPixel() {
@@ -121,21 +121,21 @@ void MeasureTest::timeBaseVelocity() {
   AppFixture a;
   Form1& f = a.f();
   TenthMillimetrePixels(f);
-  SetValue(f.Check2, 0);
+  SetValue(Check(f, "Check2"), 0);
   auto velocity = [&f] {
     Move(f, At(3, -4));
-    return f.Label4->text().section('@', 1);
+    return Label(f, "Label4")->text().section('@', 1);
   };
   QCOMPARE(velocity(), QString("05920m/S"));  // nothing selected: the material's longitudinal
-  SetValue(f.Check2, 1);
+  SetValue(Check(f, "Check2"), 1);
   QCOMPARE(velocity(), QString("03200m/S"));  // transverse waves shown
-  f.List4->setCurrentRow(0);
+  List(f, "List4")->setCurrentRow(0);
   QCOMPARE(velocity(), QString("02325m/S"));  // the lens
-  f.List4->setCurrentRow(1);
+  List(f, "List4")->setCurrentRow(1);
   QCOMPARE(velocity(), QString("01500m/S"));  // the couplant
-  f.List4->setCurrentRow(2);
+  List(f, "List4")->setCurrentRow(2);
   QCOMPARE(velocity(), QString("03200m/S"));
-  f.Text1[8]->setText("fast");  // no number: the default velocity
+  Box(f, 8)->setText("fast");  // no number: the default velocity
   QCOMPARE(velocity(), QString("05920m/S"));
 }
 
@@ -144,33 +144,33 @@ void MeasureTest::dragHistoryAndRedraw() {
   Form1& f = a.f();
   TenthMillimetrePixels(f);
   Move(f, At(1, 1));
-  const QString pointer = f.Label4->text();
+  const QString pointer = Label(f, "Label4")->text();
   Press(f, Qt::LeftButton, At(0, 0));
   Move(f, At(30, -40), Qt::LeftButton);
-  QCOMPARE(f.Label4->text(), pointer);  // no read-out changes during a drag
+  QCOMPARE(Label(f, "Label4")->text(), pointer);  // no read-out changes during a drag
   Release(f, Qt::LeftButton, At(30, -40));
-  QCOMPARE(f.Label9->text(), QString::fromUtf8("050.00 θ=036.87"));
+  QCOMPARE(Label(f, "Label9")->text(), QString::fromUtf8("050.00 θ=036.87"));
   Press(f, Qt::LeftButton, At(0, 0));
   Move(f, At(30, -40), Qt::LeftButton);
   Release(f, Qt::LeftButton, At(30, -40));
-  QCOMPARE(f.Label9->text(), QString::fromUtf8("050.00 θ=036.87  R=050.00 θ=036.87"));
+  QCOMPARE(Label(f, "Label9")->text(), QString::fromUtf8("050.00 θ=036.87  R=050.00 θ=036.87"));
 
   // A redraw during a drag ends it: later moves read out, and the release still measures.
   Press(f, Qt::LeftButton, At(0, 0));
   Move(f, At(6, 8), Qt::LeftButton);
   f.Command1_Click();
   QCOMPARE(f.State.Measure.DragActive, std::int16_t(0));
-  const QString label9 = f.Label9->text();  // the transducer's read-out, written by the redraw
+  const QString label9 = Label(f, "Label9")->text();  // the transducer's read-out, written by the redraw
   Move(f, At(9, 9), Qt::LeftButton);
-  QVERIFY(f.Label4->text().startsWith("X=(009.00"));
+  QVERIFY(Label(f, "Label4")->text().startsWith("X=(009.00"));
   Release(f, Qt::LeftButton, At(9, 9));
-  QCOMPARE(f.Label9->text(), (label9 + QString::fromUtf8("  R=010.00 θ=036.87")).right(75));
+  QCOMPARE(Label(f, "Label9")->text(), (label9 + QString::fromUtf8("  R=010.00 θ=036.87")).right(75));
 }
 
 void MeasureTest::clickBringsTheRayModeWindowBack() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   f.form4()->hide();
   RightClick(f, At(1, 1));
   QVERIFY(f.form4()->isVisible());
@@ -190,34 +190,35 @@ void MeasureTest::readoutClickStaysOnTheLabel() {
   Form1& f = a.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   QWindow* window = f.windowHandle();
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   f.form4()->hide();
   int choosers = 0;
-  for (QLabel* l : {f.Label4, f.Label5, f.Label6, f.Label7, f.Label8, f.Label9, f.Label11, f.Label12}) {
+  for (QLabel* l : {Label(f, "Label4"), Label(f, "Label5"), Label(f, "Label6"), Label(f, "Label7"), Label(f, "Label8"),
+                    Label(f, "Label9"), Label(f, "Label11"), Label(f, "Label12")}) {
     if (l->text().isEmpty()) l->setText("read-out");  // a read-out left empty by the mode in force
     const QPoint at = Over(f, l);
     QVERIFY2(at.x() >= 0, qPrintable(l->objectName()));
-    const QString label9 = f.Label9->text();
+    const QString label9 = Label(f, "Label9")->text();
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
     QTest::mouseClick(window, Qt::RightButton, {}, at);
     QTest::mouseDClick(window, Qt::LeftButton, {}, at);
     choosers += 2;  // the click's, the double click's first
     QCOMPARE(a.prompts.Count("color"), choosers);
-    QCOMPARE(f.Label9->text(), label9);
+    QCOMPARE(Label(f, "Label9")->text(), label9);
     QCOMPARE(f.State.Measure.OriginShown, std::int16_t(0));
     QVERIFY2(!f.form4()->isVisible(), qPrintable(l->objectName()));
   }
 
   // The pointer over a read-out reads out; a drag from the picture across one measures.
-  const QPoint onPicture = Over(f, f.Picture1), onLabel = Over(f, f.Label9);
-  QTest::mouseMove(window, Over(f, f.Label4));
-  QVERIFY(f.Label4->text().startsWith("X=("));
+  const QPoint onPicture = Over(f, PictureOf(f)), onLabel = Over(f, Label(f, "Label9"));
+  QTest::mouseMove(window, Over(f, Label(f, "Label4")));
+  QVERIFY(Label(f, "Label4")->text().startsWith("X=("));
   QTest::mousePress(window, Qt::LeftButton, {}, onPicture);
   f.form4()->hide();
   QTest::mouseMove(window, onLabel);
   QTest::mouseRelease(window, Qt::LeftButton, {}, onLabel);
-  QVERIFY2(f.Label9->text().contains(QString::fromUtf8(" θ=")), qPrintable(f.Label9->text()));
-  QVERIFY(f.Label9->text() != QString::fromUtf8("000.00 θ=000.00"));
+  QVERIFY2(Label(f, "Label9")->text().contains(QString::fromUtf8(" θ=")), qPrintable(Label(f, "Label9")->text()));
+  QVERIFY(Label(f, "Label9")->text() != QString::fromUtf8("000.00 θ=000.00"));
 }
 
 QTEST_MAIN(MeasureTest)

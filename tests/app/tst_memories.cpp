@@ -60,9 +60,10 @@ void MemoriesTest::boxesAtStart() {
   AppFixture a;
   Form1& f = a.f();
   // A first start applies the built-in values, which leave both store boxes unchecked.
-  QVERIFY(!f.Check6[1]->isChecked() && !f.Check7[1]->isChecked());
-  QVERIFY(!f.Check6[0]->isChecked() && !f.Check7[0]->isChecked() && !f.Check9->isChecked());
-  QVERIFY(f.Check6[0]->isEnabled() && f.Check7[0]->isEnabled());
+  QVERIFY(!Check(f, "Check6", 1)->isChecked() && !Check(f, "Check7", 1)->isChecked());
+  QVERIFY(!Check(f, "Check6", 0)->isChecked() && !Check(f, "Check7", 0)->isChecked() &&
+          !Check(f, "Check9")->isChecked());
+  QVERIFY(Check(f, "Check6", 0)->isEnabled() && Check(f, "Check7", 0)->isEnabled());
 }
 
 void MemoriesTest::storeAndShowBothInOrderUnderTheCurrentSetting() {
@@ -72,22 +73,22 @@ void MemoriesTest::storeAndShowBothInOrderUnderTheCurrentSetting() {
   rec.Attach(f);
 
   a.Type(15, "5");
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   // Storing enables the show box but does not check it: nothing of memory A is drawn yet.
-  QVERIFY(f.Check6[0]->isEnabled() && !f.Check6[0]->isChecked());
+  QVERIFY(Check(f, "Check6", 0)->isEnabled() && !Check(f, "Check6", 0)->isChecked());
   QCOMPARE(rec.Redraw(f).size(), size_t(1));
 
   a.Type(15, "-7");
-  Store(f.Check7[1]);
+  Store(Check(f, "Check7", 1));
   QCOMPARE(f.State.MemoryB.XtalPosX, -7.0);
   QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   a.Type(15, "12");
 
   rec.calls.clear();
-  Click(f.Check6[0]);  // showing redraws
+  Click(Check(f, "Check6", 0));  // showing redraws
   QCOMPARE(rec.calls.size(), size_t(2));
-  Click(f.Check7[0]);
+  Click(Check(f, "Check7", 0));
   auto calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(3));
   QCOMPARE(calls[0].p.XtalPosX, 5.0);   // memory A first
@@ -107,10 +108,10 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   Form1& f = a.f();
   Recorder rec;
   rec.Attach(f);
-  Store(f.Check6[1]);
-  Store(f.Check7[1]);
-  Click(f.Check6[0]);
-  Click(f.Check7[0]);
+  Store(Check(f, "Check6", 1));
+  Store(Check(f, "Check7", 1));
+  Click(Check(f, "Check6", 0));
+  Click(Check(f, "Check7", 0));
 
   auto calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(3));
@@ -125,7 +126,7 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   QCOMPARE(calls[1].colors.ColorThickness, lBrightness(f.State.Colors.ColorThicknessX, 0.7));
 
   rec.calls.clear();
-  Click(f.Check9);  // redraws with both memories at full brightness
+  Click(Check(f, "Check9"));  // redraws with both memories at full brightness
   QCOMPARE(rec.calls.size(), size_t(3));
   for (const TracerCall& c : rec.calls) {
     QCOMPARE(c.brightness, 1.0);
@@ -134,7 +135,7 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   }
 
   // Unchecked again, a factor of 0 draws the memory black; factors are read at every redraw.
-  Click(f.Check9);
+  Click(Check(f, "Check9"));
   f.State.MemoryA.MemBrightness = 0;
   calls = rec.Redraw(f);
   QCOMPARE(calls[0].colors.ColorMaterial, Color(0));
@@ -147,8 +148,8 @@ void MemoriesTest::brightnessSwitchAndFactors() {
   QCOMPARE(calls[1].colors.ColorCircle, Color(0));
   // Greyed, as a settings file can leave it, the switch counts as checked.
   rec.calls.clear();
-  SetValue(f.Check9, 2);
-  QCOMPARE(Value(f.Check9), 2);
+  SetValue(Check(f, "Check9"), 2);
+  QCOMPARE(Value(Check(f, "Check9")), 2);
   QCOMPARE(rec.calls.size(), size_t(3));  // its own redraw
   QCOMPARE(rec.calls[0].brightness, 1.0);
   QCOMPARE(rec.calls[1].brightness, 1.0);
@@ -161,35 +162,35 @@ void MemoriesTest::clearingTheStoreBoxHidesButKeeps() {
   Recorder rec;
   rec.Attach(f);
   a.Type(15, "5");
-  Store(f.Check6[1]);
-  Click(f.Check6[0]);
+  Store(Check(f, "Check6", 1));
+  Click(Check(f, "Check6", 0));
   a.Type(15, "0");
   QCOMPARE(rec.Redraw(f).size(), size_t(2));
 
-  Click(f.Check6[1]);  // clearing the store box of a shown memory
-  QVERIFY(!f.Check6[0]->isChecked());
-  QVERIFY(!f.Check6[0]->isEnabled());
+  Click(Check(f, "Check6", 1));  // clearing the store box of a shown memory
+  QVERIFY(!Check(f, "Check6", 0)->isChecked());
+  QVERIFY(!Check(f, "Check6", 0)->isEnabled());
   QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   QCOMPARE(rec.Redraw(f).size(), size_t(1));
 
-  Click(f.Check6[1]);  // a new snapshot, drawn only once shown again
+  Click(Check(f, "Check6", 1));  // a new snapshot, drawn only once shown again
   QCOMPARE(f.State.MemoryA.XtalPosX, 0.0);
-  QVERIFY(f.Check6[0]->isEnabled() && !f.Check6[0]->isChecked());
+  QVERIFY(Check(f, "Check6", 0)->isEnabled() && !Check(f, "Check6", 0)->isChecked());
 }
 
 void MemoriesTest::loadingTakesNoSnapshot() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(15, "5");
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   a.Type(15, "9");
   int redraws = f.RedrawCount;
   f.State.LoadingFlag = -1;
-  SetValue(f.Check6[1], 0);
-  QVERIFY(f.Check6[0]->isEnabled());
-  SetValue(f.Check6[1], 1);
-  SetValue(f.Check6[0], 1);
-  SetValue(f.Check9, 1);
+  SetValue(Check(f, "Check6", 1), 0);
+  QVERIFY(Check(f, "Check6", 0)->isEnabled());
+  SetValue(Check(f, "Check6", 1), 1);
+  SetValue(Check(f, "Check6", 0), 1);
+  SetValue(Check(f, "Check9"), 1);
   f.State.LoadingFlag = 0;
   QCOMPARE(f.State.MemoryA.XtalPosX, 5.0);
   QCOMPARE(f.RedrawCount, redraws);
@@ -200,16 +201,16 @@ void MemoriesTest::reverseMemoryUnderForwardSetting() {
   Form1& f = a.f();
   Recorder rec;
   rec.Attach(f);
-  Click(f.Check10);  // reverse-ray mode
+  Click(Check(f, "Check10"));  // reverse-ray mode
   QCOMPARE(f.State.P.RevRayMode, 1);
   f.State.LayModeSet = "Line";
   f.Command1_Click();
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   QCOMPARE(f.State.MemoryA.RevRayMode, std::int16_t(1));
   QCOMPARE(f.State.MemoryA.LayMode, std::string("Line"));
 
-  Click(f.Check10);  // back to forward mode
-  Click(f.Check6[0]);
+  Click(Check(f, "Check10"));  // back to forward mode
+  Click(Check(f, "Check6", 0));
   auto calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(2));
   QCOMPARE(calls[0].p.RevRayMode, 1);  // the reverse tracer for memory A
@@ -217,9 +218,9 @@ void MemoriesTest::reverseMemoryUnderForwardSetting() {
   QCOMPARE(calls[1].p.RevRayMode, 0);  // the forward tracer for the current setting
 
   // And the other way round: a forward memory under a reverse-ray setting.
-  Store(f.Check7[1]);
-  Click(f.Check7[0]);
-  Click(f.Check10);
+  Store(Check(f, "Check7", 1));
+  Click(Check(f, "Check7", 0));
+  Click(Check(f, "Check10"));
   calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(3));
   QCOMPARE(calls[1].p.RevRayMode, 0);
@@ -232,8 +233,8 @@ void MemoriesTest::memoryDrawnFromItsOwnCopy() {
   Recorder rec;
   rec.Attach(f);
   f.State.P.TiltLinkOffset = 3;  // no control supplies it; it travels into the memory
-  Store(f.Check6[1]);
-  Click(f.Check6[0]);
+  Store(Check(f, "Check6", 1));
+  Click(Check(f, "Check6", 0));
   f.State.P.TiltLinkOffset = 9;
   auto calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(2));
@@ -248,19 +249,19 @@ void MemoriesTest::untraceableMemoryIsLeftOut() {
   Recorder rec;
   rec.Attach(f);
   a.Type(1, "0");  // a curvature radius the forward tracer cannot take
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   QCOMPARE(f.State.MemoryA.XtalRadius, 0.0);
   a.Type(1, "50");
   f.Command1_Click();
   QImage without = f.Canvas().Image().copy();
-  QString label6 = f.Label6->text();
+  QString label6 = Label(f, "Label6")->text();
 
-  Click(f.Check6[0]);
+  Click(Check(f, "Check6", 0));
   auto calls = rec.Redraw(f);
   QCOMPARE(calls.size(), size_t(1));
   QCOMPARE(calls[0].p.XtalRadius, 50.0);
   QCOMPARE(f.Canvas().Image(), without);
-  QCOMPARE(f.Label6->text(), label6);
+  QCOMPARE(Label(f, "Label6")->text(), label6);
 }
 
 QTEST_MAIN(MemoriesTest)

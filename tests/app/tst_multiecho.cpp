@@ -40,10 +40,10 @@ struct Fixture : AppFixture {
   void Curve() {
     // The boxes and the transverse-wave switch as the window is built (a first start gives
     // the built-in values).
-    for (int i = 0; i < kParamCount; ++i) f().Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
-    f().Check2->setChecked(false);
-    f().Check1[0]->setChecked(false);
-    f().Check1[1]->setChecked(true);
+    for (int i = 0; i < kParamCount; ++i) Box(f(), i)->setText(QString::fromLatin1(kParamRows[i].text));
+    Check(f(), "Check2")->setChecked(false);
+    Check(f(), "Check1", 0)->setChecked(false);
+    Check(f(), "Check1", 1)->setChecked(true);
   }
   QImage Picture() { return w().Picture1->Canvas().Image().copy(); }
   // Whether a stick in this colour passes through the point (time, amplitude), give or take
@@ -97,8 +97,8 @@ void MultiEchoTest::createdHiddenWithInitialValues() {
   for (QLineEdit* box : {w.Text1[0], w.Text1[1], w.Text1[2], w.Text2})
     QVERIFY(box->alignment() & Qt::AlignRight);
   // The main menu item reads the string table.
-  QCOMPARE(a.f().MenuItem("OptionMultiEcho")->text(), U("多重エコーの確認(&M)"));
-  QVERIFY(!a.f().MenuItem("OptionMultiEcho")->isChecked());
+  QCOMPARE(Item(a.f(), "OptionMultiEcho")->text(), U("多重エコーの確認(&M)"));
+  QVERIFY(!Item(a.f(), "OptionMultiEcho")->isChecked());
 }
 
 void MultiEchoTest::controlsAtTheirPlaces() {
@@ -118,10 +118,20 @@ void MultiEchoTest::controlsAtTheirPlaces() {
   for (const Row& r : rows) {
     QWidget* c = w.findChild<QWidget*>(r.name);
     QVERIFY2(c, r.name);
-    QCOMPARE(c->geometry(), QRect(t.ToPx(r.left), t.ToPx(r.top), t.ToPx(r.width), t.ToPx(r.height)));
+    const QRect designed(t.ToPx(r.left), t.ToPx(r.top), t.ToPx(r.width), t.ToPx(r.height));
+    if (r.top < 360) {
+      // The top row keeps its tops and heights and at least its widths; it runs left to right
+      // from a margin as its captions need at the window's font.
+      QCOMPARE(c->y(), designed.y());
+      QCOMPARE(c->height(), designed.height());
+      QVERIFY2(c->width() >= designed.width(), r.name);
+    } else {
+      QCOMPARE(c->geometry(), designed);
+    }
     QVERIFY2(c->geometry().bottom() < w.height() && c->geometry().right() < w.width(), r.name);
   }
-  QCOMPARE(w.size(), QSize(t.ToPx(6450), t.ToPx(2820)));
+  QCOMPARE(w.height(), t.ToPx(2820));
+  QVERIFY(w.width() >= t.ToPx(6450));
   // The picture's image has its size before the window is ever shown.
   QCOMPARE(w.Picture1->Canvas().Image().size(), w.Picture1->size());
 }
@@ -234,11 +244,11 @@ void MultiEchoTest::otherProbeTypesAndOddDensitiesKeepTheDiagram() {
   Form6& w = a.w();
   a.Curve();
   const QImage curve = a.Picture();
-  a.f().Check1[0]->setChecked(true);  // the lens probe
+  Check(a.f(), "Check1", 0)->setChecked(true);  // the lens probe
   QCOMPARE(a.f().State.P.ProbeType, std::string("Lens"));
   w.Command1->click();
   QCOMPARE(a.Picture(), curve);
-  a.f().Check1[0]->setChecked(false);
+  Check(a.f(), "Check1", 0)->setChecked(false);
   QCOMPARE(a.Picture(), curve);
   for (const char* density : {"0", "", "abc"}) {
     w.Text1[1]->setText(density);
@@ -263,7 +273,7 @@ void MultiEchoTest::minimisedWindowIsLeftAlone() {
 
 void MultiEchoTest::menuOpensAndHides() {
   Fixture a;
-  QAction* item = a.f().MenuItem("OptionMultiEcho");
+  QAction* item = Item(a.f(), "OptionMultiEcho");
   a.w().Text1[0]->setText("2.5");
   item->trigger();
   QVERIFY(item->isChecked());
@@ -295,7 +305,7 @@ void MultiEchoTest::menuOpensAndHides() {
 
 void MultiEchoTest::closeBoxDiscardsTheWindow() {
   Fixture a;
-  QAction* item = a.f().MenuItem("OptionMultiEcho");
+  QAction* item = Item(a.f(), "OptionMultiEcho");
   item->trigger();
   QPointer<Form6> old = &a.w();
   old->Text1[1]->setText("0.8");

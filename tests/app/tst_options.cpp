@@ -44,8 +44,8 @@ void OptionsTest::menuOrder() {
   QCOMPARE(names, QStringList({"MainSmallWin", "MainForm4Show", "MainComment", "MainOptionS", "MainOptionToolDia",
                                "MainOptionToolPos", "MainOptionExtend", "-", "OptionA", "OptionB", "-",
                                "OptionMultiEcho"}));
-  QVERIFY(a.f().MenuItem("MainSmallWin")->isCheckable());
-  QVERIFY(a.f().MenuItem("OptionMultiEcho")->isCheckable());
+  QVERIFY(Item(a.f(), "MainSmallWin")->isCheckable());
+  QVERIFY(Item(a.f(), "OptionMultiEcho")->isCheckable());
 }
 
 void OptionsTest::smallWindowsBothWays_data() {
@@ -62,7 +62,7 @@ void OptionsTest::smallWindowsBothWays() {
   const int opening = f.width();
   QVERIFY(opening > f.twips().ToPx(10335));
   f.SetTwipsWidth(startWidth);
-  QAction* item = f.MenuItem("MainSmallWin");
+  QAction* item = Item(f, "MainSmallWin");
   struct Layout {
     bool small;
     int height, pictureHeight, barHeight;
@@ -73,17 +73,17 @@ void OptionsTest::smallWindowsBothWays() {
     QCOMPARE(item->isChecked(), l.small);
     QCOMPARE_TWIPS(f.height(), l.height);
     QCOMPARE(f.width(), opening);
-    QCOMPARE_TWIPS(f.Picture1->height(), l.pictureHeight);
-    QCOMPARE_TWIPS(f.VScroll1->height(), l.barHeight);
+    QCOMPARE_TWIPS(PictureOf(f)->height(), l.pictureHeight);
+    QCOMPARE_TWIPS(Bar(f, "VScroll1")->height(), l.barHeight);
     // The picture stays beside the bars the resize handling placed, 950 twips short of the
     // window's width, 2 twips apart.
-    QCOMPARE_TWIPS(f.width() - f.Picture1->width(), 950);
-    QCOMPARE_TWIPS(f.VScroll1->x() - f.Picture1->width(), 2);
-    QCOMPARE(f.VScroll2->x(), f.VScroll1->x());
+    QCOMPARE_TWIPS(f.width() - PictureOf(f)->width(), 950);
+    QCOMPARE_TWIPS(Bar(f, "VScroll1")->x() - PictureOf(f)->width(), 2);
+    QCOMPARE(Bar(f, "VScroll2")->x(), Bar(f, "VScroll1")->x());
     // The picture shows the setting at its new size.
     QVERIFY(f.RedrawCount > redraws);
     const QImage& img = f.Canvas().Image();
-    QCOMPARE(img.size(), f.Picture1->size());
+    QCOMPARE(img.size(), PictureOf(f)->size());
     const int axisRow = int(f.Canvas().PixelOf(0, 0).y());
     int axis = 0;
     for (int x = 0; x < img.width(); ++x) axis += FromQColor(img.pixelColor(x, axisRow)) == f.State.Colors.ColorAxis;
@@ -94,29 +94,29 @@ void OptionsTest::smallWindowsBothWays() {
 void OptionsTest::resizeHoldsTheLayout() {
   AppFixture a;
   Form1& f = a.f();
-  f.MenuItem("MainSmallWin")->trigger();
+  Item(f, "MainSmallWin")->trigger();
   f.SetTwipsHeight(15000);
   QCOMPARE_TWIPS(f.height(), 8580);
-  QCOMPARE_TWIPS(f.Picture1->height(), 4635);
-  QCOMPARE_TWIPS(f.width() - f.Picture1->width(), 950);
-  QCOMPARE_TWIPS(f.VScroll1->x() - f.Picture1->width(), 2);
-  f.MenuItem("MainSmallWin")->trigger();
+  QCOMPARE_TWIPS(PictureOf(f)->height(), 4635);
+  QCOMPARE_TWIPS(f.width() - PictureOf(f)->width(), 950);
+  QCOMPARE_TWIPS(Bar(f, "VScroll1")->x() - PictureOf(f)->width(), 2);
+  Item(f, "MainSmallWin")->trigger();
   f.SetTwipsHeight(15000);
   QCOMPARE_TWIPS(f.height(), 15000);
-  QCOMPARE_TWIPS(f.Picture1->height(), 15000 - 3900);
+  QCOMPARE_TWIPS(PictureOf(f)->height(), 15000 - 3900);
   // A check mark set alone, as a settings file sets it, holds the height from the next resize.
-  f.MenuItem("MainSmallWin")->setChecked(true);
+  Item(f, "MainSmallWin")->setChecked(true);
   QCOMPARE_TWIPS(f.height(), 15000);
   f.SetTwipsWidth(12000);
   QCOMPARE_TWIPS(f.height(), 8580);
-  QCOMPARE_TWIPS(f.Picture1->height(), 15000 - 3900);
+  QCOMPARE_TWIPS(PictureOf(f)->height(), 15000 - 3900);
 }
 
 void OptionsTest::commentLineOverThePicture() {
   AppFixture a;
   Form1& f = a.f();
-  QLabel* l = f.Label11;
-  QCOMPARE(l->parentWidget(), static_cast<QWidget*>(f.Picture1));
+  QLabel* l = Label(f, "Label11");
+  QCOMPARE(l->parentWidget(), static_cast<QWidget*>(PictureOf(f)));
   QCOMPARE(l->text(), QString("comment:"));
   QCOMPARE(l->font().pointSize(), 12);
   for (int round = 0; round < 2; ++round) {
@@ -124,8 +124,8 @@ void OptionsTest::commentLineOverThePicture() {
     QCOMPARE(l->y(), 0);
     QCOMPARE_TWIPS(l->width(), 7455);
     QCOMPARE_TWIPS(l->height(), 255);
-    QVERIFY(f.Label4->y() >= l->geometry().bottom());
-    f.MenuItem("MainSmallWin")->trigger();
+    QVERIFY(Label(f, "Label4")->y() >= l->geometry().bottom());
+    Item(f, "MainSmallWin")->trigger();
   }
 }
 
@@ -149,20 +149,20 @@ void OptionsTest::comment() {
   Form1& f = a.f();
   const int redraws = f.RedrawCount;
   a.prompts.inputs.push_back(confirmed ? std::optional<QString>(answer) : std::nullopt);
-  f.MenuItem("MainComment")->trigger();
+  Item(f, "MainComment")->trigger();
   QCOMPARE(a.prompts.Count("input"), 1);
   QCOMPARE(a.prompts.asked.last().text, QString("Please input comment "));
   QCOMPARE(a.prompts.asked.last().title, QString("Comment"));
   QCOMPARE(a.prompts.asked.last().preset, QString("comment:"));
-  QCOMPARE(f.Label11->text(), shown);
-  QCOMPARE(f.Label11->textFormat(), Qt::PlainText);
+  QCOMPARE(Label(f, "Label11")->text(), shown);
+  QCOMPARE(Label(f, "Label11")->textFormat(), Qt::PlainText);
   QCOMPARE(f.RedrawCount, redraws);
 }
 
 void OptionsTest::storedValueItems() {
   AppFixture a;
   Form1& f = a.f();
-  QAction* slope = f.MenuItem("MainOptionS");
+  QAction* slope = Item(f, "MainOptionS");
   QVERIFY(!slope->isEnabled());
   QVERIFY(!slope->isChecked());  // cleared by the built-in values of a first start
   slope->setChecked(true);       // as the window is built
@@ -170,7 +170,7 @@ void OptionsTest::storedValueItems() {
   QVERIFY(slope->isChecked());
   f.GetData();
   QCOMPARE(f.State.P.SlopeCompOn, -1);
-  QAction* extend = f.MenuItem("MainOptionExtend");
+  QAction* extend = Item(f, "MainOptionExtend");
   QVERIFY(extend->isEnabled());
   const int redraws = f.RedrawCount;
   extend->trigger();

@@ -54,7 +54,7 @@ namespace {
 QLineEdit* FocusBox(Form1& f, int index) {
   QApplication::setActiveWindow(&f);
   if (!QTest::qWaitForWindowActive(&f)) return nullptr;
-  QLineEdit* box = f.Text1[index];
+  QLineEdit* box = Box(f, index);
   box->setFocus();
   box->selectAll();
   return box->hasFocus() ? box : nullptr;
@@ -69,8 +69,8 @@ QRect Drawn(const ScrollBar* bar, QStyle::SubControl piece) {
 
 // The main window shown at a width of its own (0: as it opens), every bar taking input.
 bool ShowAllBars(Form1& f, int width) {
-  SetValue(f.Check3, 1);     // a cylinder: bars 7, 10 and 11
-  SetValue(f.Check1[2], 1);  // a lens face: bar 16
+  SetValue(Check(f, "Check3"), 1);     // a cylinder: bars 7, 10 and 11
+  SetValue(Check(f, "Check1", 2), 1);  // a lens face: bar 16
   if (width) f.resize(width, f.height());
   f.show();
   if (!QTest::qWaitForWindowExposed(&f)) return false;
@@ -160,7 +160,7 @@ void ParamsTest::heightRangeFollowsTheValue() {
   QFETCH(int, largeChange);
   AppFixture a;
   a.Type(0, typed);
-  ScrollBar* b = a.f().HScroll2[0];
+  ScrollBar* b = BoxBar(a.f(), 0);
   QCOMPARE(b->Value(), bar);
   QCOMPARE(b->Min(), min);
   QCOMPARE(b->Max(), max);
@@ -172,11 +172,11 @@ void ParamsTest::entryRadiusNeverReachesZero() {
   AppFixture a;
   // While the bar still has its minimum of 1 (as the window builds it) the box is raised to
   // the bar's 0.1 ...
-  a.f().HScroll2[7]->SetMin(1);
+  BoxBar(a.f(), 7)->SetMin(1);
   a.Type(7, "0");
   QCOMPARE(a.Text(7), QString("0.1"));
   QCOMPARE(a.Bar(7), 1);
-  QCOMPARE(a.f().HScroll2[7]->Min(), 0);
+  QCOMPARE(BoxBar(a.f(), 7)->Min(), 0);
   // ... and once the bar runs from 0 it keeps the 0.01.
   a.Type(7, "-4");
   QCOMPARE(a.Text(7), QString("0.01"));
@@ -187,11 +187,11 @@ void ParamsTest::wallThicknessCaption() {
   AppFixture a;
   a.Type(7, "100");
   a.Type(10, "37.5");
-  QCOMPARE(a.f().Label1[11]->text(), U("t=62.5 偏芯"));
+  QCOMPARE(BoxCaption(a.f(), 11)->text(), U("t=62.5 偏芯"));
   a.Type(7, "20");
-  QCOMPARE(a.f().Label1[11]->text(), U("t=17.5 偏芯"));
+  QCOMPARE(BoxCaption(a.f(), 11)->text(), U("t=17.5 偏芯"));
   a.Type(7, "abc");  // not a number: the caption stays
-  QCOMPARE(a.f().Label1[11]->text(), U("t=17.5 偏芯"));
+  QCOMPARE(BoxCaption(a.f(), 11)->text(), U("t=17.5 偏芯"));
 }
 
 // With the tilt link on, every accepted change of any box writes probe tilt minus offset into
@@ -224,7 +224,7 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt() {
   Form1& f = a.f();
   a.Type(9, tilt);
   a.Type(16, "4");
-  SetValue(f.Check12, 1);
+  SetValue(Check(f, "Check12"), 1);
   QCOMPARE(f.State.P.TiltLinkOffset, LN(tilt) - 4);
   if (!std::isnan(offset)) f.State.P.TiltLinkOffset = offset;
   a.Type(box, typed);
@@ -283,14 +283,14 @@ void ParamsTest::pastedHugeValuesStayInRange() {
   QFETCH(bool, opened);
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check3, 1);
+  SetValue(Check(f, "Check3"), 1);
   if (opened) {
     f.State.LoadingFlag = -1;
     f.HScroll2Adjust();
     f.State.LoadingFlag = 0;
   }
   a.Type(box, typed);
-  ScrollBar* b = f.HScroll2[box];
+  ScrollBar* b = BoxBar(f, box);
   const double lo = std::min(b->Min(), b->Max()), hi = std::max(b->Min(), b->Max());
   QVERIFY(IsNumeric(a.Text(box).toStdString()));
   const double v = LN(a.Text(box)) * ParamFactor(box);
@@ -311,13 +311,13 @@ void ParamsTest::whileLoadingOnlyTheBarsWork() {
   QCOMPARE(a.Bar(2), 2325);
   // The bar's handler works while settings load: it writes back, keeps the count odd and
   // re-centres the range, but the redraws it asks for do nothing.
-  f.HScroll2[5]->SetValue(20);
+  BoxBar(f, 5)->SetValue(20);
   QCOMPARE(a.Bar(5), 21);
   QCOMPARE(a.Text(5), QString("21"));
-  f.HScroll2[0]->SetValue(-1500);
+  BoxBar(f, 0)->SetValue(-1500);
   QCOMPARE(a.Text(0), QString("-150"));
-  QCOMPARE(f.HScroll2[0]->Min(), -3200);
-  f.HScroll1[0]->SetValue(500);
+  QCOMPARE(BoxBar(f, 0)->Min(), -3200);
+  Bar(f, "HScroll1(0)")->SetValue(500);
   QCOMPARE(f.RedrawCount, redraws);
   f.State.LoadingFlag = 0;
 }
@@ -346,10 +346,10 @@ void ParamsTest::setHScroll2AndHScroll2Adjust() {
   a.Type(16, "50");
   f.HScroll2Adjust();
   QCOMPARE(a.Bar(0), 20000);
-  QCOMPARE(f.HScroll2[0]->Max(), 25600);
+  QCOMPARE(BoxBar(f, 0)->Max(), 25600);
   QCOMPARE(a.Bar(1), -12346);
   QCOMPARE(a.Text(1), QString("-1234.6"));  // written back by the bar's own handler
-  QCOMPARE(f.HScroll2[1]->Min(), -25600);
+  QCOMPARE(BoxBar(f, 1)->Min(), -25600);
   QCOMPARE(a.Bar(16), 100);
   QCOMPARE(a.Text(16), QString("50"));
   f.State.LoadingFlag = 0;
@@ -359,7 +359,7 @@ void ParamsTest::viewBarRedraws() {
   AppFixture a;
   Form1& f = a.f();
   int before = f.RedrawCount;
-  f.HScroll1[0]->SetValue(f.HScroll1[0]->Value() + 10);
+  Bar(f, "HScroll1(0)")->SetValue(Bar(f, "HScroll1(0)")->Value() + 10);
   QCOMPARE(f.RedrawCount, before + 1);
 }
 
@@ -417,7 +417,7 @@ void ParamsTest::barsDragUnderTheMouse() {
   auto* panel = f.findChild<QScrollArea*>("BottomPanel");
   QVERIFY(panel);
   for (int i = 0; i < kParamCount; ++i) {
-    ScrollBar* bar = f.HScroll2[i];
+    ScrollBar* bar = BoxBar(f, i);
     QVERIFY(bar->isEnabled());
     panel->ensureWidgetVisible(bar);
     const QRect handle = Drawn(bar, QStyle::SC_ScrollBarSlider);
@@ -450,7 +450,7 @@ void ParamsTest::heldBarKeepsItsRange() {
   AppFixture a(Language::Japanese, {}, TestScreen("3840x2160"));
   Form1& f = a.f();
   QVERIFY(ShowAllBars(f, 1920));
-  ScrollBar* bar = f.HScroll2[1];
+  ScrollBar* bar = BoxBar(f, 1);
   QCOMPARE(a.Text(1), QString("25"));
   QCOMPARE(bar->Min(), -400);
   QCOMPARE(bar->Max(), 400);
@@ -557,7 +557,7 @@ void ParamsTest::typedValues() {
   }
   const int typed = f.RedrawCount;
   if (enter) QTest::keyClick(edit, Qt::Key_Return);
-  else f.Text1[box == 4 ? 2 : 4]->setFocus();
+  else Box(f, box == 4 ? 2 : 4)->setFocus();
   QCOMPARE(edit->text(), taken);
   QCOMPARE(a.Bar(box), bar);
   // Only a text left waiting goes through the handler again.
@@ -575,7 +575,7 @@ void ParamsTest::programWriteKeepsTheCaret() {
   QVERIFY(edit);
   QTest::keyClicks(edit, "1480");
   edit->setCursorPosition(2);
-  f.List3->setCurrentRow(4);  // a couplant preset writes the box
+  List(f, "List3")->setCurrentRow(4);  // a couplant preset writes the box
   QVERIFY(edit->text() != "1480");
   QCOMPARE(edit->cursorPosition(), 2);
 }

@@ -35,23 +35,23 @@ struct Fixture : AppFixture {
 void PresetsTest::listsStartWithoutSelection() {
   // A first start selects the built-in rows of the material lists; the time base stays unselected.
   Fixture a;
-  QCOMPARE(a.f().List1->currentRow(), 0);
-  QCOMPARE(a.f().List2->currentRow(), 0);
-  QCOMPARE(a.f().List3->currentRow(), 1);
-  QCOMPARE(a.f().List4->currentRow(), -1);
+  QCOMPARE(List(a.f(), "List1")->currentRow(), 0);
+  QCOMPARE(List(a.f(), "List2")->currentRow(), 0);
+  QCOMPARE(List(a.f(), "List3")->currentRow(), 1);
+  QCOMPARE(List(a.f(), "List4")->currentRow(), -1);
 }
 
 void PresetsTest::lensRowsWriteVelocityAndDensity() {
   Fixture a;
   Form1& f = a.f();
   const int before = f.RedrawCount;
-  f.List1->setCurrentRow(3);  // sapphire
+  List(f, "List1")->setCurrentRow(3);  // sapphire
   QCOMPARE(a.Text(2), QString("11420"));
   QCOMPARE(a.Bar(2), 11420);
   QCOMPARE(a.Density(0), QString("3.95"));
   // The velocity box redraws (box and bar); the list itself does not.
   QCOMPARE(f.RedrawCount - before, 2);
-  f.List1->setCurrentRow(16);  // micro-balloon
+  List(f, "List1")->setCurrentRow(16);  // micro-balloon
   QCOMPARE(a.Text(2), QString("2355"));
   QCOMPARE(a.Density(0), QString("0.56"));
 }
@@ -59,9 +59,9 @@ void PresetsTest::lensRowsWriteVelocityAndDensity() {
 void PresetsTest::lensRowWithUnchangedVelocityDoesNotRedraw() {
   Fixture a;
   Form1& f = a.f();
-  f.List1->setCurrentRow(10);  // PET, 1500 and 1
+  List(f, "List1")->setCurrentRow(10);  // PET, 1500 and 1
   const int before = f.RedrawCount;
-  f.List1->setCurrentRow(13);  // water, 1500 and 1.0
+  List(f, "List1")->setCurrentRow(13);  // water, 1500 and 1.0
   QCOMPARE(f.RedrawCount, before);
   QCOMPARE(a.Density(0), QString("1.0"));
 }
@@ -88,8 +88,8 @@ void PresetsTest::testMaterialRows() {
   QFETCH(QString, transverse);
   QFETCH(QString, density);
   Fixture a;
-  a.f().List2->setCurrentRow(-1);
-  a.f().List2->setCurrentRow(row);
+  List(a.f(), "List2")->setCurrentRow(-1);
+  List(a.f(), "List2")->setCurrentRow(row);
   QCOMPARE(a.Text(4), longitudinal);
   QCOMPARE(a.Text(8), transverse);
   QCOMPARE(a.Density(2), density);
@@ -116,11 +116,11 @@ void PresetsTest::couplantRows() {
   QFETCH(QString, density);
   Fixture a;
   Form1& f = a.f();
-  f.List1->setCurrentRow(3);
-  f.List2->setCurrentRow(3);
-  f.List3->setCurrentRow(row == 10 ? 1 : 11);  // water before the light oil, rubber otherwise
+  List(f, "List1")->setCurrentRow(3);
+  List(f, "List2")->setCurrentRow(3);
+  List(f, "List3")->setCurrentRow(row == 10 ? 1 : 11);  // water before the light oil, rubber otherwise
   const int before = f.RedrawCount;
-  f.List3->setCurrentRow(row);
+  List(f, "List3")->setCurrentRow(row);
   QCOMPARE(a.Text(3), velocity);
   QCOMPARE(a.Density(1), density);
   QVERIFY(f.RedrawCount > before);
@@ -134,15 +134,15 @@ void PresetsTest::couplantRows() {
 void PresetsTest::couplantOfTheLensFollowsTheLensVelocity() {
   Fixture a;
   Form1& f = a.f();
-  f.List3->setCurrentRow(0);
+  List(f, "List3")->setCurrentRow(0);
   QCOMPARE(a.Text(3), QString("2325"));
   QCOMPARE(a.Density(1), QString("1.2"));
-  f.List1->setCurrentRow(7);  // PEEK, 2604 and 1.30
+  List(f, "List1")->setCurrentRow(7);  // PEEK, 2604 and 1.30
   QCOMPARE(a.Text(3), QString("2604"));
   QCOMPARE(a.Density(1), QString("1.2"));  // the density is not copied here
   // Any other couplant row leaves the couplant alone when the lens changes.
-  f.List3->setCurrentRow(1);
-  f.List1->setCurrentRow(0);
+  List(f, "List3")->setCurrentRow(1);
+  List(f, "List1")->setCurrentRow(0);
   QCOMPARE(a.Text(3), QString("1500"));
 }
 
@@ -152,24 +152,24 @@ void PresetsTest::couplantOfTheLensFollowsTheLensVelocity() {
 void PresetsTest::finalRedrawUsesTheNewDensity() {
   Fixture a;
   Form1& f = a.f();
-  f.List2->setCurrentRow(6);  // lead: 1960, 690 and 11.34
+  List(f, "List2")->setCurrentRow(6);  // lead: 1960, 690 and 11.34
   QCOMPARE(f.State.P.ImpedanceLong, 11.34 * 1960);
   QCOMPARE(f.State.P.ImpedanceTrans, 11.34 * 690);
-  f.List3->setCurrentRow(2);  // mercury: 1451 and 13.6
+  List(f, "List3")->setCurrentRow(2);  // mercury: 1451 and 13.6
   QCOMPARE(f.State.P.ImpedanceCouplant, 13.6 * 1451);
-  f.List1->setCurrentRow(3);  // sapphire: 11420 and 3.95
+  List(f, "List1")->setCurrentRow(3);  // sapphire: 11420 and 3.95
   QCOMPARE(f.State.P.ImpedanceDelay, 1.2 * 11420);
 }
 
 void PresetsTest::timeBaseClearsTheCursorReadouts() {
   Fixture a;
   Form1& f = a.f();
-  f.Label4->setText("X=1 Y=2");
-  f.Label5->setText("t=3");
+  Label(f, "Label4")->setText("X=1 Y=2");
+  Label(f, "Label5")->setText("t=3");
   const int before = f.RedrawCount;
-  f.List4->setCurrentRow(2);
-  QCOMPARE(f.Label4->text(), QString());
-  QCOMPARE(f.Label5->text(), QString());
+  List(f, "List4")->setCurrentRow(2);
+  QCOMPARE(Label(f, "Label4")->text(), QString());
+  QCOMPARE(Label(f, "Label5")->text(), QString());
   QCOMPARE(f.RedrawCount, before);
   QCOMPARE(TimeBaseOf(0), TimeBase::Lens);
   QCOMPARE(TimeBaseOf(1), TimeBase::Couplant);
@@ -180,19 +180,19 @@ void PresetsTest::timeBaseClearsTheCursorReadouts() {
 void PresetsTest::listsDoNothingWhileLoading() {
   Fixture a;
   Form1& f = a.f();
-  f.Label4->setText("X=1");
+  Label(f, "Label4")->setText("X=1");
   const int before = f.RedrawCount;
   f.State.LoadingFlag = -1;
-  f.List1->setCurrentRow(3);
-  f.List2->setCurrentRow(3);
-  f.List3->setCurrentRow(2);
-  f.List4->setCurrentRow(1);
+  List(f, "List1")->setCurrentRow(3);
+  List(f, "List2")->setCurrentRow(3);
+  List(f, "List3")->setCurrentRow(2);
+  List(f, "List4")->setCurrentRow(1);
   QCOMPARE(a.Text(2), QString("2325"));
   QCOMPARE(a.Text(3), QString("1500"));
   QCOMPARE(a.Text(4), QString("5920"));
   const QStringList densities = {"1.2", "1.0", "7"};
   for (int i = 0; i < 3; ++i) QCOMPARE(a.Density(i), densities[i]);
-  QCOMPARE(f.Label4->text(), QString("X=1"));
+  QCOMPARE(Label(f, "Label4")->text(), QString("X=1"));
   QCOMPARE(f.RedrawCount, before);
   f.State.LoadingFlag = 0;
 }

@@ -43,18 +43,19 @@ struct Twins {
     Form1& a = ours.f();
     Form1& b = inOrder.f();
     QVERIFY2(DifferingPixels(a.Canvas().Image(), target->Image()) == 0, what);
-    for (QLabel* Form1::*l : {&Form1::Label5, &Form1::Label6, &Form1::Label7, &Form1::Label8, &Form1::Label9,
-                              &Form1::Label11, &Form1::Label12}) {
-      QVERIFY2((a.*l)->text() == (b.*l)->text(), qPrintable(QString("%1: %2 / %3").arg(what, (a.*l)->text(), (b.*l)->text())));
-      QVERIFY2(ForeColor(a.*l) == ForeColor(b.*l), what);
+    for (const char* name : {"Label5", "Label6", "Label7", "Label8", "Label9", "Label11", "Label12"}) {
+      const QLabel* la = Label(a, name);
+      const QLabel* lb = Label(b, name);
+      QVERIFY2(la->text() == lb->text(), qPrintable(QString("%1: %2 / %3").arg(what, la->text(), lb->text())));
+      QVERIFY2(ForeColor(la) == ForeColor(lb), what);
     }
     QVERIFY2(std::memcmp(&a.State.Points, &b.State.Points, sizeof a.State.Points) == 0, what);
     QVERIFY2(std::memcmp(&a.State.Design, &b.State.Design, sizeof a.State.Design) == 0, what);
-    for (int i = 0; i < 17; ++i) QVERIFY2(BackColor(a.Text1[i]) == BackColor(b.Text1[i]), what);
+    for (int i = 0; i < 17; ++i) QVERIFY2(BackColor(Box(a, i)) == BackColor(Box(b, i)), what);
   }
 };
 
-void Type(Form1& f, int box, const char* text) { f.Text1[box]->setText(QString::fromLatin1(text)); }
+void Type(Form1& f, int box, const char* text) { Box(f, box)->setText(QString::fromLatin1(text)); }
 void Click(QCheckBox* c) { c->click(); }
 // Stores the current setting in a slot, as a user would: the store box is checked at start.
 void Store(QCheckBox* storeBox) {
@@ -63,7 +64,7 @@ void Store(QCheckBox* storeBox) {
 }
 void ReverseMode(Form1& f, bool on, const char* kind) {
   f.State.LayModeSet = kind;
-  if ((Value(f.Check10) == 1) != on) Click(f.Check10);
+  if ((Value(Check(f, "Check10")) == 1) != on) Click(Check(f, "Check10"));
 }
 
 struct Scenario {
@@ -95,25 +96,75 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves_data() {
 void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
   QFETCH(int, scenario);
   const Scenario scenarios[] = {
-      {"forward", [](Form1& f) { Type(f, 5, "41"); }, [](Form1& f) { Type(f, 5, "13"); Type(f, 15, "5"); },
-       [](Form1& f) { Type(f, 5, "7"); Type(f, 13, "30"); }},
-      {"reverse under forward", [](Form1& f) { ReverseMode(f, true, "Point"); Type(f, 5, "31"); },
-       [](Form1& f) { ReverseMode(f, false, "Point"); Type(f, 5, "21"); }, [](Form1& f) { Type(f, 15, "-3"); }},
-      {"two reverse", [](Form1& f) { ReverseMode(f, true, "Point"); Type(f, 5, "25"); },
-       [](Form1& f) { ReverseMode(f, true, "Line"); Type(f, 5, "41"); },
-       [](Form1& f) { ReverseMode(f, true, "Vertual Point"); Type(f, 5, "17"); }},
-      {"cylinder radius 0", [](Form1& f) { Click(f.Check3); Type(f, 7, "0"); },
-       [](Form1& f) { Type(f, 7, "50"); Type(f, 15, "4"); }, [](Form1& f) { ReverseMode(f, true, "Point"); }},
+      {"forward", [](Form1& f) { Type(f, 5, "41"); },
+       [](Form1& f) {
+         Type(f, 5, "13");
+         Type(f, 15, "5");
+       },
+       [](Form1& f) {
+         Type(f, 5, "7");
+         Type(f, 13, "30");
+       }},
+      {"reverse under forward",
+       [](Form1& f) {
+         ReverseMode(f, true, "Point");
+         Type(f, 5, "31");
+       },
+       [](Form1& f) {
+         ReverseMode(f, false, "Point");
+         Type(f, 5, "21");
+       },
+       [](Form1& f) { Type(f, 15, "-3"); }},
+      {"two reverse",
+       [](Form1& f) {
+         ReverseMode(f, true, "Point");
+         Type(f, 5, "25");
+       },
+       [](Form1& f) {
+         ReverseMode(f, true, "Line");
+         Type(f, 5, "41");
+       },
+       [](Form1& f) {
+         ReverseMode(f, true, "Vertual Point");
+         Type(f, 5, "17");
+       }},
+      {"cylinder radius 0",
+       [](Form1& f) {
+         Click(Check(f, "Check3"));
+         Type(f, 7, "0");
+       },
+       [](Form1& f) {
+         Type(f, 7, "50");
+         Type(f, 15, "4");
+       },
+       [](Form1& f) { ReverseMode(f, true, "Point"); }},
       {"invalid current", [](Form1& f) { Type(f, 5, "33"); }, [](Form1& f) { ReverseMode(f, true, "Line"); },
-       [](Form1& f) { ReverseMode(f, false, "Line"); Type(f, 1, "0"); }},
-      {"tool marks", [](Form1& f) { Click(f.Check15); Click(f.Check13); Click(f.Check3); Type(f, 5, "51"); },
-       [](Form1& f) { Click(f.Check1[1]); Type(f, 14, "6"); }, [](Form1& f) { Click(f.Check2); }},
-      {"edge rays", [](Form1& f) { Type(f, 5, "41"); Type(f, 15, "3"); },
+       [](Form1& f) {
+         ReverseMode(f, false, "Line");
+         Type(f, 1, "0");
+       }},
+      {"tool marks",
+       [](Form1& f) {
+         Click(Check(f, "Check15"));
+         Click(Check(f, "Check13"));
+         Click(Check(f, "Check3"));
+         Type(f, 5, "51");
+       },
+       [](Form1& f) {
+         Click(Check(f, "Check1", 1));
+         Type(f, 14, "6");
+       },
+       [](Form1& f) { Click(Check(f, "Check2")); }},
+      {"edge rays",
+       [](Form1& f) {
+         Type(f, 5, "41");
+         Type(f, 15, "3");
+       },
        [](Form1& f) {
          // Only the lens probe, with a couplant much faster than the lens: the outer rays stay
          // in the lens and write no slots.
          for (int k = 0; k < 3; ++k)
-           if ((Value(f.Check1[k]) == 1) != (k == 0)) Click(f.Check1[k]);
+           if ((Value(Check(f, "Check1", k)) == 1) != (k == 0)) Click(Check(f, "Check1", k));
          Type(f, 2, "1000");
          Type(f, 3, "6000");
          Type(f, 6, "90");
@@ -121,25 +172,28 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
        [](Form1& f) { Type(f, 1, "0"); }},
       {"designs nothing",
        [](Form1& f) {
-         Click(f.Check3);
-         if (Value(f.Check5) != 1) Click(f.Check5);  // concave
+         Click(Check(f, "Check3"));
+         if (Value(Check(f, "Check5")) != 1) Click(Check(f, "Check5"));  // concave
          ReverseMode(f, true, "Ｅquiangular");
          Type(f, 7, "50");
          Type(f, 10, "60");
        },
        [](Form1& f) { Type(f, 10, "40"); },  // the sources inside the bore: Label9 says so
-       [](Form1& f) { ReverseMode(f, false, "Point"); Type(f, 1, "0"); }},
+       [](Form1& f) {
+         ReverseMode(f, false, "Point");
+         Type(f, 1, "0");
+       }},
   };
   const Scenario& s = scenarios[scenario];
   Twins t;
   t.Both(s.memoryA);
-  t.Both([](Form1& f) { Store(f.Check6[1]); });
+  t.Both([](Form1& f) { Store(Check(f, "Check6", 1)); });
   t.Both(s.memoryB);
-  t.Both([](Form1& f) { Store(f.Check7[1]); });
+  t.Both([](Form1& f) { Store(Check(f, "Check7", 1)); });
   t.Both(s.current);
   t.Both([](Form1& f) {
-    Click(f.Check6[0]);
-    Click(f.Check7[0]);
+    Click(Check(f, "Check6", 0));
+    Click(Check(f, "Check7", 0));
   });
   t.ExpectSame("memories shown");
   t.Both([](Form1& f) { f.Command1_Click(); });
@@ -148,18 +202,18 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
   t.ExpectSame("current setting changed");
   t.Both([](Form1& f) { Type(f, 0, "18"); });
   t.ExpectSame("current setting changed again");
-  t.Both([](Form1& f) { Click(f.Check9); });
+  t.Both([](Form1& f) { Click(Check(f, "Check9")); });
   t.ExpectSame("memories at full brightness");
-  t.Both([](Form1& f) { f.VScroll2->setValue(f.VScroll2->Value() - 7); });
+  t.Both([](Form1& f) { Bar(f, "VScroll2")->setValue(Bar(f, "VScroll2")->Value() - 7); });
   t.ExpectSame("zoomed");
-  t.Both([](Form1& f) { f.VScroll2->setValue(f.VScroll2->Value() - 7); });
+  t.Both([](Form1& f) { Bar(f, "VScroll2")->setValue(Bar(f, "VScroll2")->Value() - 7); });
   t.ExpectSame("zoomed again");
   t.Both([](Form1& f) {
     f.State.Colors.ColorCouplingX = RGB(1, 200, 3);
     f.Command1_Click();
   });
   t.ExpectSame("colour changed");
-  t.Both([](Form1& f) { Click(f.Check7[0]); });
+  t.Both([](Form1& f) { Click(Check(f, "Check7", 0)); });
   t.ExpectSame("memory B hidden");
 }
 
@@ -182,20 +236,20 @@ void RedrawTest::boxFilledByTheRedrawIsDrawnOnce() {
   if (reverse) {
     PutSetting(f, RedrawSettings()[3]);  // a curved transducer designed for a point in a plate
     Type(f, 5, "31");
-    f.VScroll2->SetValue(300);  // the designed surface in view
+    Bar(f, "VScroll2")->SetValue(300);  // the designed surface in view
   }
   f.Command1_Click();  // the ticks as the scale in force gives them
   const QImage unmarked = f.Canvas().Image().copy();
-  Click(f.Check15);  // tool marks
+  Click(Check(f, "Check15"));  // tool marks
   QVERIFY(DifferingPixels(unmarked, f.Canvas().Image()) > 100);
-  QLineEdit* box = reverse ? f.form4()->Text1[0] : f.Text1[8];  // no transverse waves shown
+  QLineEdit* box = reverse ? f.form4()->Text1[0] : Box(f, 8);  // no transverse waves shown
   box->setText("");
   const int before = f.RedrawCount;
-  f.Command1->click();
+  Button(f, "Command1")->click();
   QCOMPARE(box->text(), filled);
   if (reverse) QCOMPARE(f.RedrawCount, before + 1);  // no redraw inside the redraw
   const QImage filledIn = f.Canvas().Image().copy();
-  f.Command1->click();
+  Button(f, "Command1")->click();
   QCOMPARE(DifferingPixels(filledIn, f.Canvas().Image()), 0L);
 }
 

@@ -31,7 +31,7 @@ void Store(QCheckBox* storeBox) {
 
 // Puts a snapshot into memory A as a settings file would, with its store box checked.
 void PutA(Form1& f, const MemoryRecord& m) {
-  SetValue(f.Check6[1], 1);  // takes a snapshot of its own first
+  SetValue(Check(f, "Check6", 1), 1);  // takes a snapshot of its own first
   f.State.MemoryA = m;
 }
 
@@ -95,23 +95,23 @@ void RestoreTest::threeStagesAndOneRedraw() {
   a.Type(9, "30");
   a.Type(16, "5");
   a.Type(5, "21");
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   a.Type(0, "3");
   a.Type(9, "-4");
   a.Type(5, "7");
   const QString title = f.windowTitle();
   const int redraws = f.RedrawCount;
 
-  f.MenuItem("OptionA")->trigger();
-  QCOMPARE(f.Label11->text(), QString("Mem A Loading !"));
+  Item(f, "OptionA")->trigger();
+  QCOMPARE(Label(f, "Label11")->text(), QString("Mem A Loading !"));
   QCOMPARE(a.prompts.Count("beep"), 1);
   QCOMPARE(f.State.LoadingFlag, std::int16_t(-1));
   QCOMPARE(a.Text(0), QString("3"));  // nothing written before the pause ends
   a.prompts.Elapse(kPause - 1);
-  QCOMPARE(f.memoryRestore().Stage(), 1);
+  QCOMPARE(Command<MemoryRestore>(f).Stage(), 1);
 
   a.prompts.Elapse(1);
-  QCOMPARE(f.Label11->text(), QString("Mem A Loading !!!"));
+  QCOMPARE(Label(f, "Label11")->text(), QString("Mem A Loading !!!"));
   QCOMPARE(a.prompts.Count("beep"), 2);
   // Stage 1 wrote the boxes in the Str form and moved their bars.
   QCOMPARE(a.Text(0), QString(" 12.5"));
@@ -121,25 +121,25 @@ void RestoreTest::threeStagesAndOneRedraw() {
   QCOMPARE(a.Text(16), QString("5"));  // box 16 waits for stage 2
 
   a.prompts.Elapse(kPause);
-  QCOMPARE(f.Label11->text(), QString("Mem A Loading !!!!!"));
+  QCOMPARE(Label(f, "Label11")->text(), QString("Mem A Loading !!!!!"));
   QCOMPARE(a.prompts.Count("beep"), 3);
   QCOMPARE(a.Text(16), QString(" 5"));
   QCOMPARE(f.RedrawCount, redraws);  // every redraw so far returned at once
 
   a.prompts.Elapse(kPause);
-  QCOMPARE(f.memoryRestore().Stage(), 0);
+  QCOMPARE(Command<MemoryRestore>(f).Stage(), 0);
   QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
   QCOMPARE(f.RedrawCount, redraws + 1);
   QCOMPARE(f.windowTitle(), QString::fromStdString(f.State.TitleBase) + " Mem A Loaded!!");
   QVERIFY(f.windowTitle() != title);
-  QCOMPARE(f.Label11->text(), QString("Mem A Loading !!!!!"));  // the comment is not put back
+  QCOMPARE(Label(f, "Label11")->text(), QString("Mem A Loading !!!!!"));  // the comment is not put back
   // The redraw read the restored controls.
   QCOMPARE(f.State.P.XtalPosY, 12.5);
   QCOMPARE(f.State.P.RayCount, 21.0);
   QVERIFY(a.prompts.pending.empty());
 
   // Restoring the same memory again gives the same controls.
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   RunToEnd(a);
   QCOMPARE(a.Text(0), QString(" 12.5"));
   QCOMPARE(f.RedrawCount, redraws + 2);
@@ -148,11 +148,11 @@ void RestoreTest::threeStagesAndOneRedraw() {
 void RestoreTest::emptyStoreBoxDoesNothing() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check6[1], 0);  // memory A holds no snapshot
-  const QString comment = f.Label11->text();
+  SetValue(Check(f, "Check6", 1), 0);  // memory A holds no snapshot
+  const QString comment = Label(f, "Label11")->text();
   const int redraws = f.RedrawCount;
-  f.MenuItem("OptionA")->trigger();
-  QCOMPARE(f.Label11->text(), comment);
+  Item(f, "OptionA")->trigger();
+  QCOMPARE(Label(f, "Label11")->text(), comment);
   QCOMPARE(a.prompts.Count("beep"), 0);
   QVERIFY(a.prompts.pending.empty());
   QCOMPARE(f.RedrawCount, redraws);
@@ -162,23 +162,23 @@ void RestoreTest::emptyStoreBoxDoesNothing() {
 void RestoreTest::memoryBSetsItsTailInStageThree() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check13, 1);
-  SetValue(f.Check15, 1);
+  SetValue(Check(f, "Check13"), 1);
+  SetValue(Check(f, "Check15"), 1);
   a.Type(16, "7");
-  Store(f.Check7[1]);
-  SetValue(f.Check13, 0);
-  SetValue(f.Check15, 0);
+  Store(Check(f, "Check7", 1));
+  SetValue(Check(f, "Check13"), 0);
+  SetValue(Check(f, "Check15"), 0);
   a.Type(16, "1");
-  f.MenuItem("OptionB")->trigger();
-  QCOMPARE(f.Label11->text(), QString("Mem B Loading !"));
+  Item(f, "OptionB")->trigger();
+  QCOMPARE(Label(f, "Label11")->text(), QString("Mem B Loading !"));
   a.prompts.Elapse(2 * kPause);
-  QCOMPARE(f.Label11->text(), QString("Mem B Loading !!!!!"));
+  QCOMPARE(Label(f, "Label11")->text(), QString("Mem B Loading !!!!!"));
   // Memory B sets the tilt link, the switches and box 16 after its third pause.
-  QCOMPARE(Value(f.Check13), 0);
+  QCOMPARE(Value(Check(f, "Check13")), 0);
   QCOMPARE(a.Text(16), QString("1"));
   a.prompts.Elapse(kPause);
-  QCOMPARE(Value(f.Check13), 1);
-  QCOMPARE(Value(f.Check15), 1);
+  QCOMPARE(Value(Check(f, "Check13")), 1);
+  QCOMPARE(Value(Check(f, "Check15")), 1);
   QCOMPARE(a.Text(16), QString(" 7"));
   QCOMPARE(f.windowTitle(), QString::fromStdString(f.State.TitleBase) + " Mem B Loaded!!");
 }
@@ -188,17 +188,17 @@ void RestoreTest::forwardMemoryIntoReverseWindow() {
   Form1& f = a.f();
   a.Type(9, "30");
   a.Type(16, "5");
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   a.Type(0, "8");
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   a.Type(0, "-6");  // the focal position; the transducer height 8 waits
   Form4* rayMode = f.form4();
   QVERIFY(rayMode->isVisible());
   const std::string savedHeight = f.State.SavedXtalPos;
 
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   RunToEnd(a);
-  QCOMPARE(Value(f.Check10), 0);
+  QCOMPARE(Value(Check(f, "Check10")), 0);
   QCOMPARE(f.State.P.RevRayMode, 0);  // drawn in forward mode
   QCOMPARE(a.Text(9), QString(" 30"));
   QCOMPARE(a.Text(16), QString(" 5"));
@@ -206,18 +206,18 @@ void RestoreTest::forwardMemoryIntoReverseWindow() {
   QCOMPARE(f.State.SavedXtalPos, savedHeight);
   QVERIFY(f.form4() == rayMode && rayMode->isVisible());  // the ray-mode window is left alone
   // The forward captions and enables are back.
-  QCOMPARE(f.Label1[0]->text(), U("振動子位置"));
-  QCOMPARE(f.Label1[14]->text(), U("ﾚﾝｽﾞ面傾"));
-  QVERIFY(f.Check1[0]->isEnabled() && f.Text1[14]->isEnabled() && f.Check12->isEnabled());
-  QCOMPARE(f.HScroll2[6]->Min(), 1);
-  QCOMPARE(f.HScroll2[6]->Max(), 1800);
+  QCOMPARE(BoxCaption(f, 0)->text(), U("振動子位置"));
+  QCOMPARE(BoxCaption(f, 14)->text(), U("ﾚﾝｽﾞ面傾"));
+  QVERIFY(Check(f, "Check1", 0)->isEnabled() && Box(f, 14)->isEnabled() && Check(f, "Check12")->isEnabled());
+  QCOMPARE(BoxBar(f, 6)->Min(), 1);
+  QCOMPARE(BoxBar(f, 6)->Max(), 1800);
 }
 
 void RestoreTest::reverseMemoryWithoutAKind() {
   AppFixture a;
   Form1& f = a.f();
   PutA(f, ReverseSlot("NoSelect"));
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   a.prompts.Elapse(2 * kPause);
   Form4* w = f.form4();
   QVERIFY(w->isVisible());
@@ -231,10 +231,10 @@ void RestoreTest::reverseMemoryWithoutAKind() {
   QCOMPARE(f.State.P.ToolPos, std::string("O"));
   // Reverse-ray captions and enables; box 0 holds the memory's focal position.
   QCOMPARE(a.Text(0), QString("-20"));
-  QCOMPARE(f.Label1[0]->text(), U("焦点位置"));
-  QCOMPARE(f.Label1[14]->text(), U("工具径φ"));
-  QCOMPARE(f.Check1[1]->text(), U("曲面振動子型"));
-  QVERIFY(!f.Check1[0]->isEnabled() && !f.Check12->isEnabled() && !f.Text1[14]->isEnabled());
+  QCOMPARE(BoxCaption(f, 0)->text(), U("焦点位置"));
+  QCOMPARE(BoxCaption(f, 14)->text(), U("工具径φ"));
+  QCOMPARE(Check(f, "Check1", 1)->text(), U("曲面振動子型"));
+  QVERIFY(!Check(f, "Check1", 0)->isEnabled() && !Check(f, "Check12")->isEnabled() && !Box(f, 14)->isEnabled());
 }
 
 void RestoreTest::reverseMemoryOfEachKind_data() {
@@ -258,7 +258,7 @@ void RestoreTest::reverseMemoryOfEachKind() {
   m.SlopeOfDelay = -15.0 / 180 * kPi;
   m.RMLx2 = -0.5;  // a virtual point or an equiangular wavefront takes no negative radius
   PutA(f, m);
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   RunToEnd(a);
   Form4* w = f.form4();
   QVERIFY(w->Option1[option]->isChecked());
@@ -277,7 +277,7 @@ void RestoreTest::viewAngleKeepsItsRange() {
   MemoryRecord m = ReverseSlot("Point");
   m.XtalDiameter = 220;
   PutA(f, m);
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   RunToEnd(a);
   QCOMPARE(a.Text(6), QString(" 220"));
   QCOMPARE(a.Bar(6), 2200);
@@ -288,44 +288,44 @@ void RestoreTest::captionsFollowTheRestoredSwitches() {
   AppFixture a;
   Form1& f = a.f();
   // A lens probe on a convex cylinder, with the tilt link on.
-  SetValue(f.Check3, 1);
-  SetValue(f.Check5, 0);
-  SetValue(f.Check1[2], 1);
-  f.Check12->click();
-  QVERIFY(!f.Text1[16]->isEnabled());
+  SetValue(Check(f, "Check3"), 1);
+  SetValue(Check(f, "Check5"), 0);
+  SetValue(Check(f, "Check1", 2), 1);
+  Check(f, "Check12")->click();
+  QVERIFY(!Box(f, 16)->isEnabled());
   f.Command1_Click();  // the tilt link reaches the working set with a redraw
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   QCOMPARE(f.State.MemoryA.TiltLink, std::int16_t(1));
   // Back to a plate, concave, a bare curved transducer.
-  f.Check12->click();
-  SetValue(f.Check3, 0);
-  SetValue(f.Check5, 1);
-  SetValue(f.Check1[0], 0);
-  SetValue(f.Check1[2], 0);
-  SetValue(f.Check1[1], 1);
-  QVERIFY(!f.Text1[7]->isEnabled());
+  Check(f, "Check12")->click();
+  SetValue(Check(f, "Check3"), 0);
+  SetValue(Check(f, "Check5"), 1);
+  SetValue(Check(f, "Check1", 0), 0);
+  SetValue(Check(f, "Check1", 2), 0);
+  SetValue(Check(f, "Check1", 1), 1);
+  QVERIFY(!Box(f, 7)->isEnabled());
 
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   RunToEnd(a);
-  QCOMPARE(Value(f.Check3), 1);
-  QCOMPARE(f.Frame[6]->title(), U("円筒描画　　円筒描画中"));
-  QVERIFY(f.Text1[7]->isEnabled() && f.Text1[10]->isEnabled() && f.Check4->isEnabled());
-  QCOMPARE(f.Check5->text(), U("凹"));
-  QCOMPARE(f.Label1[7]->text(), U("外径Ｒ"));
+  QCOMPARE(Value(Check(f, "Check3")), 1);
+  QCOMPARE(Frame(f, 6)->title(), U("円筒描画　　円筒描画中"));
+  QVERIFY(Box(f, 7)->isEnabled() && Box(f, 10)->isEnabled() && Check(f, "Check4")->isEnabled());
+  QCOMPARE(Check(f, "Check5")->text(), U("凹"));
+  QCOMPARE(BoxCaption(f, 7)->text(), U("外径Ｒ"));
   // The lens-face tilt belongs to the lens probe again, but the tilt link holds it.
-  QCOMPARE(Value(f.Check12), 1);
-  QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled());
-  QCOMPARE(f.Label1[1]->text(), U("振動子曲率R"));
-  QCOMPARE(ForeColor(f.Label1[2]), ButtonText());
+  QCOMPARE(Value(Check(f, "Check12")), 1);
+  QVERIFY(!Box(f, 16)->isEnabled() && !BoxBar(f, 16)->isEnabled());
+  QCOMPARE(BoxCaption(f, 1)->text(), U("振動子曲率R"));
+  QCOMPARE(ForeColor(BoxCaption(f, 2)), ButtonText());
 }
 
 void RestoreTest::commandsWaitForTheRestore() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(0, "12");
-  Store(f.Check6[1]);
-  Store(f.Check7[1]);
-  QAction* fileRevSave = f.MenuItem("FileRevSave");
+  Store(Check(f, "Check6", 1));
+  Store(Check(f, "Check7", 1));
+  QAction* fileRevSave = Item(f, "FileRevSave");
   fileRevSave->setEnabled(false);  // a command that is off stays off afterwards
 
   QMimeData mime;
@@ -334,10 +334,10 @@ void RestoreTest::commandsWaitForTheRestore() {
   QCoreApplication::sendEvent(&f, &enter);
   QVERIFY(enter.isAccepted());
 
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   for (const char* name : {"OptionA", "OptionB", "FileOpen", "FileSave", "FileDef", "FileExit"})
-    QVERIFY2(!f.MenuItem(name)->isEnabled(), name);
-  f.MenuItem("OptionB")->trigger();  // held: no second restore
+    QVERIFY2(!Item(f, name)->isEnabled(), name);
+  Item(f, "OptionB")->trigger();  // held: no second restore
   QCOMPARE(a.prompts.Count("beep"), 1);
   // A file dropped meanwhile is refused (a missing one would be reported), whether its drag
   // began before the restore or during it.
@@ -353,7 +353,7 @@ void RestoreTest::commandsWaitForTheRestore() {
   RunToEnd(a);
   QCOMPARE(f.windowTitle(), QString::fromStdString(f.State.TitleBase) + " Mem A Loaded!!");
   for (const char* name : {"OptionA", "OptionB", "FileOpen", "FileSave", "FileDef", "FileExit"})
-    QVERIFY2(f.MenuItem(name)->isEnabled(), name);
+    QVERIFY2(Item(f, name)->isEnabled(), name);
   QVERIFY(!fileRevSave->isEnabled());
   // The close asked for came after the restore: its question was asked, and Cancel keeps the
   // program running.
@@ -364,9 +364,9 @@ void RestoreTest::commandsWaitForTheRestore() {
 void RestoreTest::rayModeWindowClosedDuringAPause() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   PutA(f, ReverseSlot("Line"));
-  f.MenuItem("OptionA")->trigger();
+  Item(f, "OptionA")->trigger();
   a.prompts.Elapse(kPause);
   f.form4()->close();  // discards the window while stage 2 waits
   QVERIFY(!f.HasForm4());

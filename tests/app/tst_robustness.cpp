@@ -25,9 +25,12 @@ void RobustnessTest::randomEditsKeepTheWindowSound() {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   static const char* texts[] = {"0", "-1", "1e9", "-1e9", "", "abc", "0.01", "15", "1024", "3.5", "-90", "90",
                                 "2000", "-2000", "1e-9", " 9", "inf", "nan", "50", "100", "7", "0.5"};
-  QList<QCheckBox*> checks = {f.Check1[0], f.Check1[1], f.Check1[2], f.Check2, f.Check3, f.Check4, f.Check5,
-                              f.Check8, f.Check10, f.Check12, f.Check13, f.Check14, f.Check15, f.Check16,
-                              f.Check17, f.Check18, f.Check6[0], f.Check6[1], f.Check7[0], f.Check7[1], f.Check9};
+  QList<QCheckBox*> checks = {
+      Check(f, "Check1", 0), Check(f, "Check1", 1), Check(f, "Check1", 2), Check(f, "Check2"),    Check(f, "Check3"),
+      Check(f, "Check4"),    Check(f, "Check5"),    Check(f, "Check8"),    Check(f, "Check10"),   Check(f, "Check12"),
+      Check(f, "Check13"),   Check(f, "Check14"),   Check(f, "Check15"),   Check(f, "Check16"),   Check(f, "Check17"),
+      Check(f, "Check18"),   Check(f, "Check6", 0), Check(f, "Check6", 1), Check(f, "Check7", 0), Check(f, "Check7", 1),
+      Check(f, "Check9")};
   for (int step = 0; step < 2000; ++step) {
     switch (pick(7)) {
       case 0:
@@ -35,7 +38,7 @@ void RobustnessTest::randomEditsKeepTheWindowSound() {
         int i = pick(17);
         // Keep the ray count modest so the run stays quick under the sanitizers.
         QString t = i == 5 ? QString::number(pick(60)) : QString::fromLatin1(texts[pick(std::size(texts))]);
-        f.Text1[i]->setText(t);
+        Box(f, i)->setText(t);
         break;
       }
       case 2: {
@@ -44,7 +47,7 @@ void RobustnessTest::randomEditsKeepTheWindowSound() {
         break;
       }
       case 3: {
-        QListWidget* lists[] = {f.List1, f.List2, f.List3, f.List4};
+        QListWidget* lists[] = {List(f, "List1"), List(f, "List2"), List(f, "List3"), List(f, "List4")};
         QListWidget* l = lists[pick(4)];
         if (l->count() > 0) l->setCurrentRow(pick(l->count()));
         break;
@@ -61,7 +64,7 @@ void RobustnessTest::randomEditsKeepTheWindowSound() {
       case 5: {
         int i = pick(17);
         if (i == 5) break;  // the ray count is kept modest above
-        ScrollBar* bar = f.HScroll2[i];
+        ScrollBar* bar = BoxBar(f, i);
         bar->SetValue(bar->Min() + pick(std::abs(bar->Max() - bar->Min()) + 1) * (bar->Max() >= bar->Min() ? 1 : -1));
         break;
       }
@@ -71,10 +74,10 @@ void RobustnessTest::randomEditsKeepTheWindowSound() {
     }
     // The box and bar of every whole-number parameter agree once the handlers are at rest.
     for (int i : {2, 3, 4, 5, 8, 14}) {
-      if (!IsNumeric(f.Text1[i]->text().toStdString())) continue;
-      double v = LeadingNumber(f.Text1[i]->text().toStdString());
-      QVERIFY2(v >= f.HScroll2[i]->Min() && v <= f.HScroll2[i]->Max() + 1,
-               qPrintable(QString("box %1 holds %2").arg(i).arg(f.Text1[i]->text())));
+      if (!IsNumeric(Box(f, i)->text().toStdString())) continue;
+      double v = LeadingNumber(Box(f, i)->text().toStdString());
+      QVERIFY2(v >= BoxBar(f, i)->Min() && v <= BoxBar(f, i)->Max() + 1,
+               qPrintable(QString("box %1 holds %2").arg(i).arg(Box(f, i)->text())));
     }
   }
   QVERIFY(f.RedrawCount > 100);

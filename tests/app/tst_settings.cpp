@@ -39,13 +39,13 @@ void MakeSetting(AppFixture& a, bool reverse) {
   a.Type(4, "6300");
   a.Type(12, "6.5");
   a.Type(13, "15");
-  SetValue(f.Check13, 1);
-  SetValue(f.Check16, 1);
-  f.List4->setCurrentRow(2);
-  f.List2->setCurrentRow(5);
-  f.HScroll1[0]->SetValue(-120);
-  f.VScroll1->SetValue(340);
-  f.VScroll2->SetValue(300);
+  SetValue(Check(f, "Check13"), 1);
+  SetValue(Check(f, "Check16"), 1);
+  List(f, "List4")->setCurrentRow(2);
+  List(f, "List2")->setCurrentRow(5);
+  Bar(f, "HScroll1(0)")->SetValue(-120);
+  Bar(f, "VScroll1")->SetValue(340);
+  Bar(f, "VScroll2")->SetValue(300);
   f.State.Colors.ColorB = RGB(0, 0, 40);
   f.State.Colors.ColorCom12 = RGB(1, 2, 3);
   f.State.Colors.ColorRevRay = RGB(9, 8, 7);
@@ -57,14 +57,14 @@ void MakeSetting(AppFixture& a, bool reverse) {
   f.State.MemoryB.ToolPos = "O";
   f.State.Comment = "注記";
   if (reverse) {
-    SetValue(f.Check10, 1);
+    SetValue(Check(f, "Check10"), 1);
     Form4* f4 = f.form4();
     f4->SelectOption(1);
     f4->Text1[0]->setText("-3");
     f4->Text1[1]->setText("4.5");
     a.Type(1, "12");
   } else {
-    SetValue(f.Check1[2], 1);
+    SetValue(Check(f, "Check1", 2), 1);
     a.Type(16, "4");
   }
   f.Command1_Click();
@@ -96,12 +96,12 @@ void WriteImage(const QString& path, const DataRecords& r) {
 
 void Save(AppFixture& a, const QString& path, int entry = 1) {
   a.prompts.files.push_back(FileChoice{path, entry - 1});
-  a.f().MenuItem("FileSave")->trigger();
+  Item(a.f(), "FileSave")->trigger();
 }
 
 void Open(AppFixture& a, const QString& path, int entry = 1) {
   a.prompts.files.push_back(FileChoice{path, entry - 1});
-  a.f().MenuItem("FileOpen")->trigger();
+  Item(a.f(), "FileOpen")->trigger();
 }
 
 // The disk, with writes refused in one folder or failing half way for one file.
@@ -201,12 +201,12 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QFETCH(bool, reverse);
   AppFixture a;
   MakeSetting(a, reverse);
-  SettingsFiles& from = a.f().settings();
+  SettingsFiles& from = Command<SettingsFiles>(a.f());
   QCOMPARE(from.DataSave(), 0);
   const SettingsSnapshot saved = from.Take();
 
   AppFixture b;
-  SettingsFiles& to = b.f().settings();
+  SettingsFiles& to = Command<SettingsFiles>(b.f());
   to.DataRecords = from.DataRecords;
   to.DataLoad();
   QCOMPARE(b.prompts.Count("message"), 0);
@@ -224,9 +224,9 @@ void SettingsTest::savedArrayReproducesTheWindow() {
   QCOMPARE(back.MemoryB.RefNo, 4.0);
   QCOMPARE(back.MemoryB.ToolPos, std::string("O"));
   Expect(std::memcmp(&back.Colors, &saved.Colors, sizeof(ColorSet)) == 0, "colours");
-  QCOMPARE(ForeColor(b.f().Label12), RGB(1, 2, 3));
+  QCOMPARE(ForeColor(Label(b.f(), "Label12")), RGB(1, 2, 3));
   QCOMPARE(back.LayModeSet, saved.LayModeSet);
-  QCOMPARE(b.f().Label1[0]->text(), reverse ? U("焦点位置") : U("振動子位置"));
+  QCOMPARE(BoxCaption(b.f(), 0)->text(), reverse ? U("焦点位置") : U("振動子位置"));
   QCOMPARE(b.f().form4()->isVisible(), reverse);
   QCOMPARE(b.f().State.Comment, std::string("注記"));  // the comment travels, and heads the pitch read-out
   QCOMPARE(b.f().State.CommentText, std::string("注記"));
@@ -236,11 +236,11 @@ void SettingsTest::savedArrayReproducesTheWindow() {
 void SettingsTest::missingRecordAndSecondPassMessages() {
   AppFixture a;
   MakeSetting(a, false);
-  SettingsFiles& s = a.f().settings();
+  SettingsFiles& s = Command<SettingsFiles>(a.f());
   QCOMPARE(s.DataSave(), 0);
   const QString box2 = a.Text(2);
   for (int r = 191; r < kRecordCount; ++r) s.DataRecords[r].clear();
-  a.f().MenuItem("MainSmallWin")->setChecked(false);
+  Item(a.f(), "MainSmallWin")->setChecked(false);
   a.f().form4()->SelectOption(2);
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Ok};
   s.DataLoad();
@@ -256,7 +256,7 @@ void SettingsTest::missingRecordAndSecondPassMessages() {
     QVERIFY(!f4->Option1[k]->isChecked());
     QCOMPARE(f4->Text1[k]->text(), QString("0"));
   }
-  QVERIFY(a.f().MenuItem("MainSmallWin")->isChecked());
+  QVERIFY(Item(a.f(), "MainSmallWin")->isChecked());
   QCOMPARE(a.f().State.Colors.ColorCom12, Color(0));
   QCOMPARE(a.Text(2), box2);
   QCOMPARE(a.f().State.LoadingFlag, std::int16_t(0));
@@ -265,7 +265,7 @@ void SettingsTest::missingRecordAndSecondPassMessages() {
 void SettingsTest::fileEndingBefore265() {
   AppFixture a;
   MakeSetting(a, false);
-  SettingsFiles& s = a.f().settings();
+  SettingsFiles& s = Command<SettingsFiles>(a.f());
   QCOMPARE(s.DataSave(), 0);
   for (int r = 265; r < kRecordCount; ++r) s.DataRecords[r].clear();
   s.DataLoad();
@@ -276,7 +276,7 @@ void SettingsTest::fileEndingBefore265() {
 
 void SettingsTest::firstPassFailureChangesNothing() {
   AppFixture a;
-  SettingsFiles& s = a.f().settings();
+  SettingsFiles& s = Command<SettingsFiles>(a.f());
   QCOMPARE(s.DataSave(), 0);
   s.DataRecords[2] = "77";
   s.DataRecords[152] = "0";
@@ -309,17 +309,17 @@ void SettingsTest::builtInDefaults() {
     QCOMPARE(double(a.Bar(i)), LN(U(texts[i])) * ParamFactor(i));
   }
   QCOMPARE(f.State.Colors.ColorB, RGB(240, 240, 240));
-  QCOMPARE(f.VScroll2->Value(), 220);
+  QCOMPARE(Bar(f, "VScroll2")->Value(), 220);
   // From reverse-ray mode: forward again, with the forward captions and enables.
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   a.Type(16, "2");
   const int redraws = f.RedrawCount;
   f.menuBar();
-  f.MenuItem("FileDef")->trigger();
+  Item(f, "FileDef")->trigger();
   QCOMPARE(f.RedrawCount, redraws + 1);
-  QCOMPARE(Value(f.Check10), 0);
-  QCOMPARE(f.Label1[0]->text(), U("振動子位置"));
-  QVERIFY(f.Check1[0]->isEnabled());
+  QCOMPARE(Value(Check(f, "Check10")), 0);
+  QCOMPARE(BoxCaption(f, 0)->text(), U("振動子位置"));
+  QVERIFY(Check(f, "Check1", 0)->isEnabled());
   QVERIFY(!f.form4()->isVisible());
   QCOMPARE(a.Text(16), QString("2"));
   QCOMPARE(a.Text(0), QString("10"));
@@ -340,7 +340,7 @@ void SettingsTest::saveOpenAndReopen() {
   QCOMPARE(a.prompts.fileRequests.last().title, U("ﾌｧｲﾙの保存"));
   QVERIFY(a.prompts.fileRequests.last().confirmOverwrite);
   QCOMPARE(a.prompts.fileRequests.last().filter.split(";;").size(), 5);
-  const SettingsSnapshot saved = a.f().settings().Take();
+  const SettingsSnapshot saved = Command<SettingsFiles>(a.f()).Take();
   // Saving onto the read-only file replaces it and leaves it read-only.
   Save(a, path);
   QVERIFY(ReadOnly(path));
@@ -355,7 +355,7 @@ void SettingsTest::saveOpenAndReopen() {
   AppFixture c(Language::Japanese, {path});
   QCOMPARE(c.f().windowTitle(), U("Commancline File= ") + Shortened(path));
   for (AppFixture* x : {&b, &c}) {
-    const SettingsSnapshot back = x->f().settings().Take();
+    const SettingsSnapshot back = Command<SettingsFiles>(x->f()).Take();
     QCOMPARE(back.Text1, saved.Text1);
     QCOMPARE(back.Switches, saved.Switches);
     QCOMPARE(back.ListRows, saved.ListRows);
@@ -368,8 +368,8 @@ void SettingsTest::saveOpenAndReopen() {
 
 void SettingsTest::headerVariantsAndForeignFiles() {
   AppFixture a;
-  QCOMPARE(a.f().settings().DataSave(), 0);
-  DataRecords r = a.f().settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(a.f()).DataSave(), 0);
+  DataRecords r = Command<SettingsFiles>(a.f()).DataRecords;
   r[4] = "1480";
   const struct { std::string header; const char* title; } cases[] = {
       {SettingsHeader(SettingsVersion::V130), "   v1.30ファイル = "},
@@ -414,14 +414,14 @@ void SettingsTest::rejectedOpensChangeNothing() {
   Form1& f = a.f();
   MakeSetting(a, true);
   a.Type(1, "30");
-  QCOMPARE(f.settings().DataSave(), 0);
-  DataRecords good = f.settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(f).DataSave(), 0);
+  DataRecords good = Command<SettingsFiles>(f).DataRecords;
   // An NC point file just written (with the settings file it saves first).
   const QString nc = a.folder.filePath("points.csv");
   a.prompts.inputs = {QString("probe A")};
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
   a.prompts.files = {FileChoice{a.folder.filePath("design.def"), 0}, FileChoice{nc, 0}};
-  f.MenuItem("FileSavePoints")->trigger();
+  Item(f, "FileSavePoints")->trigger();
   QVERIFY(QFile::exists(nc));
   a.Type(1, "31");  // not saved
   const auto file = [&](const char* name, auto change) {
@@ -447,20 +447,20 @@ void SettingsTest::rejectedOpensChangeNothing() {
       {rayBox, "データ形式ミスマッチ！ at #245\nERR No.=  13", "注意：ﾃﾞﾌﾛｰﾄﾞ"},
       {a.folder.filePath("old.def"), "エラーです！\nERR No.=  13", "注意:ファイルオープン"},
   };
-  const SettingsSnapshot before = f.settings().Take();
-  const DataRecords records = f.settings().DataRecords;
+  const SettingsSnapshot before = Command<SettingsFiles>(f).Take();
+  const DataRecords records = Command<SettingsFiles>(f).DataRecords;
   const QString title = f.windowTitle();
   const std::string name = f.State.SettingsFileName;
-  QCOMPARE(Value(f.Check6[1]), 0);
+  QCOMPARE(Value(Check(f, "Check6", 1)), 0);
   const auto unchanged = [&](const QString& what) {
-    const SettingsSnapshot now = f.settings().Take();
+    const SettingsSnapshot now = Command<SettingsFiles>(f).Take();
     QVERIFY2(now.Text1 == before.Text1 && now.Switches == before.Switches && now.ListRows == before.ListRows &&
                  now.RayText == before.RayText && now.Colors.ColorB == before.Colors.ColorB,
              qPrintable(what));
     QCOMPARE(a.Text(1), QString("31"));
     QCOMPARE(f.windowTitle(), title);
     QCOMPARE(f.State.SettingsFileName, name);
-    QVERIFY(f.settings().DataRecords == records);
+    QVERIFY(Command<SettingsFiles>(f).DataRecords == records);
     QCOMPARE(f.State.LoadingFlag, std::int16_t(0));
   };
   for (const auto& c : cases) {
@@ -469,7 +469,7 @@ void SettingsTest::rejectedOpensChangeNothing() {
     QCOMPARE(a.prompts.asked.last().title, U(c.title));
     unchanged(c.path);
     if (c.path == refused || c.path == rayBox) {
-      DropFiles(f.Picture1, {c.path});
+      DropFiles(PictureOf(f), {c.path});
       QCOMPARE(a.prompts.asked.last().text, U(c.text));
       unchanged("dropped " + c.path);
     }
@@ -488,28 +488,28 @@ void SettingsTest::savedVelocitiesComeBackWhateverRowIsSelected() {
   // Rows whose selection only the last records keep: lens 15, couplant 13, test material 21.
   AppFixture a;
   Form1& f = a.f();
-  f.List2->setCurrentRow(21);
-  f.List1->setCurrentRow(15);
-  f.List3->setCurrentRow(13);
+  List(f, "List2")->setCurrentRow(21);
+  List(f, "List1")->setCurrentRow(15);
+  List(f, "List3")->setCurrentRow(13);
   a.Type(4, "3000");
   a.Type(8, "1500");
   a.Type(2, "2222");
   a.Type(3, "1480");
   const QString path = a.folder.filePath("materials.def");
   Save(a, path);
-  f.MenuItem("FileDef")->trigger();
+  Item(f, "FileDef")->trigger();
   QCOMPARE(a.Text(2), QString("2325"));
   Open(a, path);
   QFile::copy(path, a.folder.filePath("KvrDef.ini"));
   std::unique_ptr<Form1> next = Restart(a);
   for (Form1* w : {&f, next.get()}) {
-    QCOMPARE(w->Text1[2]->text(), QString("2222"));
-    QCOMPARE(w->Text1[3]->text(), QString("1480"));
-    QCOMPARE(w->Text1[4]->text(), QString("3000"));
-    QCOMPARE(w->Text1[8]->text(), QString("1500"));
-    QCOMPARE(w->List1->currentRow(), 15);
-    QCOMPARE(w->List2->currentRow(), 21);
-    QCOMPARE(w->List3->currentRow(), 13);
+    QCOMPARE(Box(*w, 2)->text(), QString("2222"));
+    QCOMPARE(Box(*w, 3)->text(), QString("1480"));
+    QCOMPARE(Box(*w, 4)->text(), QString("3000"));
+    QCOMPARE(Box(*w, 8)->text(), QString("1500"));
+    QCOMPARE(List(*w, "List1")->currentRow(), 15);
+    QCOMPARE(List(*w, "List2")->currentRow(), 21);
+    QCOMPARE(List(*w, "List3")->currentRow(), 13);
   }
   QCOMPARE(a.prompts.Count("message"), 0);
   Quit(a, next, false);
@@ -517,8 +517,8 @@ void SettingsTest::savedVelocitiesComeBackWhateverRowIsSelected() {
 
 void SettingsTest::oldLayoutFileInReverseRayMode() {
   AppFixture a;
-  QCOMPARE(a.f().settings().DataSave(), 0);
-  const DataRecords current = a.f().settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(a.f()).DataSave(), 0);
+  const DataRecords current = Command<SettingsFiles>(a.f()).DataRecords;
   DataRecords old;
   old[0] = SettingsHeader(SettingsVersion::Unversioned);
   for (int r = 1; r <= 125; ++r)
@@ -527,18 +527,18 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
   old[122] = "900";
   const QString path = a.folder.filePath("old.def");
   WriteImage(path, old);
-  SetValue(a.f().Check10, 1);
+  SetValue(Check(a.f(), "Check10"), 1);
   const int redraws = a.f().RedrawCount;
   Open(a, path);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + U("   v1.10ファイル = ") + Shortened(path));
-  QCOMPARE(Value(a.f().Check10), 0);
-  QCOMPARE(a.f().Label1[0]->text(), U("振動子位置"));
-  QVERIFY(a.f().Check1[0]->isEnabled());
+  QCOMPARE(Value(Check(a.f(), "Check10")), 0);
+  QCOMPARE(BoxCaption(a.f(), 0)->text(), U("振動子位置"));
+  QVERIFY(Check(a.f(), "Check1", 0)->isEnabled());
   QCOMPARE(a.Text(2), QString("2400"));
   QCOMPARE(a.Text(16), QString("0"));
-  QCOMPARE(a.f().VScroll2->Value(), 400);
-  QCOMPARE(a.f().Label11->text(), U("コメント："));
+  QCOMPARE(Bar(a.f(), "VScroll2")->Value(), 400);
+  QCOMPARE(Label(a.f(), "Label11")->text(), U("コメント："));
   QCOMPARE(a.f().State.Colors.ColorB, RGB(0, 0, 64));
   QVERIFY(a.f().RedrawCount > redraws);
   // The second save entry writes the old records again, with the zoom brought into range.
@@ -566,9 +566,9 @@ void SettingsTest::oldLayoutFileInReverseRayMode() {
 void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check3, 1);
-  QCOMPARE(f.settings().DataSave(), 0);
-  const DataRecords current = f.settings().DataRecords;
+  SetValue(Check(f, "Check3"), 1);
+  QCOMPARE(Command<SettingsFiles>(f).DataSave(), 0);
+  const DataRecords current = Command<SettingsFiles>(f).DataRecords;
   // Boxes 0, 1, 7, 10 and 15, beyond the ranges their bars have after the built-in values.
   const struct { int box; const char* text; } boxes[] = {{0, "-150"}, {1, "300"}, {7, "30"}, {10, "25"}, {15, "60"}};
   DataRecords old;
@@ -584,8 +584,8 @@ void SettingsTest::bothReadersKeepValuesBeyondTheBarsRanges() {
   WriteImage(oldPath, old);
   WriteImage(nowPath, now);
   for (const QString& path : {oldPath, nowPath}) {
-    f.MenuItem("FileDef")->trigger();
-    QCOMPARE(f.HScroll2[7]->Max(), 200);
+    Item(f, "FileDef")->trigger();
+    QCOMPARE(BoxBar(f, 7)->Max(), 200);
     Open(a, path);
     QCOMPARE(a.prompts.Count("message"), 0);
     for (const auto& b : boxes) {
@@ -601,11 +601,11 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   o.prompts = &a.prompts;
   o.programFolder = a.folder.path();
   const auto comment = [](const QString& path) { return DecodeImage(Bytes(path).toStdString())[158]; };
-  const auto pitchTexts = [](const Form1& w) { return w.Label11->text().count("Pitch(Right:Center:Left)="); };
+  const auto pitchTexts = [](const Form1& w) { return Label(w, "Label11")->text().count("Pitch(Right:Center:Left)="); };
   Form1& f = a.f();
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   a.prompts.inputs = {QString("probe A")};
-  f.MenuItem("MainComment")->trigger();
+  Item(f, "MainComment")->trigger();
   f.Command1_Click();
   QCOMPARE(pitchTexts(f), 1);
   // Save, open, save: the same comment, and one read-out after it.
@@ -613,15 +613,15 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   Save(a, first);
   QCOMPARE(comment(first), std::string("probe A"));
   Open(a, first);
-  QVERIFY(f.Label11->text().startsWith("probe A"));
+  QVERIFY(Label(f, "Label11")->text().startsWith("probe A"));
   QCOMPARE(pitchTexts(f), 1);
   Save(a, second);
   QCOMPARE(comment(second), std::string("probe A"));
   // The NC export's comment prompt offers the read-out; confirmed as it stands, the comment stays.
-  a.prompts.inputs = {f.Label11->text()};
+  a.prompts.inputs = {Label(f, "Label11")->text()};
   a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::No};
   a.prompts.files = {FileChoice{second, 0}, FileChoice{a.folder.filePath("points.csv"), 0}};
-  f.MenuItem("FileSavePoints")->trigger();
+  Item(f, "FileSavePoints")->trigger();
   QVERIFY(QFile::exists(a.folder.filePath("points.csv")));
   QCOMPARE(comment(second), std::string("probe A"));
   // Exit with a save, start again: three times over, one read-out after the comment.
@@ -629,7 +629,7 @@ void SettingsTest::theCommentDoesNotTakeThePitchReadOut() {
   for (int run = 0; run < 3; ++run) {
     std::unique_ptr<Form1> next = Main(o);
     QCOMPARE(comment(a.folder.filePath("KvrDef.ini")), std::string("probe A"));
-    QVERIFY(next->Label11->text().startsWith("probe A"));
+    QVERIFY(Label(*next, "Label11")->text().startsWith("probe A"));
     QCOMPARE(pitchTexts(*next), 1);
     Quit(a, next, true);
   }
@@ -639,14 +639,14 @@ void SettingsTest::cancelledDialogsChangeNothing() {
   AppFixture a;
   const std::string name = a.f().State.SettingsFileName;
   const QString title = a.f().windowTitle();
-  a.f().MenuItem("FileOpen")->trigger();
-  a.f().MenuItem("FileSave")->trigger();
+  Item(a.f(), "FileOpen")->trigger();
+  Item(a.f(), "FileSave")->trigger();
   QCOMPARE(a.prompts.Count("open") + a.prompts.Count("save"), 2);
   QCOMPARE(a.prompts.Count("message"), 0);
   QCOMPARE(a.f().State.SettingsFileName, name);
   QCOMPARE(a.f().windowTitle(), title);
   QCOMPARE(QDir(a.folder.path()).entryList(QDir::Files).size(), 0);
-  a.f().MenuItem("FileNameDisp")->trigger();
+  Item(a.f(), "FileNameDisp")->trigger();
   QCOMPARE(a.f().windowTitle(), Q(a.f().State.TitleBase) + " File= " + Shortened(Q(name)));
 }
 
@@ -691,7 +691,7 @@ void SettingsTest::failedSaveLeavesThePreviousFile() {
     store.failingFile = Std(path);
     store.failure = failure;
     a.prompts.files.push_back(FileChoice{path, 0});
-    f->MenuItem("FileSave")->trigger();
+    Item(*f, "FileSave")->trigger();
     QCOMPARE(a.prompts.asked.last().title, U("エラーです！"));
     QCOMPARE(Bytes(path), before);
     QVERIFY(ReadOnly(path));
@@ -700,7 +700,7 @@ void SettingsTest::failedSaveLeavesThePreviousFile() {
   // A file the user keeps writable stays writable after a failed save.
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
   a.prompts.files.push_back(FileChoice{path, 0});
-  f->MenuItem("FileSave")->trigger();
+  Item(*f, "FileSave")->trigger();
   QCOMPARE(Bytes(path), before);
   QCOMPARE(QFile::permissions(path) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
   Quit(a, f, false);
@@ -716,12 +716,12 @@ void SettingsTest::defaultsFileAcrossStarts() {
   Quit(a, second, false);  // Cancel to the save question: nothing written
   QVERIFY(!QFile::exists(defaults));
   second = Restart(a);
-  second->Text1[3]->setText("1490");
+  Box(*second, 3)->setText("1490");
   Quit(a, second, true);
   QVERIFY(QFile::exists(defaults));
   QVERIFY(ReadOnly(defaults));
   second = Restart(a);
-  QCOMPARE(second->Text1[3]->text(), QString("1490"));
+  QCOMPARE(Box(*second, 3)->text(), QString("1490"));
   QCOMPARE(second->State.SettingsFileName, Std(defaults));
   Quit(a, second, true);  // rewritten over the read-only file
   QVERIFY(ReadOnly(defaults));
@@ -733,33 +733,33 @@ void SettingsTest::readOnlyProgramFolderUsesTheConfigurationFolder() {
   AppFixture a;
   FaultyStore store;
   store.refusedFolder = Std(a.folder.path());
-  const QString user = a.f().settings().UserDefaultsPath();
+  const QString user = Command<SettingsFiles>(a.f()).UserDefaultsPath();
   const QString program = a.folder.filePath("KvrDef.ini");
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
   QFile::remove(user);
   // The program folder holds defaults of its own that this user may not replace.
   std::unique_ptr<Form1> second = Restart(a);
-  second->Text1[3]->setText("1480");
+  Box(*second, 3)->setText("1480");
   Quit(a, second, true);
   second = Restart(a, &store);
-  QCOMPARE(second->Text1[3]->text(), QString("1480"));
-  second->Text1[3]->setText("1470");
+  QCOMPARE(Box(*second, 3)->text(), QString("1480"));
+  Box(*second, 3)->setText("1470");
   Quit(a, second, true);
   QVERIFY(QFile::exists(user));
   QVERIFY(ReadOnly(user));
   // The next start reads what the exit saved, while the program folder refuses saves and after.
   for (FileStore* disk : {static_cast<FileStore*>(&store), static_cast<FileStore*>(nullptr)}) {
     second = Restart(a, disk);
-    QCOMPARE(second->Text1[3]->text(), QString("1470"));
+    QCOMPARE(Box(*second, 3)->text(), QString("1470"));
     QCOMPARE(second->State.SettingsFileName, Std(user));
     Quit(a, second, false);
   }
   // Once the program folder takes the exit save again, its copy is the newer one.
   second = Restart(a);
-  second->Text1[3]->setText("1460");
+  Box(*second, 3)->setText("1460");
   Quit(a, second, true);
   second = Restart(a);
-  QCOMPARE(second->Text1[3]->text(), QString("1460"));
+  QCOMPARE(Box(*second, 3)->text(), QString("1460"));
   QCOMPARE(second->State.SettingsFileName, Std(program));
   Quit(a, second, false);
   QFile::setPermissions(user, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
@@ -778,7 +778,7 @@ void SettingsTest::exitSaveThatFailsKeepsTheProgram() {
     store.failingFile = c.diskFull ? Std(defaults) : std::string();
     std::unique_ptr<Form1> f = Restart(a, &store);
     if (!c.diskFull) f->form4()->Text1[1]->setText("x");  // a box the save cannot store
-    f->Text1[3]->setText("1490");
+    Box(*f, 3)->setText("1490");
     a.prompts.messages = {MessageAnswer::Ok, MessageAnswer::Ok};
     QVERIFY(!f->close());
     QVERIFY(f->isVisible());
@@ -807,7 +807,7 @@ void SettingsTest::commandLine() {
   QCOMPARE(missing.prompts.Count("message"), 0);
   QCOMPARE(missing.Text(3), QString("1500"));
   // A foreign file on the command line is applied as a current one, without the header check.
-  DataRecords r = a.f().settings().DataRecords;
+  DataRecords r = Command<SettingsFiles>(a.f()).DataRecords;
   r[0] = "something else";
   r[4] = "1450";
   WriteImage(a.folder.filePath("foreign.def"), r);
@@ -823,7 +823,7 @@ void SettingsTest::commandLine() {
   a.prompts.asked.clear();
   std::unique_ptr<Form1> named = Main(o);
   QCOMPARE(a.prompts.Count("message"), 0);
-  QCOMPARE(named->Text1[3]->text(), QString("1460"));
+  QCOMPARE(Box(*named, 3)->text(), QString("1460"));
   QCOMPARE(named->State.SettingsFileName, latin1);
   Quit(a, named, false);
 }
@@ -831,8 +831,8 @@ void SettingsTest::commandLine() {
 void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
   AppFixture a;
   a.Type(1, "40");
-  QCOMPARE(a.f().settings().DataSave(), 0);
-  const DataRecords good = a.f().settings().DataRecords;
+  QCOMPARE(Command<SettingsFiles>(a.f()).DataSave(), 0);
+  const DataRecords good = Command<SettingsFiles>(a.f()).DataRecords;
   const struct { int record; const char* text; const char* message; } damages[] = {
       {153, "blue", "データ形式ミスマッチ！ at #153\nERR No.=  13"},
       {245, "abc", "データ形式ミスマッチ！ at #245\nERR No.=  13"},
@@ -852,9 +852,9 @@ void SettingsTest::refusedStartFileGivesTheBuiltInValues() {
       std::unique_ptr<Form1> f = Main(o);
       QCOMPARE(b.prompts.Count("message"), 1);
       QCOMPARE(b.prompts.asked[0].text, U(d.message));
-      QCOMPARE(f->Text1[1]->text(), QString("25"));
-      QCOMPARE(f->List1->currentRow(), 0);
-      QCOMPARE(f->VScroll2->Value(), 220);
+      QCOMPARE(Box(*f, 1)->text(), QString("25"));
+      QCOMPARE(List(*f, "List1")->currentRow(), 0);
+      QCOMPARE(Bar(*f, "VScroll2")->Value(), 220);
       QCOMPARE(f->State.Colors.ColorB, RGB(240, 240, 240));
       QCOMPARE(FromQColor(f->Canvas().Image().pixelColor(1, 1)), RGB(240, 240, 240));
       QCOMPARE(f->windowTitle(), U("Commancline File= ") + Shortened(path));
@@ -920,11 +920,11 @@ void SettingsTest::specialFilesAreRefusedAtEveryEntry() {
   QCOMPARE(a.prompts.asked.last().text, pipeText);
   DropFiles(&f, {pipe});
   QCOMPARE(a.prompts.asked.last().text, pipeText);
-  DropFiles(f.Picture1, {pipe});
+  DropFiles(PictureOf(f), {pipe});
   QCOMPARE(a.prompts.asked.last().text, pipeText);
   QCOMPARE(a.Text(3), QString("1444"));
   QCOMPARE(f.windowTitle(), title);
-  QCOMPARE(Value(f.Check6[1]), 0);
+  QCOMPARE(Value(Check(f, "Check6", 1)), 0);
 }
 
 // A save through a symbolic link writes the file it points to and leaves the link; a private
@@ -989,7 +989,7 @@ void SettingsTest::drops() {
 
   // Twelve: only the first ten are offered; on the picture the title names the file.
   a.prompts.inputs.push_back(U("10"));
-  DropFiles(f.Picture1, paths);
+  DropFiles(PictureOf(f), paths);
   QVERIFY(a.prompts.asked.last().text.startsWith(U("データは10あります\n")));
   QVERIFY(!a.prompts.asked.last().text.contains(paths[10]));
   QCOMPARE(a.Text(3), QString("1410"));

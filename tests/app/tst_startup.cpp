@@ -57,23 +57,23 @@ void StartupTest::firstPictureShowsAxesGridAndScale() {
     for (int x = 0; x < img.width() && !coupling; ++x)
       coupling = FromQColor(img.pixelColor(x, y)) == f.State.Colors.ColorCouplingX;
   QVERIFY(coupling);
-  QVERIFY(f.Label6->text().startsWith(QString::fromStdString(LoadResString(1286))));
-  QVERIFY(f.Label6->text().endsWith("000.0"));
+  QVERIFY(Label(f, "Label6")->text().startsWith(QString::fromStdString(LoadResString(1286))));
+  QVERIFY(Label(f, "Label6")->text().endsWith("000.0"));
   // Zoom 220 on the normal layout at its least width: a view about 18.5 mm wide, dots every
   // 1 mm, small ticks 0.2 mm.
   f.SetTwipsWidth(10335);
-  QVERIFY(f.Label5->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
+  QVERIFY(Label(f, "Label5")->text().endsWith("  Scale=000.200 Dot pitch=001.000mm"));
 }
 
 void StartupTest::invalidRadiusColoursBoxesAndKeepsAxes() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(1, "0");
-  QCOMPARE(BackColor(f.Text1[1]), Color(0x00C1C0FF));
-  QCOMPARE(BackColor(f.Text1[6]), Color(0x00C0C0FF));
+  QCOMPARE(BackColor(Box(f, 1)), Color(0x00C1C0FF));
+  QCOMPARE(BackColor(Box(f, 6)), Color(0x00C0C0FF));
   QVERIFY(AxisRow(f));
   a.Type(1, "50");
-  QCOMPARE(BackColor(f.Text1[1]), WindowBackground());
+  QCOMPARE(BackColor(Box(f, 1)), WindowBackground());
 }
 
 void StartupTest::emptyRayCountIsCorrected() {
@@ -146,14 +146,14 @@ void StartupTest::windowMeasuresSnapBack() {
   f.SetTwipsWidth(5000);
   f.SetTwipsHeight(5000);
   QCOMPARE(f.size(), least);
-  QCOMPARE(f.Picture1->height(), leastPicture);
+  QCOMPARE(PictureOf(f)->height(), leastPicture);
 }
 
 void StartupTest::smallWindowLayout() {
   AppFixture a;
   Form1& f = a.f();
   f.MainSmallWin_Click();
-  QVERIFY(f.MenuItem("MainSmallWin")->isChecked());
+  QVERIFY(Item(f, "MainSmallWin")->isChecked());
   QVERIFY(std::abs(f.TwipsHeight() - 8580) <= 15);
   f.SetTwipsHeight(15000);
   QVERIFY(std::abs(f.TwipsHeight() - 8580) <= 15);
@@ -208,15 +208,15 @@ void StartupTest::validation() {
   a.Type(9, tilt);
   f.GetData();
   QCOMPARE(f.DataCheck(), ok);
-  QCOMPARE(uint(BackColor(f.Text1[1])), radiusColor);
-  QCOMPARE(uint(BackColor(f.Text1[9])), tiltColor);
+  QCOMPARE(uint(BackColor(Box(f, 1))), radiusColor);
+  QCOMPARE(uint(BackColor(Box(f, 9))), tiltColor);
 }
 
 void StartupTest::velocityBelow100IsRaised() {
   AppFixture a;
   Form1& f = a.f();
   f.State.LoadingFlag = -1;
-  f.Text1[2]->setText("");
+  Box(f, 2)->setText("");
   f.State.LoadingFlag = 0;
   f.Command1_Click();
   // Raised to 100 by the check, then to the bar's minimum by the box's own handler.

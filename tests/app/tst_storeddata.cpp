@@ -35,7 +35,7 @@ void StoredDataTest::switchOpensWithAFreshText() {
   Form2* w = f.form2();
   QVERIFY(!w->isVisible());
   const int redraws = f.RedrawCount;
-  f.Check11->click();
+  Check(f, "Check11")->click();
   QVERIFY(w->isVisible());
   QCOMPARE(f.RedrawCount, redraws);  // the switch does not redraw
   QCOMPARE(w->windowTitle(), QString("Setting Info. "));
@@ -53,29 +53,29 @@ void StoredDataTest::switchOpensWithAFreshText() {
 void StoredDataTest::memoryASwitchesRebuildBeforeTheyStore() {
   AppFixture a(Language::EnglishUS);
   Form1& f = a.f();
-  f.Check11->click();
+  Check(f, "Check11")->click();
   Form2* w = f.form2();
   a.Type(9, "0.5");
   QVERIFY(Has(w->Text(), "A\r\nXtal Pos Y =0.00"));  // no parameter change rebuilds
   // Storing into memory A rebuilds first: the A block still shows the empty memory.
-  Store(f.Check6[1]);
+  Store(Check(f, "Check6", 1));
   QVERIFY(Has(w->Text(), "A\r\nXtal Pos Y =0.00"));
   QVERIFY(Has(w->Text(), "\r\nOrg:\r\nXtal Pos Y =10.00"));
-  f.Check6[0]->click();
+  Check(f, "Check6", 0)->click();
   QVERIFY(Has(w->Text(), "A\r\nXtal Pos Y =10.00"));
   QVERIFY(Has(w->Text(), "\r\nSlope(deg)=0.50\r\n"));  // memory A's format
   QVERIFY(Has(w->Text(), "\r\nSlope(deg)=.50\r\n"));   // the current setting's
   // Memory B's switches never rebuild it.
   const QString before = w->Text();
-  Store(f.Check7[1]);
-  f.Check7[0]->click();
+  Store(Check(f, "Check7", 1));
+  Check(f, "Check7", 0)->click();
   QCOMPARE(w->Text(), before);
 }
 
 void StoredDataTest::copyTakesTheBoxAsItStands() {
   AppFixture a(Language::EnglishUS);
   Form1& f = a.f();
-  f.Check11->click();
+  Check(f, "Check11")->click();
   Form2* w = f.form2();
   const QString built = w->Text();
   w->Command1->click();
@@ -83,7 +83,7 @@ void StoredDataTest::copyTakesTheBoxAsItStands() {
   w->Text1->setPlainText("edited\nby hand");
   w->Command1->click();
   QCOMPARE(a.prompts.clipboard, QString("edited\r\nby hand"));
-  f.Check6[0]->click();  // a rebuild replaces the edits
+  Check(f, "Check6", 0)->click();  // a rebuild replaces the edits
   w->Command1->click();
   QCOMPARE(a.prompts.clipboard, built);
 }
@@ -91,16 +91,16 @@ void StoredDataTest::copyTakesTheBoxAsItStands() {
 void StoredDataTest::closeBoxClearsTheSwitch() {
   AppFixture a(Language::EnglishUS);
   Form1& f = a.f();
-  f.Check11->click();
+  Check(f, "Check11")->click();
   Form2* w = f.form2();
   w->Text1->setPlainText("edited");
   w->close();
   QVERIFY(!w->isVisible());
-  QCOMPARE(Value(f.Check11), 0);
-  f.Check11->click();
+  QCOMPARE(Value(Check(f, "Check11")), 0);
+  Check(f, "Check11")->click();
   QVERIFY(w->isVisible());
   QVERIFY(w->Text().startsWith("A\r\n"));
-  f.Check11->click();  // the switch closes it too
+  Check(f, "Check11")->click();  // the switch closes it too
   QVERIFY(!w->isVisible());
   QVERIFY(w->Text().isEmpty());
 }
@@ -109,14 +109,14 @@ void StoredDataTest::loadingLeavesTheWindowAlone() {
   AppFixture a(Language::EnglishUS);
   Form1& f = a.f();
   f.State.LoadingFlag = -1;
-  SetValue(f.Check11, 1);
+  SetValue(Check(f, "Check11"), 1);
   f.State.LoadingFlag = 0;
   QVERIFY(!f.form2()->isVisible());
   // The next click unchecks the switch and closes nothing; the one after opens the window.
-  f.Check11->click();
-  QCOMPARE(Value(f.Check11), 0);
+  Check(f, "Check11")->click();
+  QCOMPARE(Value(Check(f, "Check11")), 0);
   QVERIFY(!f.form2()->isVisible());
-  f.Check11->click();
+  Check(f, "Check11")->click();
   QVERIFY(f.form2()->isVisible());
 }
 

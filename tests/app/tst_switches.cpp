@@ -27,32 +27,32 @@ QString Caption(Form1& f, const QString& name) {
 void Apply(AppFixture& a, const QString& scenario) {
   Form1& f = a.f();
   if (scenario == "reverse") {
-    SetValue(f.Check10, 1);
+    SetValue(Check(f, "Check10"), 1);
   } else if (scenario == "forward again") {
-    SetValue(f.Check10, 1);
-    SetValue(f.Check10, 0);
+    SetValue(Check(f, "Check10"), 1);
+    SetValue(Check(f, "Check10"), 0);
   } else if (scenario == "lens only, forward again") {
     // Reverse-ray mode switches the curved transducer on; switched off there, no curved type
     // is left on the way back.
-    SetValue(f.Check10, 1);
-    SetValue(f.Check1[1], 0);
-    SetValue(f.Check10, 0);
+    SetValue(Check(f, "Check10"), 1);
+    SetValue(Check(f, "Check1", 1), 0);
+    SetValue(Check(f, "Check10"), 0);
   } else if (scenario.startsWith("reverse with ")) {
-    SetValue(f.Check3, 1);
+    SetValue(Check(f, "Check3"), 1);
     f.State.LayModeSet = scenario.mid(13).toStdString();
-    SetValue(f.Check10, 1);
+    SetValue(Check(f, "Check10"), 1);
   } else if (scenario == "cylinder") {
-    SetValue(f.Check3, 1);
+    SetValue(Check(f, "Check3"), 1);
   } else if (scenario == "plate again") {
-    SetValue(f.Check3, 1);
-    SetValue(f.Check3, 0);
+    SetValue(Check(f, "Check3"), 1);
+    SetValue(Check(f, "Check3"), 0);
   } else if (scenario == "convex") {
-    SetValue(f.Check3, 1);
-    SetValue(f.Check5, 0);
+    SetValue(Check(f, "Check3"), 1);
+    SetValue(Check(f, "Check5"), 0);
   } else if (scenario == "concave again") {
-    SetValue(f.Check3, 1);
-    SetValue(f.Check5, 0);
-    SetValue(f.Check5, 1);
+    SetValue(Check(f, "Check3"), 1);
+    SetValue(Check(f, "Check5"), 0);
+    SetValue(Check(f, "Check5"), 1);
   } else if (scenario == "mode set while loading") {
     f.State.LoadingFlag = -1;
     f.Rray(1);
@@ -147,39 +147,40 @@ void SwitchesTest::reverseRayModeAndBack() {
   Form1& f = a.f();
   a.Type(0, "12");
   const int before = f.RedrawCount;
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   QVERIFY(f.RedrawCount > before);
   QCOMPARE(f.State.P.RevRayMode, 1);
   QCOMPARE(a.Text(0), QString("-1"));
   QCOMPARE(QString::fromStdString(f.State.SavedXtalPos), QString("12"));
-  QVERIFY(!f.Text1[14]->isEnabled() && !f.HScroll2[14]->isEnabled());
-  QVERIFY(!f.Check1[0]->isEnabled() && !f.Check12->isEnabled() && !f.Check13->isEnabled());
-  QVERIFY(!f.Label1[13]->isEnabled());
-  QVERIFY(f.Check15->isEnabled() && f.Text1[11]->isEnabled() && f.Label1[11]->isEnabled());
-  QCOMPARE(Value(f.Check1[1]), 1);
+  QVERIFY(!Box(f, 14)->isEnabled() && !BoxBar(f, 14)->isEnabled());
+  QVERIFY(!Check(f, "Check1", 0)->isEnabled() && !Check(f, "Check12")->isEnabled() &&
+          !Check(f, "Check13")->isEnabled());
+  QVERIFY(!BoxCaption(f, 13)->isEnabled());
+  QVERIFY(Check(f, "Check15")->isEnabled() && Box(f, 11)->isEnabled() && BoxCaption(f, 11)->isEnabled());
+  QCOMPARE(Value(Check(f, "Check1", 1)), 1);
   QVERIFY(f.form4()->isVisible());
   // View angles of -240 to 240 degrees.
-  QCOMPARE(f.HScroll2[6]->Min(), -2400);
-  QCOMPARE(f.HScroll2[6]->Max(), 2400);
+  QCOMPARE(BoxBar(f, 6)->Min(), -2400);
+  QCOMPARE(BoxBar(f, 6)->Max(), 2400);
   a.Type(6, "-200");
   QCOMPARE(a.Bar(6), -2000);
 
   a.Type(0, "-7.5");
-  SetValue(f.Check10, 0);
+  SetValue(Check(f, "Check10"), 0);
   QCOMPARE(f.State.P.RevRayMode, 0);
   QCOMPARE(a.Text(0), QString("12"));
   QCOMPARE(QString::fromStdString(f.State.SavedFocalPos), QString("-7.5"));
-  QVERIFY(f.Text1[14]->isEnabled() && f.Check1[0]->isEnabled() && f.Check12->isEnabled());
-  QVERIFY(f.Check13->isEnabled() && f.Label1[13]->isEnabled() && f.Check3->isEnabled());
+  QVERIFY(Box(f, 14)->isEnabled() && Check(f, "Check1", 0)->isEnabled() && Check(f, "Check12")->isEnabled());
+  QVERIFY(Check(f, "Check13")->isEnabled() && BoxCaption(f, 13)->isEnabled() && Check(f, "Check3")->isEnabled());
   QVERIFY(!f.form4()->isVisible());
   // Diameters of 0.1 to 180 mm: the view angle of -200 comes to rest at the bottom.
-  QCOMPARE(f.HScroll2[6]->Min(), 1);
-  QCOMPARE(f.HScroll2[6]->Max(), 1800);
+  QCOMPARE(BoxBar(f, 6)->Min(), 1);
+  QCOMPARE(BoxBar(f, 6)->Max(), 1800);
   QCOMPARE(a.Bar(6), 1);
   QCOMPARE(a.Text(6), QString("0.1"));
 
   // The focal position typed in reverse-ray mode comes back on the next entry.
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   QCOMPARE(a.Text(0), QString("-7.5"));
 }
 
@@ -199,13 +200,13 @@ void SwitchesTest::savedFocalPosition() {
   AppFixture a;
   Form1& f = a.f();
   f.State.SavedFocalPos = saved.toStdString();
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   QCOMPARE(a.Text(0), entered);
   // Leaving with a height box that is not a number keeps the saved focal position, and the
   // box keeps its text when no transducer height was saved as a number.
   a.Type(0, "abc");
   f.State.SavedXtalPos = "?";
-  SetValue(f.Check10, 0);
+  SetValue(Check(f, "Check10"), 0);
   QCOMPARE(QString::fromStdString(f.State.SavedFocalPos), saved);
   QCOMPARE(a.Text(0), QString("abc"));
 }
@@ -213,73 +214,73 @@ void SwitchesTest::savedFocalPosition() {
 void SwitchesTest::reverseRayOffersOneCurvedType() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check1[2], 1);
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check1", 2), 1);
+  SetValue(Check(f, "Check10"), 1);
   // The curved transducer is switched on, which switches the one with a lens off.
-  QCOMPARE(Value(f.Check1[1]), 1);
-  QCOMPARE(Value(f.Check1[2]), 0);
+  QCOMPARE(Value(Check(f, "Check1", 1)), 1);
+  QCOMPARE(Value(Check(f, "Check1", 2)), 0);
   // The lens type is only disabled: it keeps its value and still reaches XtalType.
-  QCOMPARE(Value(f.Check1[0]), 1);
+  QCOMPARE(Value(Check(f, "Check1", 0)), 1);
   QCOMPARE(f.State.P.XtalType[0], 1);
-  SetValue(f.Check1[2], 1);
-  QCOMPARE(Value(f.Check1[1]), 0);
-  SetValue(f.Check1[1], 1);
-  QCOMPARE(Value(f.Check1[2]), 0);
+  SetValue(Check(f, "Check1", 2), 1);
+  QCOMPARE(Value(Check(f, "Check1", 1)), 0);
+  SetValue(Check(f, "Check1", 1), 1);
+  QCOMPARE(Value(Check(f, "Check1", 2)), 0);
 
   // With both already on, both stay on until one of them is clicked.
   AppFixture b;
   Form1& g = b.f();
-  SetValue(g.Check1[1], 1);
-  SetValue(g.Check1[2], 1);
-  SetValue(g.Check10, 1);
-  QCOMPARE(Value(g.Check1[1]) + Value(g.Check1[2]), 2);
+  SetValue(Check(g, "Check1", 1), 1);
+  SetValue(Check(g, "Check1", 2), 1);
+  SetValue(Check(g, "Check10"), 1);
+  QCOMPARE(Value(Check(g, "Check1", 1)) + Value(Check(g, "Check1", 2)), 2);
 }
 
 void SwitchesTest::equiangularWavefrontCaptions() {
   for (const char* kind : {"Ｅquiangular", "??Ｅquiangular"}) {
     AppFixture a;
     Form1& f = a.f();
-    SetValue(f.Check3, 1);
+    SetValue(Check(f, "Check3"), 1);
     f.State.LayModeSet = kind;
-    SetValue(f.Check10, 1);
-    QVERIFY(!f.Text1[11]->isEnabled() && !f.Label1[11]->isEnabled());
-    SetValue(f.Check10, 0);
-    QVERIFY(f.Text1[11]->isEnabled() && f.HScroll2[11]->isEnabled());
+    SetValue(Check(f, "Check10"), 1);
+    QVERIFY(!Box(f, 11)->isEnabled() && !BoxCaption(f, 11)->isEnabled());
+    SetValue(Check(f, "Check10"), 0);
+    QVERIFY(Box(f, 11)->isEnabled() && BoxBar(f, 11)->isEnabled());
   }
   // The ASCII look-alike is not an equiangular kind.
   AppFixture a;
   a.f().State.LayModeSet = "Equiangular";
-  SetValue(a.f().Check10, 1);
+  SetValue(Check(a.f(), "Check10"), 1);
 }
 
 void SwitchesTest::probeTypesInForwardMode() {
   AppFixture a;
   Form1& f = a.f();
-  const auto lensCaptions = {static_cast<QWidget*>(f.Frame[2]), static_cast<QWidget*>(f.Label1[2]),
-                             static_cast<QWidget*>(f.Label1[3])};
+  const auto lensCaptions = {static_cast<QWidget*>(Frame(f, 2)), static_cast<QWidget*>(BoxCaption(f, 2)),
+                             static_cast<QWidget*>(BoxCaption(f, 3))};
   // A bare curved transducer has no lens: the lens captions are greyed.
-  SetValue(f.Check1[1], 1);
-  SetValue(f.Check1[0], 0);
+  SetValue(Check(f, "Check1", 1), 1);
+  SetValue(Check(f, "Check1", 0), 0);
   for (QWidget* w : lensCaptions) QCOMPARE(ForeColor(w), Highlight3D());
-  QCOMPARE(f.List1->currentRow(), 2);  // selected by the first click, while the lens was on
-  QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled() && !f.Label1[14]->isEnabled());
+  QCOMPARE(List(f, "List1")->currentRow(), 2);  // selected by the first click, while the lens was on
+  QVERIFY(!Box(f, 16)->isEnabled() && !BoxBar(f, 16)->isEnabled() && !BoxCaption(f, 14)->isEnabled());
   QCOMPARE(f.State.P.ProbeType, std::string("Curve"));
 
   // Any other combination shows the lens captions and selects lens row 2 (ULTEM).
-  f.List1->setCurrentRow(5);
-  SetValue(f.Check1[2], 1);
+  List(f, "List1")->setCurrentRow(5);
+  SetValue(Check(f, "Check1", 2), 1);
   for (QWidget* w : lensCaptions) QCOMPARE(ForeColor(w), ButtonText());
-  QCOMPARE(f.List1->currentRow(), 2);
+  QCOMPARE(List(f, "List1")->currentRow(), 2);
   QCOMPARE(a.Text(2), QString("2467"));
   QCOMPARE(f.form6()->Text1[0]->text(), QString("1.28"));
-  QVERIFY(f.Text1[16]->isEnabled() && f.HScroll2[16]->isEnabled() && f.Label1[14]->isEnabled());
+  QVERIFY(Box(f, 16)->isEnabled() && BoxBar(f, 16)->isEnabled() && BoxCaption(f, 14)->isEnabled());
   QCOMPARE(f.State.P.ProbeType, std::string("Curve"));
 
-  SetValue(f.Check1[1], 0);
-  SetValue(f.Check1[2], 0);
+  SetValue(Check(f, "Check1", 1), 0);
+  SetValue(Check(f, "Check1", 2), 0);
   QCOMPARE(f.State.P.ProbeType, std::string("Lens+Curve"));
-  SetValue(f.Check1[2], 1);
-  SetValue(f.Check1[0], 1);
+  SetValue(Check(f, "Check1", 2), 1);
+  SetValue(Check(f, "Check1", 0), 1);
   QCOMPARE(f.State.P.ProbeType, std::string("Lens"));
 }
 
@@ -289,17 +290,17 @@ void SwitchesTest::tiltLink() {
   a.Type(9, "10");
   a.Type(16, "4");
   const int before = f.RedrawCount;
-  SetValue(f.Check12, 1);
+  SetValue(Check(f, "Check12"), 1);
   QCOMPARE(f.RedrawCount, before);
   QCOMPARE(f.State.P.TiltLinkOffset, 6.0);
-  QVERIFY(!f.Text1[16]->isEnabled() && !f.HScroll2[16]->isEnabled() && !f.Label1[14]->isEnabled());
+  QVERIFY(!Box(f, 16)->isEnabled() && !BoxBar(f, 16)->isEnabled() && !BoxCaption(f, 14)->isEnabled());
   // The linked value is what the tracers get (the rewriting itself: tst_params).
   a.Type(9, "15");
   QCOMPARE(f.State.P.SlopeOfDelay, -9 / 180.0 * kPi);
   const int linked = f.RedrawCount;
-  SetValue(f.Check12, 0);
+  SetValue(Check(f, "Check12"), 0);
   QCOMPARE(f.RedrawCount, linked);
-  QVERIFY(f.Text1[16]->isEnabled() && f.HScroll2[16]->isEnabled() && f.Label1[14]->isEnabled());
+  QVERIFY(Box(f, 16)->isEnabled() && BoxBar(f, 16)->isEnabled() && BoxCaption(f, 14)->isEnabled());
   // Unlinked, a new probe tilt leaves the lens-face tilt alone.
   a.Type(9, "20");
   QCOMPARE(a.Text(16), QString(" 9"));
@@ -308,19 +309,19 @@ void SwitchesTest::tiltLink() {
 void SwitchesTest::oneWaveModeStaysDrawn() {
   AppFixture a;
   Form1& f = a.f();
-  SetValue(f.Check2, 0);
+  SetValue(Check(f, "Check2"), 0);
   int before = f.RedrawCount;
-  SetValue(f.Check8, 0);  // the only drawn mode: the other one comes on
-  QCOMPARE(Value(f.Check2), 1);
+  SetValue(Check(f, "Check8"), 0);  // the only drawn mode: the other one comes on
+  QCOMPARE(Value(Check(f, "Check2")), 1);
   QCOMPARE(f.RedrawCount - before, 2);
   QCOMPARE(f.State.P.ShowTrans, 1);
   QCOMPARE(f.State.P.ShowLong, 0);
-  SetValue(f.Check2, 0);
-  QCOMPARE(Value(f.Check8), 1);
-  SetValue(f.Check2, 1);
+  SetValue(Check(f, "Check2"), 0);
+  QCOMPARE(Value(Check(f, "Check8")), 1);
+  SetValue(Check(f, "Check2"), 1);
   before = f.RedrawCount;
-  SetValue(f.Check2, 0);  // the other one is still on
-  QCOMPARE(Value(f.Check8), 1);
+  SetValue(Check(f, "Check2"), 0);  // the other one is still on
+  QCOMPARE(Value(Check(f, "Check8")), 1);
   QCOMPARE(f.RedrawCount - before, 1);
 }
 
@@ -330,29 +331,29 @@ void SwitchesTest::cylinderOrPlate() {
   // With a setting that cannot be drawn the tracer leaves the read-outs alone, so the
   // switch's own clearing of the entry-point read-out shows.
   a.Type(1, "0");
-  f.Label8->setText("entry");
-  SetValue(f.Check3, 1);
-  QCOMPARE(f.Label8->text(), QString());
+  Label(f, "Label8")->setText("entry");
+  SetValue(Check(f, "Check3"), 1);
+  QCOMPARE(Label(f, "Label8")->text(), QString());
   for (int i : {7, 10, 11}) {
-    QVERIFY(f.Text1[i]->isEnabled() && f.HScroll2[i]->isEnabled());
-    QVERIFY(f.Label1[i]->isEnabled());
+    QVERIFY(Box(f, i)->isEnabled() && BoxBar(f, i)->isEnabled());
+    QVERIFY(BoxCaption(f, i)->isEnabled());
   }
-  QVERIFY(f.Check4->isEnabled() && f.Check5->isEnabled() && f.Label1[13]->isEnabled());
-  QVERIFY(!f.Label1[12]->isEnabled() && !f.Text1[13]->isEnabled());  // no plate in forward mode
+  QVERIFY(Check(f, "Check4")->isEnabled() && Check(f, "Check5")->isEnabled() && BoxCaption(f, 13)->isEnabled());
+  QVERIFY(!BoxCaption(f, 12)->isEnabled() && !Box(f, 13)->isEnabled());  // no plate in forward mode
   QCOMPARE(f.State.P.IsPipe, 1);
 
-  SetValue(f.Check3, 0);
-  for (int i : {7, 10, 11}) QVERIFY(!f.Text1[i]->isEnabled() && !f.Label1[i]->isEnabled());
-  QVERIFY(!f.Check4->isEnabled() && !f.Check5->isEnabled());
-  QVERIFY(f.Label1[12]->isEnabled() && f.Text1[13]->isEnabled() && f.HScroll2[15]->isEnabled());
-  QVERIFY(f.Text1[14]->isEnabled() && f.HScroll2[14]->isEnabled());
-  QCOMPARE(ForeColor(f.Label1[13]), ButtonText());
+  SetValue(Check(f, "Check3"), 0);
+  for (int i : {7, 10, 11}) QVERIFY(!Box(f, i)->isEnabled() && !BoxCaption(f, i)->isEnabled());
+  QVERIFY(!Check(f, "Check4")->isEnabled() && !Check(f, "Check5")->isEnabled());
+  QVERIFY(BoxCaption(f, 12)->isEnabled() && Box(f, 13)->isEnabled() && BoxBar(f, 15)->isEnabled());
+  QVERIFY(Box(f, 14)->isEnabled() && BoxBar(f, 14)->isEnabled());
+  QCOMPARE(ForeColor(BoxCaption(f, 13)), ButtonText());
 
   // In reverse-ray mode the box serves as the delay position, and the ray-mode window shows.
-  SetValue(f.Check10, 1);
+  SetValue(Check(f, "Check10"), 1);
   f.form4()->hide();
-  SetValue(f.Check3, 1);
-  QVERIFY(f.Label1[12]->isEnabled() && f.Text1[13]->isEnabled());
+  SetValue(Check(f, "Check3"), 1);
+  QVERIFY(BoxCaption(f, 12)->isEnabled() && Box(f, 13)->isEnabled());
   QVERIFY(f.form4()->isVisible());
 }
 
@@ -361,17 +362,17 @@ void SwitchesTest::concaveOrConvexKeepsRadiiInOrder() {
   Form1& f = a.f();
   a.Type(7, "100");
   a.Type(10, "50");
-  SetValue(f.Check3, 1);
-  SetValue(f.Check5, 0);  // convex: entry radius 100 outside the second radius 50
+  SetValue(Check(f, "Check3"), 1);
+  SetValue(Check(f, "Check5"), 0);  // convex: entry radius 100 outside the second radius 50
   QCOMPARE(a.Text(10), QString("50"));
-  SetValue(f.Check5, 1);  // concave: the second radius must lie outside the bore
+  SetValue(Check(f, "Check5"), 1);  // concave: the second radius must lie outside the bore
   QCOMPARE(a.Text(10), QString("101"));
   QCOMPARE(a.Bar(10), 1010);
   a.Type(10, "120");
-  SetValue(f.Check5, 0);
+  SetValue(Check(f, "Check5"), 0);
   QCOMPARE(a.Text(10), QString("99"));
   a.Type(7, "20.5");
-  SetValue(f.Check5, 1);
+  SetValue(Check(f, "Check5"), 1);
   QCOMPARE(a.Text(10), QString("99"));  // already outside
 }
 
@@ -402,34 +403,36 @@ void SwitchesTest::loadingMutesTheSwitches() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(9, "15");
-  SetValue(f.Check2, 0);
-  const int lensRow = f.List1->currentRow();
+  SetValue(Check(f, "Check2"), 0);
+  const int lensRow = List(f, "List1")->currentRow();
   const int redraws = f.RedrawCount;
-  const QString caption0 = f.Label1[0]->text(), frame6 = f.Frame[6]->title(), check5 = f.Check5->text();
-  const Color lensCaption = ForeColor(f.Label1[2]);
+  const QString caption0 = BoxCaption(f, 0)->text(), frame6 = Frame(f, 6)->title(), check5 = Check(f, "Check5")->text();
+  const Color lensCaption = ForeColor(BoxCaption(f, 2));
   f.State.LoadingFlag = -1;
-  SetValue(f.Check10, 1);
-  QCOMPARE(f.Label1[0]->text(), caption0);
+  SetValue(Check(f, "Check10"), 1);
+  QCOMPARE(BoxCaption(f, 0)->text(), caption0);
   QCOMPARE(a.Text(0), QString("10"));
-  QVERIFY(f.Check1[0]->isEnabled());
-  SetValue(f.Check1[1], 1);
-  SetValue(f.Check1[0], 0);
-  QCOMPARE(f.List1->currentRow(), lensRow);
-  QCOMPARE(ForeColor(f.Label1[2]), lensCaption);
-  SetValue(f.Check8, 0);
-  QCOMPARE(Value(f.Check2), 0);
-  SetValue(f.Check3, 1);
-  QCOMPARE(f.Frame[6]->title(), frame6);
-  QVERIFY(!f.Text1[7]->isEnabled());
-  SetValue(f.Check5, 0);
-  QCOMPARE(f.Check5->text(), check5);
-  SetValue(f.Check12, 1);
+  QVERIFY(Check(f, "Check1", 0)->isEnabled());
+  SetValue(Check(f, "Check1", 1), 1);
+  SetValue(Check(f, "Check1", 0), 0);
+  QCOMPARE(List(f, "List1")->currentRow(), lensRow);
+  QCOMPARE(ForeColor(BoxCaption(f, 2)), lensCaption);
+  SetValue(Check(f, "Check8"), 0);
+  QCOMPARE(Value(Check(f, "Check2")), 0);
+  SetValue(Check(f, "Check3"), 1);
+  QCOMPARE(Frame(f, 6)->title(), frame6);
+  QVERIFY(!Box(f, 7)->isEnabled());
+  SetValue(Check(f, "Check5"), 0);
+  QCOMPARE(Check(f, "Check5")->text(), check5);
+  SetValue(Check(f, "Check12"), 1);
   QCOMPARE(f.State.P.TiltLinkOffset, 0.0);
-  QVERIFY(f.Text1[16]->isEnabled());
-  SetValue(f.Check13, 1);
+  QVERIFY(Box(f, 16)->isEnabled());
+  SetValue(Check(f, "Check13"), 1);
   QCOMPARE(f.State.P.ModeConv, 0);
-  for (QCheckBox* c : {f.Check4, f.Check15, f.Check16, f.Check17, f.Check18}) SetValue(c, 1);
-  SetValue(f.Check14, 1);
+  for (QCheckBox* c :
+       {Check(f, "Check4"), Check(f, "Check15"), Check(f, "Check16"), Check(f, "Check17"), Check(f, "Check18")})
+    SetValue(c, 1);
+  SetValue(Check(f, "Check14"), 1);
   QCOMPARE(f.State.P.EchoInDelay, 1);
   f.Rray(1);  // the settings reader sets the mode with the flag still set
   QCOMPARE(f.RedrawCount, redraws);

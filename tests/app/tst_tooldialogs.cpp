@@ -21,14 +21,14 @@ struct OvalHost : NoExportHost {
 };
 
 struct Rig {
-  explicit Rig(Language lang = Language::Japanese) : a(lang) { a.f().exporter().SetHost(&host); }
+  explicit Rig(Language lang = Language::Japanese) : a(lang) { Command<Export>(a.f()).SetHost(&host); }
   Form1& f() { return a.f(); }
   // Queues the answers and runs the command from its menu item.
   void Run(const char* item, const QList<std::optional<QString>>& answers) {
     for (const auto& answer : answers) a.prompts.inputs.push_back(answer);
     a.prompts.asked.clear();
     redraws = f().RedrawCount;
-    f().MenuItem(item)->trigger();
+    Item(f(), item)->trigger();
     QVERIFY(a.prompts.inputs.empty());
   }
   int Redraws() const { return a.form->RedrawCount - redraws; }
@@ -109,11 +109,19 @@ void ToolDialogsTest::diameterAnswers() {
   QCOMPARE(f.State.P.ToolDia, dia);
   QVERIFY(r.Redraws() >= 1);
   // Forward mode: box 16 is the lens-face tilt and stays.
-  QCOMPARE(f.Text1[16]->text(), QString("10"));
+  QCOMPARE(Box(f, 16)->text(), QString("10"));
 }
 
 void ToolDialogsTest::acceptingTheDefaultSetsTheSameDiameter() {
   Rig r;
+  // At the start the forward tracer holds the diameter at its floor of 0.1, below what the
+  // box takes: it offers the least it takes, and takes it as offered.
+  QCOMPARE(r.f().State.P.ToolDia, 0.1);
+  r.Run("MainOptionToolDia", {std::nullopt});
+  QCOMPARE(r.Inputs().front().preset, QString(" 0.2"));
+  r.Run("MainOptionToolDia", {r.Inputs().front().preset});
+  QCOMPARE(r.Inputs().size(), 1);
+  QCOMPARE(r.f().State.ToolDiaSet, 0.2);
   r.Run("MainOptionToolDia", {QString("2.5")});
   QCOMPARE(r.f().State.ToolDiaSet, 2.5);
   // The cancelled box changes nothing; the next one offers the diameter with its blank.
@@ -146,15 +154,15 @@ void ToolDialogsTest::diameterGoesIntoBox16ForTheSourceWavefronts() {
   QFETCH(bool, written);
   Rig r(static_cast<Language>(language));
   Form1& f = r.f();
-  f.Check10->setChecked(true);
+  Check(f, "Check10")->setChecked(true);
   Form4& w = *f.form4();
   w.Option1[option]->setEnabled(true);
   w.Option1[option]->click();
-  const QString box16 = f.Text1[16]->text();
+  const QString box16 = Box(f, 16)->text();
   QVERIFY(box16 != "3");
 
   r.Run("MainOptionToolDia", {QString("3")});
-  QCOMPARE(f.Text1[16]->text(), written ? QString("3") : box16);
+  QCOMPARE(Box(f, 16)->text(), written ? QString("3") : box16);
   QCOMPARE(f.State.ToolDiaSet, 3.0);
   // The redraw takes the diameter from box 16 for the source wavefronts.
   if (written) QCOMPARE(f.State.P.ToolDia, 3.0);
@@ -203,8 +211,8 @@ void ToolDialogsTest::nothingWhileLoading() {
   Rig r;
   r.f().State.LoadingFlag = -1;
   r.a.prompts.asked.clear();
-  r.f().MenuItem("MainOptionToolDia")->trigger();
-  r.f().MenuItem("MainOptionToolPos")->trigger();
+  Item(r.f(), "MainOptionToolDia")->trigger();
+  Item(r.f(), "MainOptionToolPos")->trigger();
   QCOMPARE(r.a.prompts.Count("input"), 0);
   r.f().State.LoadingFlag = 0;
 }

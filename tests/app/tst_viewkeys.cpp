@@ -59,9 +59,9 @@ void ViewKeysTest::keysStopAtTheEndsOfTheBars() {
   auto* b = f.findChild<ScrollBar*>(bar);
   QVERIFY(b);
   b->SetValue(from);
-  f.Picture1->setFocus();
+  PictureOf(f)->setFocus();
   const int redraws = f.RedrawCount;
-  QTest::keyClick(f.Picture1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTest::keyClick(PictureOf(f), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(b->Value(), to);
   QCOMPARE(f.RedrawCount, redraws + (to != from ? 1 : 0));  // one redraw per step, none at the end
 }
@@ -70,21 +70,21 @@ void ViewKeysTest::focusedControlGetsTheKeyToo() {
   AppFixture a;
   Form1& f = a.f();
   // A parameter box: the picture pans and the caret moves.
-  QLineEdit* box = f.Text1[3];
+  QLineEdit* box = Box(f, 3);
   box->setFocus();
   box->setCursorPosition(0);
-  const int h = f.HScroll1[0]->Value();
+  const int h = Bar(f, "HScroll1(0)")->Value();
   QTest::keyClick(box, Qt::Key_Right);
-  QCOMPARE(f.HScroll1[0]->Value(), h + 1);
+  QCOMPARE(Bar(f, "HScroll1(0)")->Value(), h + 1);
   QCOMPARE(box->cursorPosition(), 1);
   // A list: the view moves down and so does the selection.
-  f.List2->setFocus();
-  f.List2->setCurrentRow(3);
-  const int v = f.VScroll1->Value(), zoom = f.VScroll2->Value();
-  QTest::keyClick(f.List2, Qt::Key_Down);
-  QCOMPARE(f.VScroll1->Value(), v + 1);
-  QCOMPARE(f.List2->currentRow(), 4);
-  QCOMPARE(f.VScroll2->Value(), zoom);
+  List(f, "List2")->setFocus();
+  List(f, "List2")->setCurrentRow(3);
+  const int v = Bar(f, "VScroll1")->Value(), zoom = Bar(f, "VScroll2")->Value();
+  QTest::keyClick(List(f, "List2"), Qt::Key_Down);
+  QCOMPARE(Bar(f, "VScroll1")->Value(), v + 1);
+  QCOMPARE(List(f, "List2")->currentRow(), 4);
+  QCOMPARE(Bar(f, "VScroll2")->Value(), zoom);
 }
 
 void ViewKeysTest::zoomSetsTheTroughStep() {
@@ -94,53 +94,53 @@ void ViewKeysTest::zoomSetsTheTroughStep() {
     int zoom, large;
   } cases[] = {{150, 8}, {220, 12}, {40, 3}, {400, 21}};
   for (const auto& c : cases) {
-    f.VScroll2->SetValue(c.zoom == 150 ? 151 : 150);
+    Bar(f, "VScroll2")->SetValue(c.zoom == 150 ? 151 : 150);
     const int redraws = f.RedrawCount;
-    f.VScroll2->SetValue(c.zoom);
+    Bar(f, "VScroll2")->SetValue(c.zoom);
     QCOMPARE(f.RedrawCount, redraws + 1);
-    QCOMPARE(f.VScroll1->LargeChange(), c.large);
-    QCOMPARE(f.HScroll1[0]->LargeChange(), c.large);
+    QCOMPARE(Bar(f, "VScroll1")->LargeChange(), c.large);
+    QCOMPARE(Bar(f, "HScroll1(0)")->LargeChange(), c.large);
   }
   // While loading the bars move without a redraw or a new trough step.
   f.State.LoadingFlag = -1;
   const int redraws = f.RedrawCount;
-  f.VScroll2->SetValue(100);
-  f.VScroll1->SetValue(5);
-  f.HScroll1[0]->SetValue(5);
+  Bar(f, "VScroll2")->SetValue(100);
+  Bar(f, "VScroll1")->SetValue(5);
+  Bar(f, "HScroll1(0)")->SetValue(5);
   f.State.LoadingFlag = 0;
   QCOMPARE(f.RedrawCount, redraws);
-  QCOMPARE(f.VScroll1->LargeChange(), 21);
+  QCOMPARE(Bar(f, "VScroll1")->LargeChange(), 21);
 }
 
 void ViewKeysTest::centreButton() {
   AppFixture a;
   Form1& f = a.f();
   a.Type(15, "12.5");
-  f.VScroll1->SetValue(100);
+  Bar(f, "VScroll1")->SetValue(100);
   int redraws = f.RedrawCount;
-  f.Command4->click();
+  Button(f, "Command4")->click();
   // The transducer to the middle of the view, the surface to mid-height: two bars, two redraws.
-  QCOMPARE(f.HScroll1[0]->Value(), -62);
-  QCOMPARE(f.VScroll1->Value(), 0);
+  QCOMPARE(Bar(f, "HScroll1(0)")->Value(), -62);
+  QCOMPARE(Bar(f, "VScroll1")->Value(), 0);
   QCOMPARE(f.RedrawCount, redraws + 2);
   redraws = f.RedrawCount;
-  f.Command4->click();
+  Button(f, "Command4")->click();
   QCOMPARE(f.RedrawCount, redraws);  // nothing moves, nothing is redrawn
   // A position beyond the bar's reach gives its end.
   a.Type(15, "-450");
-  f.Command4->click();
-  QCOMPARE(f.HScroll1[0]->Value(), 2000);
+  Button(f, "Command4")->click();
+  QCOMPARE(Bar(f, "HScroll1(0)")->Value(), 2000);
 }
 
 void ViewKeysTest::keyDuringADragEndsIt() {
   AppFixture a;
   Form1& f = a.f();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), f.Picture1->mapToGlobal(QPointF(50, 50)),
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), PictureOf(f)->mapToGlobal(QPointF(50, 50)),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(f.Picture1, &press);
+  QApplication::sendEvent(PictureOf(f), &press);
   QCOMPARE(f.State.Measure.DragActive, std::int16_t(-1));
-  f.Picture1->setFocus();
-  QTest::keyClick(f.Picture1, Qt::Key_Left);
+  PictureOf(f)->setFocus();
+  QTest::keyClick(PictureOf(f), Qt::Key_Left);
   QCOMPARE(f.State.Measure.DragActive, std::int16_t(0));
 }
 

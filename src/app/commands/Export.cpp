@@ -70,7 +70,7 @@ int Export::Write(const QString& path, const std::string& bytes) {
 void Export::MainOptionToolDia_Click() {
   MainState& s = session_.State;
   if (s.LoadingFlag != 0) return;
-  const QString defaultText = Q(StrText(s.P.ToolDia));
+  const QString defaultText = Q(StrText(ToolDiaPreset(s.P.ToolDia)));
   for (bool again = false;; again = true) {
     const std::optional<QString> answer =
         session_.prompts().Input(&view_.Window(), Q(ToolDiaPrompt(again)), Res(1374), defaultText);

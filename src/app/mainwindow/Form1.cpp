@@ -295,7 +295,7 @@ void Form1::Form_Load() {
   // has room for it.
   resize(StartSize());
   show();  // raises Form_Resize, which draws the first picture from the built-in values
-  settings().ComLineLoad();
+  settings_->ComLineLoad();
   ModeLayoutAtStart();
   if (MenuItem("MainSmallWin")->isChecked()) {
     MainSmallWin_Click();
@@ -436,7 +436,7 @@ bool Form1::Form_QueryUnload() {
   // Settings that could not be saved keep the program running; a later close may still end it
   // without saving when the user answers Cancel to the save question.
   if (prompts().Message(this, Res(1332), Res(1333), MessageButtons::OkCancel) == MessageAnswer::Ok)
-    return !settings().DefSave();
+    return !settings_->DefSave();
   return false;
 }
 

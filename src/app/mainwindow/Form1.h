@@ -90,33 +90,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   // ---- the program's state ----------------------------------------------------------
   MainState& State = session_.State;
 
-  // ---- controls ----------------------------------------------------------------------
-  std::array<QLineEdit*, 17> Text1{};
-  std::array<ScrollBar*, 17> HScroll2{};
-  std::array<QLabel*, 16> Label1{};
-  QLabel* HeightCaption = nullptr;  // the height box's row, under the position caption
-  std::array<QCheckBox*, 3> Check1{};
-  QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
-  std::array<QCheckBox*, 2> Check6{}, Check7{};
-  QCheckBox *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr, *Check12 = nullptr,
-            *Check13 = nullptr, *Check14 = nullptr, *Check15 = nullptr, *Check16 = nullptr, *Check17 = nullptr,
-            *Check18 = nullptr;
-  QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
-  std::array<QGroupBox*, 7> Frame{};  // Frame1..Frame6 at their numbers; [0] unused
-  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
-         *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
-         *Label12 = nullptr;
-  PictureBox* Picture1 = nullptr;
-  ScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
-  std::array<ScrollBar*, 1> HScroll1{};
-  QPushButton *Command1 = nullptr, *Command4 = nullptr;
-  // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
-  std::map<QString, QAction*> Menu;
-  QAction* MenuItem(const QString& name) const;
-  // Connects a checkable item to a handler that reads and sets the check mark itself: the
-  // mark the menu toggled on the way is taken back before the handler runs.
-  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
-
   // ---- auxiliary windows ---------------------------------------------------------------
   Form2* form2();
   Form4* form4();      // created and loaded on first access, and again after its close box
@@ -226,23 +199,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   // tracer), the brightness and the colours made with it.
   std::function<void(const ParameterSet&, double, const TracerColors&)> TracerHook;
 
-  // ---- colours, option menu, NC files -----------------------------------------------------
-  ColorMenus& colorMenus() { return *colorMenus_; }
-  OptionMenu& optionMenu() { return *optionMenu_; }
-  Export& exporter() { return *export_; }
-  // ---- views: memory restore, measuring on the picture, keys, zoom and pan -------------
-  MemoryRestore& memoryRestore() { return *memoryRestore_; }
-  PictureMeasure& pictureMeasure() { return *pictureMeasure_; }
-  ViewControls& viewControls() { return *viewControls_; }
-
-  // ---- settings files --------------------------------------------------------------------
-  SettingsFiles& settings() { return *settings_; }
-
-  // ---- help menu -------------------------------------------------------------------
-  HelpCommands& help() { return *help_; }
-
-  Prompts& prompts() { return session_.prompts(); }
-
   // Counts redraws that got past the loading test (for tests and benchmarks).
   int RedrawCount = 0;
 
@@ -255,6 +211,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void mousePressEvent(QMouseEvent* e) override;  // Form_MouseDown
 
  private:
+  Prompts& prompts() { return session_.prompts(); }
   // The ray-mode window's view of this window.
   QWidget* HostWindow() override { return this; }
   bool Loading() const override { return State.LoadingFlag == -1; }
@@ -297,6 +254,34 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   bool FileNamingWindowOpen() const override { return HasForm5(); }
   Form6& EchoWindow() override { return *form6(); }
   bool RestoreRunning() const override;
+
+  // ---- controls: the commands reach them through the view, tests by their object names ----
+  std::array<QLineEdit*, 17> Text1{};
+  std::array<ScrollBar*, 17> HScroll2{};
+  std::array<QLabel*, 16> Label1{};
+  QLabel* HeightCaption = nullptr;  // the height box's row, under the position caption
+  std::array<QCheckBox*, 3> Check1{};
+  QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
+  std::array<QCheckBox*, 2> Check6{}, Check7{};
+  QCheckBox *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr, *Check12 = nullptr,
+            *Check13 = nullptr, *Check14 = nullptr, *Check15 = nullptr, *Check16 = nullptr, *Check17 = nullptr,
+            *Check18 = nullptr;
+  QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
+  std::array<QGroupBox*, 7> Frame{};  // Frame1..Frame6 at their numbers; [0] unused
+  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+         *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+         *Label12 = nullptr;
+  PictureBox* Picture1 = nullptr;
+  ScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
+  std::array<ScrollBar*, 1> HScroll1{};
+  QPushButton *Command1 = nullptr, *Command4 = nullptr;
+  // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
+  std::map<QString, QAction*> Menu;
+  QAction* MenuItem(const QString& name) const;
+  // Connects a checkable item to a handler that reads and sets the check mark itself: the
+  // mark the menu toggled on the way is taken back before the handler runs.
+  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
+
 
   void CreateControls();
   void CreateMenus();

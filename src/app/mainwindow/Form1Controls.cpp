@@ -18,6 +18,7 @@
 #include "core/model/ParamTable.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/widgets/TextLabel.h"
 #include "app/widgets/UiText.h"
 #include "core/resources/BuiltinTexts.h"
 #include "core/model/ColorCommands.h"
@@ -82,6 +83,7 @@ void Form1::CreateControls() {
   Label4 = MakeOverlay(Picture1, "Label4", "Label4");
   Label5 = MakeOverlay(Picture1, "Label5", "Label5");
   Label9 = MakeOverlay(Picture1, "Label9", "Label9");
+  WrapToWidth(Label9);  // the lengths of a designed surface run longer than a narrow picture
   Label6 = MakeOverlay(Picture1, "Label6", "Label6");
   Label7 = MakeOverlay(Picture1, "Label7", "Label7");
   Label8 = MakeOverlay(Picture1, "Label8", "Label8");
@@ -431,12 +433,15 @@ void Form1::LayoutControls() {
   Label4->setGeometry(4, below, w, lh);
   Label5->setGeometry(4, below + lh, w, lh);
   Label9->setGeometry(4, below + 2 * lh, w, lh);
+  FitHeightToText(Label9);
   Label6->setGeometry(4, picH - 4 * lh - 2, w, lh);
   Label7->setGeometry(4, picH - 3 * lh - 2, w, lh);
   Label8->setGeometry(4, picH - 2 * lh - 2, w, lh);
   Label12->setGeometry(4, picH - lh - 2, w, lh);
-  // The maker's name ends where the picture is seen, also while it reaches under the bars.
-  Label10->setGeometry(std::max(0, std::min(picW, x) - 200), 2, 196, lh);
+  // The maker's name ends where the picture is seen, also while it reaches under the bars;
+  // as wide as its text, it leaves the comment line beside it free.
+  const int makerW = Label10->sizeHint().width();
+  Label10->setGeometry(std::max(0, std::min(picW, x) - 4 - makerW), 2, makerW, lh);
   Label10->setAlignment(Qt::AlignRight);
 }
 

@@ -19,8 +19,8 @@ namespace kavrel {
 namespace {
 
 // Box i and its bar, written the window's way.
-BoxBarControls Controls(Form1& f, int i) {
-  return BoxBarControls(f.Text1[i], f.HScroll2[i], [&f, i](const QString& t) { f.SetText(i, t); });
+BoxBarControls Controls(MainView& view, int i) {
+  return BoxBarControls(view.Box(i), view.BoxBar(i), [&view, i](const QString& t) { view.SetBoxText(i, t); });
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void Form1::Text1_Change(int Index) {
     double t = std::fabs(LN(Text1[7]) - LN(Text1[10]));
     Label1[11]->setText(QString::fromStdString("t=" + FormatNumber(t, "###.#") + LoadResString(1386)));
   }
-  BoxBarControls pair = Controls(*this, Index);
+  BoxBarControls pair = Controls(View(), Index);
   TakeText(kParamRows[Index], pair);
   if (Value(Check12) == 1) {
     // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
@@ -51,7 +51,7 @@ void Form1::Text1_Change(int Index) {
 // that the value typed is the value taken.
 void Form1::Text1_Edited(int Index) {
   QLineEdit* box = Text1[Index];
-  if (!TakesAsTyped(kParamRows[Index], Std(box->text()), Controls(*this, Index).Bar())) return;
+  if (!TakesAsTyped(kParamRows[Index], Std(box->text()), Controls(View(), Index).Bar())) return;
   box->setModified(false);
   Text1_Change(Index);
 }
@@ -68,7 +68,7 @@ void Form1::Text1_EditingFinished(int Index) {
 }
 
 void Form1::HScroll2_Change(int Index) {
-  BoxBarControls pair = Controls(*this, Index);
+  BoxBarControls pair = Controls(View(), Index);
   TakeBarValue(kParamRows[Index], pair);
   Command1_Click();
   // A held handle keeps the range it was taken in; the range and the large change follow
@@ -80,14 +80,14 @@ void Form1::HScroll2_Change(int Index) {
 // The range of a position or radius bar around its value, and the large change by its size.
 void Form1::ScrollAutoRange(int Index) {
   ScrollBar* bar = HScroll2[Index];
-  const std::optional<BarRange> range = RangeAround(kParamRows[Index], Controls(*this, Index).Bar());
+  const std::optional<BarRange> range = RangeAround(kParamRows[Index], Controls(View(), Index).Bar());
   if (!range) return;
   if (*range != BarRange{bar->Min(), bar->Max()}) bar->SetRange(range->min, range->max);
   bar->LargeChangeSteps(bar->Value());
 }
 
 void Form1::FitBarToBox(int Index) {
-  BoxBarControls pair = Controls(*this, Index);
+  BoxBarControls pair = Controls(View(), Index);
   FitRangeToText(kParamRows[Index], pair);
 }
 
@@ -95,7 +95,7 @@ void Form1::SetHScroll2() {
   for (int i = 0; i <= 16; ++i) {
     Text1[i]->update();
     if (!IsNumber(Text1[i])) SetText(i, "1");
-    BoxBarControls pair = Controls(*this, i);
+    BoxBarControls pair = Controls(View(), i);
     PullIntoRange(kParamRows[i], pair);
   }
   Command1_Click();

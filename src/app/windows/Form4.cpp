@@ -114,9 +114,6 @@ Form4::Form4(RayModeHost* host, QWidget* parent)
   v->addWidget(Frame1);
   v->addWidget(Frame2);
   v->setSizeConstraint(QLayout::SetNoConstraint);  // the window keeps its fixed size
-  QFont small = font();
-  small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
-  setFont(small);
 
   // Handlers after the initial values, so that building the window raises none of them.
   for (int i = 0; i < 5; ++i)
@@ -188,10 +185,12 @@ void Form4::closeEvent(QCloseEvent* e) {
 
 void Form4::Form_Resize() {
   if (!IsNormalState()) return;
-  // Hold the outer size at 3630 x 3330 twips, whatever the frame takes of it.
+  // Hold the outer size at 3630 x 3330 twips, whatever the frame takes of it, or at what the
+  // rows and kinds need at the window's font where that is more.
   const Twips t = twips();
   const QSize frame = frameGeometry().size() - size();
-  const QSize target(t.ToPx(3630) - frame.width(), t.ToPx(3330) - frame.height());
+  const QSize target =
+      QSize(t.ToPx(3630) - frame.width(), t.ToPx(3330) - frame.height()).expandedTo(layout()->minimumSize());
   if (size() != target) resize(target);
 }
 

@@ -1,6 +1,7 @@
 #include "app/windows/Form6.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/ScrollBar.h"
@@ -24,8 +25,9 @@ constexpr Place kCommand1 = {5520, 40, 855, 255};
 constexpr Place kPicture1 = {120, 360, 6015, 2175};
 constexpr Place kVScroll1 = {6240, 600, 135, 2055};
 constexpr Place kHScroll1[2] = {{3240, 2640, 2895, 135}, {120, 2640, 2775, 135}};
-// The window's inner size holds every control.
+// The window's inner size holds every control; the top row keeps this apart.
 constexpr int kWidth = 6450, kHeight = 2820;
+constexpr int kMargin = 60;
 
 struct DensityBox {
   const char* caption;
@@ -98,7 +100,17 @@ Form6::Form6(EchoHost* host, QWidget* parent) : ClosableWindow("Form6", "Multi E
                           kTimeBars[i].value);
     place(HScroll1[i], kHScroll1[i]);
   }
-  resize(t.ToPx(kWidth), t.ToPx(kHeight));
+  // The top row left to right from a margin, each caption as wide as its text and each box
+  // and the button at least their designed widths, none over the next: at the window's font
+  // the designed places cut the button's caption and start the first one at the edge.
+  int x = t.ToPx(kMargin);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Text1[0], Label1[1], Text1[1], Label1[2], Text1[2],
+                                                    Label2, Text2, Command1}) {
+    w->setGeometry(x, w->y(), std::max(w->width(), qobject_cast<QLineEdit*>(w) ? 0 : w->sizeHint().width()),
+                   w->height());
+    x = w->geometry().right() + 1 + t.ToPx(kMargin);
+  }
+  resize(std::max(t.ToPx(kWidth), x), t.ToPx(kHeight));
 
   // Handlers after the initial values, so that building the window raises none of them.
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

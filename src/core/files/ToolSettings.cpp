@@ -61,4 +61,9 @@ ToolSideAnswer ReadToolSideAnswer(std::string_view answer) {
 std::string ToolDiaPrompt(bool again) { return Prompt({1372, 1373, 1413, 1414, 1418}, again); }
 std::string ToolSidePrompt(bool again) { return Prompt({1376, 1377}, again); }
 
+double ToolDiaPreset(double inUse) {
+  if (!(inUse >= kToolDiaMin)) return kToolDiaMin;
+  return inUse > kToolDiaMax ? kToolDiaMax : inUse;
+}
+
 }  // namespace kavrel

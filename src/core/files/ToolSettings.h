@@ -27,6 +27,10 @@ struct ToolDiaAnswer {
 // A number from 0.2 to 71, or a name of the oval cutter ("Dazed...", "ﾀﾞｾﾞ...", "だぜ...").
 ToolDiaAnswer ReadToolDiaAnswer(std::string_view answer);
 
+// The diameter the dialog offers: the one in use, or the nearest that the dialog takes (the
+// forward tracer's floor of 0.1 is below the dialog's 0.2). NaN offers the least.
+double ToolDiaPreset(double inUse);
+
 struct ToolSideAnswer {
   ToolAnswer kind = ToolAnswer::Empty;
   std::string side;  // "I" or "O"

@@ -34,9 +34,9 @@ AppFixture::~AppFixture() {
   }
 }
 
-void AppFixture::Type(int index, const QString& text) { form->Text1[index]->setText(text); }
-QString AppFixture::Text(int index) const { return form->Text1[index]->text(); }
-int AppFixture::Bar(int index) const { return form->HScroll2[index]->Value(); }
+void AppFixture::Type(int index, const QString& text) { Box(*form, index)->setText(text); }
+QString AppFixture::Text(int index) const { return Box(*form, index)->text(); }
+int AppFixture::Bar(int index) const { return BoxBar(*form, index)->Value(); }
 
 PinnedLocale::PinnedLocale(const QString& name) : savedQt(QLocale()) {
   const char* c = std::setlocale(LC_ALL, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/mainwindow/Form1.h"
+#include "Controls.h"
 #include "ScriptedPrompts.h"
 #include "app/widgets/ScrollBar.h"
 #include "core/resources/StringTable.h"

@@ -11,8 +11,8 @@
 namespace kavrel {
 namespace {
 
-void Box(Form1& f, int i, const char* text) { f.Text1[i]->setText(QString::fromLatin1(text)); }
-void Check(QCheckBox* c, bool on) { SetValue(c, on ? 1 : 0); }
+void Put(Form1& f, int i, const char* text) { Box(f, i)->setText(QString::fromLatin1(text)); }
+void Turn(QCheckBox* c, bool on) { SetValue(c, on ? 1 : 0); }
 
 void WithMemories(Form1& f) {
   HeavyForward(f);
@@ -20,26 +20,26 @@ void WithMemories(Form1& f) {
   TakeSnapshot(f.State.MemoryA, f.State.P);
   TakeSnapshot(f.State.MemoryB, f.State.P);
   f.State.MemoryB.XtalPosX += 5;
-  Check(f.Check6[0], true);
-  Check(f.Check7[0], true);
+  Turn(Check(f, "Check6", 0), true);
+  Turn(Check(f, "Check7", 0), true);
 }
 
 std::function<void(Form1&)> HeavyReverse(const char* kind, int cylinder) {
   return [kind, cylinder](Form1& f) {
-    Box(f, 5, "1023");
-    Check(f.Check10, true);
-    Check(f.Check1[0], false);
-    Check(f.Check1[1], true);
-    Check(f.Check1[2], false);
-    Check(f.Check2, true);
-    Check(f.Check8, true);
-    Check(f.Check3, cylinder != 0);
-    Check(f.Check5, cylinder == 2);
-    Box(f, 0, "20");
-    Box(f, 1, "30");
-    Box(f, 6, "60");
+    Put(f, 5, "1023");
+    Turn(Check(f, "Check10"), true);
+    Turn(Check(f, "Check1", 0), false);
+    Turn(Check(f, "Check1", 1), true);
+    Turn(Check(f, "Check1", 2), false);
+    Turn(Check(f, "Check2"), true);
+    Turn(Check(f, "Check8"), true);
+    Turn(Check(f, "Check3"), cylinder != 0);
+    Turn(Check(f, "Check5"), cylinder == 2);
+    Put(f, 0, "20");
+    Put(f, 1, "30");
+    Put(f, 6, "60");
     // A bore's second surface lies outside its entry surface.
-    Box(f, 10, cylinder == 2 ? "140" : "50");
+    Put(f, 10, cylinder == 2 ? "140" : "50");
     f.State.LayModeSet = kind;
   };
 }
@@ -47,15 +47,16 @@ std::function<void(Form1&)> HeavyReverse(const char* kind, int cylinder) {
 }  // namespace
 
 void HeavyForward(Form1& f, const char* rayCount) {
-  Box(f, 5, rayCount);
-  Box(f, 14, "15");
-  for (QCheckBox* c : {f.Check1[0], f.Check1[1], f.Check1[2], f.Check2, f.Check8, f.Check13, f.Check16, f.Check3,
-                       f.Check4, f.Check5, f.Check14, f.Check15})
-    Check(c, true);
-  Check(f.Check10, false);
-  Box(f, 7, "100");
-  Box(f, 10, "140");
-  Box(f, 11, "12");
+  Put(f, 5, rayCount);
+  Put(f, 14, "15");
+  for (QCheckBox* c : {Check(f, "Check1", 0), Check(f, "Check1", 1), Check(f, "Check1", 2), Check(f, "Check2"),
+                       Check(f, "Check8"), Check(f, "Check13"), Check(f, "Check16"), Check(f, "Check3"),
+                       Check(f, "Check4"), Check(f, "Check5"), Check(f, "Check14"), Check(f, "Check15")})
+    Turn(c, true);
+  Turn(Check(f, "Check10"), false);
+  Put(f, 7, "100");
+  Put(f, 10, "140");
+  Put(f, 11, "12");
 }
 
 const std::vector<RedrawSetting>& RedrawSettings() {
@@ -89,11 +90,13 @@ long DifferingPixels(const QImage& a, const QImage& b) {
 
 void PutSetting(Form1& f, const RedrawSetting& s) {
   f.State.LoadingFlag = -1;
-  for (int i = 0; i < 17; ++i) f.Text1[i]->setText(QString::fromLatin1(kParamRows[i].text));
-  for (QCheckBox* c : {f.Check1[1], f.Check1[2], f.Check2, f.Check3, f.Check4, f.Check6[0], f.Check7[0], f.Check9,
-                       f.Check10, f.Check13, f.Check14, f.Check15, f.Check16, f.Check17, f.Check18})
+  for (int i = 0; i < 17; ++i) Box(f, i)->setText(QString::fromLatin1(kParamRows[i].text));
+  for (QCheckBox* c :
+       {Check(f, "Check1", 1), Check(f, "Check1", 2), Check(f, "Check2"), Check(f, "Check3"), Check(f, "Check4"),
+        Check(f, "Check6", 0), Check(f, "Check7", 0), Check(f, "Check9"), Check(f, "Check10"), Check(f, "Check13"),
+        Check(f, "Check14"), Check(f, "Check15"), Check(f, "Check16"), Check(f, "Check17"), Check(f, "Check18")})
     SetValue(c, 0);
-  for (QCheckBox* c : {f.Check1[0], f.Check5, f.Check8}) SetValue(c, 1);
+  for (QCheckBox* c : {Check(f, "Check1", 0), Check(f, "Check5"), Check(f, "Check8")}) SetValue(c, 1);
   f.State.LayModeSet = "Point";
   s.apply(f);
   f.State.LoadingFlag = 0;
@@ -104,7 +107,7 @@ void ApplySetting(Form1& f, const RedrawSetting& s, int pictureWidth, int pictur
   Twips t = f.twips();
   f.SetTwipsWidth(static_cast<int>(t.FromPx(pictureWidth)) + 950);
   f.SetTwipsHeight(static_cast<int>(t.FromPx(pictureHeight)) + 3900);
-  f.Picture1->resize(pictureWidth, pictureHeight);
+  PictureOf(f)->resize(pictureWidth, pictureHeight);
   f.Command1_Click();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/mainwindow/Form1.h"
+#include "Controls.h"
 
 namespace kavrel {
 

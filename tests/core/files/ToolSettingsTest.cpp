@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "core/resources/StringTable.h"
 
 using namespace kavrel;
@@ -31,6 +34,16 @@ TEST(ToolSettings, DiameterAnswers) {
       EXPECT_DOUBLE_EQ(a.value, c.value) << c.answer;
     }
     EXPECT_EQ(a.ovalCutter, c.oval) << c.answer;
+  }
+}
+
+TEST(ToolSettings, DiameterOfferedIsOneTheDialogTakes) {
+  struct Case { double inUse, offered; } cases[] = {
+      {0.1, 0.2}, {0, 0.2}, {-3, 0.2}, {0.2, 0.2}, {2.5, 2.5}, {71, 71}, {80, 71}, {std::nan(""), 0.2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(ToolDiaPreset(c.inUse), c.offered) << c.inUse;
+    EXPECT_EQ(ReadToolDiaAnswer(" " + std::to_string(ToolDiaPreset(c.inUse))).kind, ToolAnswer::Value);
   }
 }
 
