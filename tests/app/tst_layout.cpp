@@ -350,24 +350,26 @@ void LayoutTest::readoutsAndSmallerWindowsShowTheirTexts() {
   QFETCH(int, lang);
   AppFixture a(static_cast<Language>(lang));
   Form1& f = a.f();
-  f.Check1[1]->click();
-  f.Check10->click();
+  Check(f, "Check1", 1)->click();
+  Check(f, "Check10")->click();
   f.resize(f.twips().ToPx(10335), f.twips().ToPx(11940));
   QCoreApplication::processEvents();
-  QLabel* lengths = f.Label9;
-  QVERIFY2(lengths->fontMetrics().horizontalAdvance(lengths->text()) > f.Picture1->width(), qPrintable(lengths->text()));
-  QVERIFY(QRect(QPoint(), f.Picture1->size()).contains(lengths->geometry()));
+  QLabel* lengths = Label(f, "Label9");
+  const QWidget* picture = PictureOf(f);
+  QVERIFY2(lengths->fontMetrics().horizontalAdvance(lengths->text()) > picture->width(), qPrintable(lengths->text()));
+  QVERIFY(QRect(QPoint(), picture->size()).contains(lengths->geometry()));
   QVERIFY(lengths->height() >= lengths->heightForWidth(lengths->width()));
-  QVERIFY(lengths->geometry().bottom() < f.Label6->y());
-  QVERIFY(!f.Label10->geometry().intersects(f.Label11->geometry()));
-  QVERIFY(f.Label10->width() >= f.Label10->sizeHint().width());
+  QVERIFY(lengths->geometry().bottom() < Label(f, "Label6")->y());
+  QLabel* maker = Label(f, "Label10");
+  QVERIFY(!maker->geometry().intersects(Label(f, "Label11")->geometry()));
+  QVERIFY(maker->width() >= maker->sizeHint().width());
 
-  f.Check11->click();
+  Check(f, "Check11")->click();
   QPushButton* copy = f.form2()->Command1;
   QVERIFY(copy->width() >= copy->sizeHint().width());
   QVERIFY(f.form2()->rect().contains(copy->geometry()));
 
-  f.MenuItem("OptionMultiEcho")->trigger();
+  Item(f, "OptionMultiEcho")->trigger();
   Form6* echo = f.form6();
   QList<QWidget*> row{echo->Label1[0], echo->Text1[0], echo->Label1[1], echo->Text1[1], echo->Label1[2],
                       echo->Text1[2], echo->Label2, echo->Text2, echo->Command1};
