@@ -1,7 +1,7 @@
 #pragma once
 // The program's whole state beyond what its controls show: the session owns one of these and
-// every subsystem works on it. What a settings file keeps of it is its SavedState. Nothing in the subsystem folders
-// includes this header; it only gathers their types.
+// every subsystem works on it; what a settings file keeps of it is its SavedState. Nothing in
+// the subsystem folders includes this header; it only gathers their types.
 #include <cstdint>
 #include <string>
 

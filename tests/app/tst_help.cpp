@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -55,6 +56,7 @@ class HelpTest : public QObject {
   void ovalPictureFollowsTheMainWindow();
   void missingOvalPictureKeepsTheBuiltInOne();
   void exportAndToolDialogShowTheHelpWindows();
+  void pagesGiveTheValuesTheProgramStartsWith();
 };
 
 void HelpTest::pagesOpenInTheBrowser_data() {
@@ -315,6 +317,24 @@ void HelpTest::exportAndToolDialogShowTheHelpWindows() {
   QCOMPARE(a.prompts.asked.last().title, QString("Caution:Shape Seve"));
   Settle();
   QVERIFY(!f.HasForm5());
+}
+
+// Each help page's table of start values is what the boxes show at a first start, without a
+// defaults file.
+void HelpTest::pagesGiveTheValuesTheProgramStartsWith() {
+  AppFixture a;
+  for (const char* name : {"Help.htm", "Helpe.htm", "Helpd.htm"}) {
+    QFile file(QDir(QStringLiteral(KAVREL_RESOURCE_DIR)).filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    const QRegularExpression cell("data-box=\"(\\d+)\">([^<]*)<");
+    int cells = 0;
+    for (auto m = cell.globalMatch(page); m.hasNext(); ++cells) {
+      const QRegularExpressionMatch c = m.next();
+      QCOMPARE(c.captured(2), Box(a.f(), c.captured(1).toInt())->text());
+    }
+    QCOMPARE(cells, 17);
+  }
 }
 
 QTEST_MAIN(HelpTest)

@@ -355,13 +355,14 @@ void LayoutTest::readoutsAndSmallerWindowsShowTheirTexts() {
   f.resize(f.twips().ToPx(10335), f.twips().ToPx(11940));
   QCoreApplication::processEvents();
   QLabel* lengths = Label(f, "Label9");
-  QVERIFY2(lengths->fontMetrics().horizontalAdvance(lengths->text()) > PictureOf(f)->width(),
-           qPrintable(lengths->text()));
-  QVERIFY(QRect(QPoint(), PictureOf(f)->size()).contains(lengths->geometry()));
+  const QWidget* picture = PictureOf(f);
+  QVERIFY2(lengths->fontMetrics().horizontalAdvance(lengths->text()) > picture->width(), qPrintable(lengths->text()));
+  QVERIFY(QRect(QPoint(), picture->size()).contains(lengths->geometry()));
   QVERIFY(lengths->height() >= lengths->heightForWidth(lengths->width()));
   QVERIFY(lengths->geometry().bottom() < Label(f, "Label6")->y());
-  QVERIFY(!Label(f, "Label10")->geometry().intersects(Label(f, "Label11")->geometry()));
-  QVERIFY(Label(f, "Label10")->width() >= Label(f, "Label10")->sizeHint().width());
+  QLabel* maker = Label(f, "Label10");
+  QVERIFY(!maker->geometry().intersects(Label(f, "Label11")->geometry()));
+  QVERIFY(maker->width() >= maker->sizeHint().width());
 
   Check(f, "Check11")->click();
   QPushButton* copy = f.form2()->Command1;

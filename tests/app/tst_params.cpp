@@ -60,11 +60,11 @@ QLineEdit* FocusBox(Form1& f, int index) {
   return box->hasFocus() ? box : nullptr;
 }
 
-// A part of a bar as its style draws it: the handle or the track it runs in.
-QRect Part(const ScrollBar* bar, QStyle::SubControl part) {
+// Where the style draws a piece of a bar: the handle or the track it runs in.
+QRect Drawn(const ScrollBar* bar, QStyle::SubControl piece) {
   QStyleOptionSlider opt;
   bar->initStyleOption(&opt);
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, piece, bar);
 }
 
 // The main window shown at a width of its own (0: as it opens), every bar taking input.
@@ -420,8 +420,8 @@ void ParamsTest::barsDragUnderTheMouse() {
     ScrollBar* bar = BoxBar(f, i);
     QVERIFY(bar->isEnabled());
     panel->ensureWidgetVisible(bar);
-    const QRect handle = Part(bar, QStyle::SC_ScrollBarSlider);
-    const int travel = Part(bar, QStyle::SC_ScrollBarGroove).width() - handle.width();
+    const QRect handle = Drawn(bar, QStyle::SC_ScrollBarSlider);
+    const int travel = Drawn(bar, QStyle::SC_ScrollBarGroove).width() - handle.width();
     QVERIFY2(travel >= ScrollBar::kMinTravel, qPrintable(QString("bar %1: %2 px").arg(i).arg(travel)));
     // A pixel's share of the range, twice over for the value the handle starts from between
     // two pixels, and one more for the odd ray count.
@@ -455,7 +455,7 @@ void ParamsTest::heldBarKeepsItsRange() {
   QCOMPARE(bar->Min(), -400);
   QCOMPARE(bar->Max(), 400);
   QSignalSpy ranges(bar, &QAbstractSlider::rangeChanged);
-  QPoint at = Part(bar, QStyle::SC_ScrollBarSlider).center();
+  QPoint at = Drawn(bar, QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(bar, Qt::LeftButton, {}, at);
   // To the right end and past it ...
   int last = bar->Value();
@@ -475,7 +475,7 @@ void ParamsTest::heldBarKeepsItsRange() {
     last = bar->Value();
   }
   QVERIFY(last < 400);
-  at = Part(bar, QStyle::SC_ScrollBarGroove).topRight() + QPoint(10, 1);
+  at = Drawn(bar, QStyle::SC_ScrollBarGroove).topRight() + QPoint(10, 1);
   QTest::mouseMove(bar, at);
   QCOMPARE(bar->Value(), 400);
   QCOMPARE(ranges.count(), 0);

@@ -71,7 +71,8 @@ void Form1::HScroll2_Change(int Index) {
   BoxBarControls pair = Controls(View(), Index);
   TakeBarValue(kParamRows[Index], pair);
   Command1_Click();
-  // A held handle keeps the range it was taken in; the range follows once it is let go.
+  // A held handle keeps the range it was taken in; the range and the large change follow
+  // once it is let go.
   if (HScroll2[Index]->isSliderDown()) return;
   ScrollAutoRange(Index);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // How the program's files reach the disk: read a whole file with a size bound, replace a whole
-// file atomically, set or clear its read-only state. The window works through this interface
-// so that tests can reach the failures a disk has; no other code opens a file.
+// file atomically, set or clear its read-only state. Settings and defaults files, NC point and
+// shape files and the glossary are read and written only through this interface, so that the
+// rules below hold for all of them and tests can reach the failures a disk has.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -260,6 +260,12 @@ TEST(DiskFileStore, PermissionRefusalsAsAnOrdinaryUser) {
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(writeOnly, fs::perms::owner_write);
   fs::permissions(others, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  // A folder nobody but root may write, with a file in it.
+  fs::create_directory(t.path / "locked");
+  const std::string locked = t / "locked/KvrDef.ini";
+  ASSERT_EQ(disk.WriteAll(locked, "installed"), FileFailure::None);
+  fs::permissions(t.path / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const bool root = ::geteuid() == 0;
   const int result = AsOrdinaryUser([&] {
     DiskFileStore user;
@@ -268,14 +274,17 @@ TEST(DiskFileStore, PermissionRefusalsAsAnOrdinaryUser) {
     if (user.ReadAll(writeOnly, 100, bytes) != FileFailure::Unreadable) return 2;
     // Another user's file that this one may read: the folder allows a rename, the file no write.
     if (root && user.WriteAll(others, "replaced") != FileFailure::NoPermission) return 3;
-    return user.CanReplace(readOnly) == false ? 0 : 4;
+    if (user.CanReplace(locked) || user.WriteAll(locked, "mine") != FileFailure::NoPermission) return 4;
+    return user.CanReplace(t / "new.def") ? 0 : 5;
   });
   EXPECT_EQ(result, 0);
   for (const std::string& p : {readOnly, others}) EXPECT_EQ(Content(p), "former") << p;
+  EXPECT_EQ(Content(locked), "installed");
   struct stat st {};
   ASSERT_EQ(::stat(others.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, ::geteuid());  // still the owner's
-  EXPECT_EQ(Entries(t.path), 3u);
+  EXPECT_EQ(Entries(t.path), 4u);
+  fs::permissions(t.path / "locked", fs::perms::owner_all);
 }
 
 // A save killed half way leaves the former file whole and a temporary of ours, which the next
