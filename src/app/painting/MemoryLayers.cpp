@@ -103,7 +103,7 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
   return k;
 }
 
-CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const SettingInput& in, const Readouts& r,
+CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const SettingInput& in,
                                const DesignState& design) {
   CurrentDrawingKey k;
   k.pixelWidth = c.PixelWidth();
@@ -126,16 +126,6 @@ CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const Set
   k.Transverse = in.live.Transverse;
   k.loading = in.live.Loading;
   k.ReferenceLines = in.ReferenceLines;
-  k.Label6 = r.Label6;
-  k.Label7 = r.Label7;
-  k.Label8 = r.Label8;
-  k.Label9 = r.Label9;
-  k.Label11 = r.Label11;
-  k.Label12 = r.Label12;
-  k.Label6Fore = r.Label6Fore;
-  k.Label7Fore = r.Label7Fore;
-  k.Label8Fore = r.Label8Fore;
-  k.MarkRadiusBoxes = r.MarkRadiusBoxes;
   std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
   return k;
 }
@@ -223,38 +213,37 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
     current_.valid = false;
     return DrawInRanges(p, in, forward_, *picture, pts, labels, design);
   }
-  const CurrentDrawingKey key = CurrentKeyOf(*picture, p, in, labels, design);
-  if (DrawCurrentAgain(p, key, *picture, pts, labels, design)) return current_.traced;
-  // Drawn on a list of its own, kept for the next redraw, and laid over the picture.
+  // Traced on arrays and read-outs of its own, as a memory is, and kept for the next redraw:
+  // what it wrote is laid over what the memories left, this time and the next.
   Current& c = current_;
-  c.valid = false;
-  c.canvas.Reset(picture->PixelWidth(), picture->PixelHeight());
-  c.canvas.SetPixelRatio(picture->PixelRatio());
-  TakeState(c.canvas, *picture);
-  c.ptsIn = pts;
-  c.traced = DrawInRanges(p, in, forward_, c.canvas, pts, labels, design);
-  picture->Append(c.canvas.List());
-  TakeState(*picture, c.canvas);
-  c.ptsOut = pts;
-  c.labels = labels;
-  c.design = design;
-  c.p = p;
-  c.key = key;
-  c.valid = !in.text;
-  return c.traced;
-}
-
-bool MemoryLayers::DrawCurrentAgain(ParameterSet& p, const CurrentDrawingKey& key, RasterCanvas& picture,
-                                    PointArrays& pts, Readouts& labels, DesignState& design) {
-  Current& c = current_;
-  if (!c.valid || !(key == c.key) || std::memcmp(&pts, &c.ptsIn, sizeof pts) != 0) return false;
-  picture.Append(c.canvas.List());
-  TakeState(picture, c.canvas);
-  pts = c.ptsOut;
-  labels = c.labels;
-  design = c.design;
-  p = c.p;
-  return true;
+  MemoryLayer layer;
+  layer.drawn = true;
+  layer.p = p;
+  layer.in = in;
+  const CurrentDrawingKey key = CurrentKeyOf(*picture, p, in, design);
+  if (!(c.valid && key == c.key)) {
+    c.valid = false;
+    Prepare(c.trace, layer, *picture, design);
+    c.trace.traced =
+        DrawInRanges(c.trace.p, in, forward_, c.trace.canvas, c.trace.pts, c.trace.labels, c.trace.design);
+    if (WroteAppended(c.trace.labels)) {
+      // It read a read-out it had not written: drawn over what the memories left instead.
+      Prepare(c.trace, layer, *picture, design);
+      c.trace.p = p;
+      const bool traced = DrawInRanges(p, in, forward_, c.trace.canvas, pts, labels, design);
+      picture->Refer(c.trace.canvas.List());
+      TakeState(*picture, c.trace.canvas);
+      return traced;
+    }
+    c.key = key;
+    c.valid = !in.text;
+  }
+  picture->Refer(c.trace.canvas.List());  // drawn on again only after the next clear
+  TakeState(*picture, c.trace.canvas);
+  LayOver(c.trace, layer, pts, labels, design);
+  labels.MarkRadiusBoxes = c.trace.labels.MarkRadiusBoxes;
+  p = c.trace.p;
+  return c.trace.traced;
 }
 
 bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
@@ -441,7 +430,7 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
   for (std::size_t j = 0; j < in.layers.size(); ++j) {
     traced_[j] = in.layers[j].drawn;
     if (!traced_[j]) continue;
-    picture->Append(traces_[j].canvas.List());
+    picture->Refer(traces_[j].canvas.List());  // traced again only after the next clear
     marks_[j] = traces_[j].labels.MarkRadiusBoxes;
   }
   layOverAll();

@@ -69,8 +69,9 @@ struct MemoryPictureKey {
   bool operator==(const MemoryPictureKey&) const = default;
 };
 
-// Everything the current setting's drawing depends on besides the point arrays it is handed:
-// two drawings with equal keys and equal arrays add the same primitives and leave the same.
+// Everything the current setting's drawing depends on: two drawings with equal keys add the
+// same primitives and write the same slots and read-outs (what a drawing reads of the arrays
+// and read-outs it is handed is as DrawSetting says).
 struct CurrentDrawingKey {
   int pixelWidth = 0, pixelHeight = 0;
   double pixelRatio = 1.0;
@@ -86,9 +87,6 @@ struct CurrentDrawingKey {
   int ReverseMode = 0, Longitudinal = 0, Transverse = 0;
   bool loading = false;
   int ReferenceLines = 0;
-  std::string Label6, Label7, Label8, Label9, Label11, Label12;
-  Color Label6Fore = 0, Label7Fore = 0, Label8Fore = 0;
-  bool MarkRadiusBoxes = false;
   std::array<double, 3> pitchDist{};
   bool operator==(const CurrentDrawingKey&) const = default;
 };
@@ -105,7 +103,7 @@ class MemoryLayers {
   // ray ranges at the same time, each on a list and read-outs of its own, laid over in ray
   // order: what it leaves is what the drawing in one go leaves. True when its tracer traced
   // the fan, as DrawSetting says. A drawing whose inputs are those of the one before (the
-  // second redraw of a box's edit) is not traced again: its primitives and what it left are
+  // second redraw of a box's edit) is not traced again: its primitives and what it wrote are
   // taken over.
   bool DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& canvas, RasterCanvas* picture, PointArrays& pts,
                    Readouts& labels, DesignState& design);
@@ -146,20 +144,13 @@ class MemoryLayers {
                     PointArrays& pts, Readouts& labels, DesignState& design);
 
   std::array<Trace, 2> traces_;
-  // The current setting's last drawing on the picture, and what it started from and left.
+  // The current setting's last drawing on the picture, on arrays and read-outs of its own.
   struct Current {
     bool valid = false;
-    bool traced = false;
     CurrentDrawingKey key;
-    ListCanvas canvas;
-    PointArrays ptsIn, ptsOut;
-    Readouts labels;
-    DesignState design;
-    ParameterSet p;
+    Trace trace;
   };
   Current current_;
-  bool DrawCurrentAgain(ParameterSet& p, const CurrentDrawingKey& key, RasterCanvas& picture, PointArrays& pts,
-                        Readouts& labels, DesignState& design);
   // The ranges of the current setting's fan, and the crew that traces them while the
   // picture's crew paints.
   struct Range {

@@ -146,6 +146,8 @@ PainterPrim MakePrim(PainterPrim::Shape shape, Color color, int width, LineStyle
 PaintList::PaintList() {
   chunks_.reserve(1024);
   rowChunks_.reserve(1024);
+  refs_.reserve(16);
+  rowCost_.assign(static_cast<std::size_t>(height_) + 1, 0);
   painterChunks_.reserve(1024);
 }
 
@@ -169,6 +171,35 @@ void PaintList::Push(const PaintItem& item) {
   }
   rowChunks_[size_ / kChunk][size_ % kChunk] = RowSpan{item.row0, item.row1};
   Item(size_++) = item;
+  if (item.row0 < rowMin_ || rowMin_ > rowMax_) rowMin_ = item.row0;
+  if (item.row1 > rowMax_) rowMax_ = item.row1;
+  AddCost(item);
+}
+
+void PaintList::AddCost(const PaintItem& item) {
+  std::int64_t pixels = 0;
+  switch (item.kind) {
+    case PaintItem::Kind::Line: pixels = item.b - item.a; break;
+    case PaintItem::Kind::Point: pixels = 1; break;
+    case PaintItem::Kind::Painter: pixels = 64 + 4 * (item.row1 - item.row0 + 1); break;
+    case PaintItem::Kind::Keep:
+    case PaintItem::Kind::Ref: return;
+  }
+  const std::int64_t rows = item.row1 - item.row0 + 1;
+  const std::int64_t perRow = (pixels << 8) / rows + 1;
+  rowCost_[static_cast<std::size_t>(item.row0)] += perRow;
+  rowCost_[static_cast<std::size_t>(item.row1) + 1] -= perRow;
+}
+
+void PaintList::AddRef(const PaintList* other) {
+  if (other->Empty()) return;
+  PaintItem it;
+  it.kind = PaintItem::Kind::Ref;
+  it.a = static_cast<std::int32_t>(refs_.size());
+  it.row0 = other->rowMin_;
+  it.row1 = other->rowMax_;
+  refs_.push_back(other);
+  Push(it);
 }
 
 void PaintList::AddKeep() {
@@ -182,6 +213,10 @@ void PaintList::AddKeep() {
 void PaintList::Reset(int width, int height) {
   size_ = 0;
   painterItems_.clear();
+  refs_.clear();
+  rowMin_ = 0;
+  rowMax_ = -1;
+  rowCost_.assign(static_cast<std::size_t>(std::max(1, height)) + 1, 0);
   width_ = std::max(1, width);
   height_ = std::max(1, height);
 }
@@ -334,6 +369,9 @@ void PaintList::Append(const PaintList& other) {
       std::copy_n(other.Rows(k), run, &rowChunks_[size_ / kChunk][size_ % kChunk]);
       size_ += run;
       k += run;
+      if (rowMin_ > rowMax_ || other.rowMin_ < rowMin_) rowMin_ = other.rowMin_;
+      rowMax_ = std::max(rowMax_, other.rowMax_);
+      for (std::size_t r = 0; r < run; ++r) AddCost(from[r]);
       continue;
     }
     ++k;

@@ -20,8 +20,9 @@
 namespace kavrel {
 
 struct PaintItem {
-  // Keep: the picture as painted up to here is copied (RasterCanvas::KeepPicture).
-  enum class Kind : std::uint8_t { Line, Point, Painter, Keep };
+  // Keep: the picture as painted up to here is copied (RasterCanvas::KeepPicture). Ref:
+  // another list's items, painted in its place (PaintList::AddRef).
+  enum class Kind : std::uint8_t { Line, Point, Painter, Keep, Ref };
   std::int32_t row0 = 0, row1 = 0;  // the rows it can touch (inclusive), inside the picture
   Kind kind = Kind::Line;
   bool xMajor = true;     // Line: walked along x
@@ -30,7 +31,7 @@ struct PaintItem {
   LineStyle style = LineStyle::Solid;
   std::uint32_t pixel = 0;       // the value stored, or exclusive-ored in
   // Line: pixels [a, b) along the major axis; Point: x, y; Painter: the primitive's index and,
-  // when set by the painting, the slot that orders it between bands.
+  // when set by the painting, the slot that orders it between bands; Ref: the list's index.
   std::int32_t a = 0, b = 0;
   std::int32_t dash0 = 0;        // Line: the pixel the dash pattern starts at
   std::int64_t y0 = 0, step = 0; // Line: minor coordinate at pixel a and per pixel, in 2^-22 pixels
@@ -76,9 +77,18 @@ class PaintList {
   void AddEllipse(double cx, double cy, double rx, double ry, Color color, int width, LineStyle style, DrawMode mode);
   void AddArc(double cx, double cy, double rx, double ry, double start, double end, Color color, int width,
               LineStyle style, DrawMode mode);
-  // Adds another list's primitives (of a picture of the same size) after these.
+  // Adds another list's primitives (of a picture of the same size) after these. The other
+  // list holds no references.
   void Append(const PaintList& other);
+  // Refers to another list's primitives (a list of the same size without references of its
+  // own) after these, without copying them: that list must stay as it is while this one
+  // refers to it. Nothing is added for an empty list.
+  void AddRef(const PaintList* other);
+  const PaintList& Ref(std::size_t k) const { return *refs_[k]; }
   void AddKeep();
+  // What painting the items costs row by row, roughly (pixels written), as differences from
+  // row to row: the sum up to a row is that row's cost. Without the lists referred to.
+  const std::vector<std::int64_t>& RowCost() const { return rowCost_; }
 
  private:
   void Push(const PaintItem& item);
@@ -88,6 +98,11 @@ class PaintList {
   std::size_t size_ = 0;
   std::vector<std::unique_ptr<PainterPrim[]>> painterChunks_;
   std::vector<std::int32_t> painterItems_;
+  std::vector<const PaintList*> refs_;
+  std::vector<std::int64_t> rowCost_;  // height + 1 differences
+  void AddCost(const PaintItem& item);
+  // The rows the items touch, all together.
+  std::int32_t rowMin_ = 0, rowMax_ = -1;
   int width_ = 1, height_ = 1;
 };
 

@@ -186,6 +186,14 @@ void RasterCanvas::Append(const PaintList& list) {
   AfterAdd();
 }
 
+void RasterCanvas::Refer(const PaintList& list) {
+  if (RedrawPath::Plain || painting_) {
+    Append(list);
+    return;
+  }
+  list_.AddRef(&list);
+}
+
 void RasterCanvas::Hold(bool on) {
   held_ = on;
   if (!on && RedrawPath::Plain) Publish();
@@ -235,10 +243,49 @@ void RasterCanvas::PaintKept() {
 }
 
 int RasterCanvas::Row0(int band) const {
+  if (!bandRows_.empty()) return bandRows_[static_cast<std::size_t>(band)];
   return static_cast<int>(static_cast<long long>(image_.height()) * band / bands_);
 }
 
+// Bands of about equal cost: where the rays crowd, the bands are narrow.
+void RasterCanvas::BalanceBands(std::size_t n) {
+  const int h = image_.height();
+  cost_.assign(static_cast<std::size_t>(h), 0);
+  auto add = [&](const PaintList& l) {
+    std::int64_t run = 0;
+    const std::vector<std::int64_t>& d = l.RowCost();
+    for (int r = 0; r < h && r < static_cast<int>(d.size()); ++r) cost_[static_cast<std::size_t>(r)] += run += d[static_cast<std::size_t>(r)];
+  };
+  add(list_);
+  for (std::size_t k = 0; k < n; ++k)
+    if (const PaintItem& it = list_.Item(k); it.kind == PaintItem::Kind::Ref) add(list_.Ref(static_cast<std::size_t>(it.a)));
+  // Filling or copying a row costs about as much as writing an eighth of its pixels.
+  const std::int64_t base = (static_cast<std::int64_t>(image_.width()) << 8) / 8 + 1;
+  std::int64_t total = 0;
+  for (std::int64_t& c : cost_) total += c += base;
+  bandRows_.assign(static_cast<std::size_t>(bands_) + 1, h);
+  bandRows_[0] = 0;
+  std::int64_t sum = 0;
+  int b = 1;
+  for (int r = 0; r < h && b < bands_; ++r) {
+    sum += cost_[static_cast<std::size_t>(r)];
+    // Band b starts after the row that takes the sum past its share; every band keeps a row.
+    while (b < bands_ && sum >= total / bands_ * b) {
+      bandRows_[static_cast<std::size_t>(b)] = std::max(r + 1, bandRows_[static_cast<std::size_t>(b) - 1] + 1);
+      ++b;
+    }
+  }
+  for (int k = 1; k <= bands_; ++k) {
+    int& row = bandRows_[static_cast<std::size_t>(k)];
+    row = std::min(std::max(row, bandRows_[static_cast<std::size_t>(k) - 1] + 1), h - (bands_ - k));
+  }
+}
+
 int RasterCanvas::BandOf(int row) const {
+  if (!bandRows_.empty()) {
+    auto it = std::upper_bound(bandRows_.begin() + 1, bandRows_.end() - 1, row);
+    return static_cast<int>(it - (bandRows_.begin() + 1));
+  }
   const int h = image_.height();
   int b = std::clamp(static_cast<int>(static_cast<long long>(row) * bands_ / h), 0, bands_ - 1);
   while (b + 1 < bands_ && Row0(b + 1) <= row) ++b;
@@ -258,17 +305,31 @@ void RasterCanvas::OrderAcrossBands(std::size_t upTo) {
   for (; ordered_ < list_.PainterCount(); ++ordered_) {
     const auto index = static_cast<std::size_t>(list_.PainterItem(ordered_));
     if (index >= upTo) break;
-    PaintItem& it = list_.Item(index);
-    const PainterPrim& prim = list_.Painter(ordered_);
-    const bool clippable =
-        prim.width == 1 && (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
-    it.b = -1;
-    if (clippable || BandOf(it.row0) == BandOf(it.row1)) continue;
-    if (slotCount_ == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<SyncSlot[]>(kSlotChunk));
-    it.b = static_cast<std::int32_t>(slotCount_++);
-    SyncSlot& slot = Slot(it.b);
-    slot.arrived.store(0, std::memory_order_relaxed);
-    slot.done.store(0, std::memory_order_relaxed);
+    OrderItem(list_.Item(index), list_.Painter(ordered_));
+  }
+}
+
+void RasterCanvas::OrderItem(PaintItem& it, const PainterPrim& prim) {
+  const bool clippable = (prim.width == 1 || !RedrawPath::Plain) &&
+                         (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
+  it.b = -1;
+  if (clippable || BandOf(it.row0) == BandOf(it.row1)) return;
+  if (slotCount_ == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<SyncSlot[]>(kSlotChunk));
+  it.b = static_cast<std::int32_t>(slotCount_++);
+  SyncSlot& slot = Slot(it.b);
+  slot.arrived.store(0, std::memory_order_relaxed);
+  slot.done.store(0, std::memory_order_relaxed);
+}
+
+// The lists referred to among the first n items: their painter primitives get their order
+// across bands in their own items, which only this painting reads meanwhile.
+void RasterCanvas::OrderReferred(std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k) {
+    const PaintItem& it = list_.Item(k);
+    if (it.kind != PaintItem::Kind::Ref) continue;
+    auto& l = const_cast<PaintList&>(list_.Ref(static_cast<std::size_t>(it.a)));
+    for (std::size_t p = 0; p < l.PainterCount(); ++p)
+      OrderItem(l.Item(static_cast<std::size_t>(l.PainterItem(p))), l.Painter(p));
   }
 }
 
@@ -321,13 +382,17 @@ void RasterCanvas::Flush() {
 void RasterCanvas::PaintUpTo(std::size_t n) {
   unsigned char* bits = image_.bits();
   bands_ = std::min(Crew().Size(), image_.height());
+  bandRows_.clear();
+  if (!RedrawPath::Plain) BalanceBands(n);
   ordered_ = slotCount_ = 0;
   OrderAcrossBands(n);
+  OrderReferred(n);
   while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
   Crew().Run(bands_, [&](int b) {
     StartBand(b, bits);
     PaintItems(b, bits, 0, n);
   });
+  bandRows_.clear();
   ordered_ = slotCount_ = 0;
   fill_ = fromKept_ = false;
 }
@@ -364,24 +429,28 @@ void RasterCanvas::StartBand(int b, unsigned char* bits) {
 }
 
 void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std::size_t to) {
-  const int w = image_.width();
   Band band;
   band.bits = bits;
   band.bytesPerLine = image_.bytesPerLine();
-  band.width = w;
+  band.width = image_.width();
   band.row0 = Row0(b);
   band.row1 = Row0(b + 1);
+  PaintItems(b, band, list_, from, to);
+}
+
+void RasterCanvas::PaintItems(int b, const Band& band, const PaintList& list, std::size_t from, std::size_t to) {
+  unsigned char* const bits = band.bits;
   Worker& worker = *workers_[static_cast<std::size_t>(b)];
   const bool byRows = !RedrawPath::Plain;
   const RowSpan* rows = nullptr;
   for (std::size_t k = from; k < to; ++k) {
     if (byRows) {
       // The band's items found from their rows alone, a chunk at a time.
-      if (k == from || k % PaintList::kChunk == 0) rows = list_.Rows(k) - k % PaintList::kChunk;
+      if (k == from || k % PaintList::kChunk == 0) rows = list.Rows(k) - k % PaintList::kChunk;
       const RowSpan& r = rows[k % PaintList::kChunk];
       if (r.row1 < band.row0 || r.row0 >= band.row1) continue;
     }
-    const PaintItem& it = list_.Item(k);
+    const PaintItem& it = list.Item(k);
     if (it.row1 < band.row0 || it.row0 >= band.row1) continue;
     switch (it.kind) {
       case PaintItem::Kind::Line:
@@ -390,9 +459,14 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
         std::memcpy(keptBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
                     static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
         continue;
+      case PaintItem::Kind::Ref: {
+        const PaintList& ref = list.Ref(static_cast<std::size_t>(it.a));
+        PaintItems(b, band, ref, 0, ref.Size());
+        continue;
+      }
       case PaintItem::Kind::Painter: break;
     }
-    const PainterPrim& prim = list_.Painter(static_cast<std::size_t>(it.a));
+    const PainterPrim& prim = list.Painter(static_cast<std::size_t>(it.a));
     if (it.row0 >= band.row0 && it.row1 < band.row1) {
       PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
       continue;

@@ -75,6 +75,9 @@ class RasterCanvas : public ListCanvas {
   // none is kept.
   bool StartFromKept();
   void Append(const PaintList& list) override;
+  // Adds another list's primitives without copying them: that list must stay as it is until
+  // this canvas is cleared or its picture read.
+  void Refer(const PaintList& list);
   // While held, nothing drawn is painted yet: the crew is free for other work.
   void Hold(bool on);
 
@@ -106,11 +109,15 @@ class RasterCanvas : public ListCanvas {
   void PaintUpTo(std::size_t n);
   void PaintKept();
   void OrderAcrossBands(std::size_t upTo);
+  void OrderItem(PaintItem& it, const PainterPrim& prim);
+  void OrderReferred(std::size_t n);
   void StartBand(int band, unsigned char* bits);
   void PaintItems(int band, unsigned char* bits, std::size_t from, std::size_t to);
+  void PaintItems(int band, const Band& rows, const PaintList& list, std::size_t from, std::size_t to);
   void PaintFrame(int band, unsigned char* bits);
   int BandOf(int row) const;
   int Row0(int band) const;
+  void BalanceBands(std::size_t n);
   SyncSlot& Slot(std::int32_t s);
 
   QImage image_;
@@ -128,6 +135,8 @@ class RasterCanvas : public ListCanvas {
   std::size_t slotCount_ = 0;
   std::size_t ordered_ = 0;  // painter primitives given their order across bands
   int bands_ = 1;
+  std::vector<int> bandRows_;        // the bands' first rows and the end, while balanced
+  std::vector<std::int64_t> cost_;   // per row, while balancing
   bool held_ = false;
   // The painting in progress.
   bool painting_ = false;
