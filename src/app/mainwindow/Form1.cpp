@@ -370,7 +370,8 @@ void Form1::MainSmallWin_Click() {
   SetTwipsHeight(small ? kMainWindow.smallHeight : kMainWindow.minHeight);
   resize(StartSize().width(), height());
   // The picture stays beside the bars, as the resize handling has placed them.
-  Picture1->resize(std::max(1, width() - t.ToPx(kMainWindow.besidePicture)), t.ToPx(small ? 4635 : 7995));
+  Picture1->resize(std::max(1, width() - t.ToPx(kMainWindow.besidePicture)),
+                   t.ToPx(small ? kMainWindow.smallPictureHeight : 7995));
   VScroll1->resize(VScroll1->width(), t.ToPx(small ? 1500 : 3615));
   LayoutControls();
   // A picture of a new size starts blank: draw it again, so that it shows the setting and
