@@ -265,14 +265,11 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   constexpr int kRaysPerRange = 32;
   if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
   const int crew = fanCrew_->Size();
-  // Rays cost unlike amounts: a few ranges per worker, taken as the workers come free, keep
-  // them all busy to the end.
-  const int perFan = RedrawPath::Plain ? crew : 4 * crew;
   std::size_t total = 0;
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];
     job.first = total;
-    job.ranges = std::min(perFan, 2 * job.fan->HalfFan() / kRaysPerRange);
+    job.ranges = std::min(crew, 2 * job.fan->HalfFan() / kRaysPerRange);
     if (job.ranges < 2) job.ranges = 0;
     total += static_cast<std::size_t>(job.ranges);
   }
@@ -310,6 +307,7 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
         traceRange(task);
     });
   else if (workers > 0)
+    // Rays cost unlike amounts: the ranges of all fans go to the workers as they come free.
     fanCrew_->Run(workers, [&](int) {
       for (std::size_t task = next.fetch_add(1); task < total; task = next.fetch_add(1)) traceRange(task);
     });
