@@ -1,13 +1,14 @@
 #pragma once
-// The program's whole state beyond what its controls show: the main window owns one of these
-// and every subsystem works on it. Nothing in the subsystem folders includes this header; it
-// only gathers their types.
+// The program's whole state beyond what its controls show: the session owns one of these and
+// every subsystem works on it; what a settings file keeps of it is its SavedState. Nothing in
+// the subsystem folders includes this header; it only gathers their types.
 #include <cstdint>
 #include <string>
 
 #include "core/design/PicRevDraw.h"
 #include "core/files/DialogFolder.h"
 #include "core/model/ParameterSet.h"
+#include "core/model/SavedState.h"
 #include "core/trace/Colors.h"
 #include "core/trace/PointArrays.h"
 #include "core/views/Measure.h"
@@ -15,33 +16,19 @@
 
 namespace kavrel {
 
-struct MainState {
+struct MainState : SavedState {
   // -1 while the program sets controls itself: change handlers and redraws return at once.
   std::int16_t LoadingFlag = -1;
   std::string TitleBase;      // the base of every window title
-  ParameterSet P;             // the working parameter set
-  ColorSet Colors;
   PointArrays Points;         // written by the tracers, read by the read-outs and the exports
   // Whether the last redraw traced the current setting into Points (not when it failed
   // validation or its tracer stopped before the fan: the arrays then hold whatever was traced
   // before, a memory's points or an earlier design's, say).
   bool PointsHoldCurrent = false;
   DesignState Design;
-  MemoryRecord MemoryA, MemoryB;
-  // Setting copies of the tool and extension settings; GetData hands them to the tracers.
-  std::string ToolPosSet = "I";
-  double ToolDiaSet = 0;
-  double ExtRateSet = 2.0;
-  // The prefix of the pitch read-out: the comment of the last settings file read.
-  std::string CommentText;
-  // The comment the user set, or the one the last settings file read brought: what a
-  // settings file keeps. The comment line may show a read-out in its place.
-  std::string Comment;
-  // The wavefront kind as set in the ray-mode window; empty until that window first loads.
-  std::string LayModeSet;
   // Box 0 holds the transducer height in forward mode and the focal position in reverse-ray
-  // mode; each waits here while the other mode is on.
-  std::string SavedXtalPos, SavedFocalPos;
+  // mode; each waits while the other mode is on (the focal position in the saved state).
+  std::string SavedXtalPos;
   // 1 while the window shows the reverse-ray captions and enables.
   std::int16_t RevRayLayout = 0;
   // The path of the current settings file: shown in the title, offered by the save dialog.

@@ -27,6 +27,8 @@ class CaptionsTest : public QObject {
   void listRows();
   void fixedTextsStayInEveryLanguage();
   void heightAndRadiusTooltips();
+  void heightBoxHasACaptionOfItsOwn_data();
+  void heightBoxHasACaptionOfItsOwn();
   void settingsFilterEntriesMatchWhatTheyName();
   void qtOwnTextsInTheLanguage_data();
   void qtOwnTextsInTheLanguage();
@@ -107,6 +109,35 @@ void CaptionsTest::heightAndRadiusTooltips() {
   QCOMPARE(Box(a.f(), 0)->toolTip(), QString("Crystal Height or Vertial Focal Point of R-Ray"));
   QVERIFY(Box(a.f(), 1)->toolTip() != Box(a.f(), 11)->toolTip());
   QCOMPARE(Box(a.f(), 11)->toolTip(), QString("Eccentric of Tube"));
+}
+
+// The position caption stands on the row of the horizontal position (box 15); the height
+// (box 0) under it has a caption of its own, in each mode.
+void CaptionsTest::heightBoxHasACaptionOfItsOwn_data() {
+  QTest::addColumn<int>("lang");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("ja") << int(Language::Japanese) << U("縦位置");
+  QTest::newRow("en-US") << int(Language::EnglishUS) << U("Vertical");
+  QTest::newRow("en-GB") << int(Language::EnglishUK) << U("Vertical");
+  QTest::newRow("de") << int(Language::German) << U("縦位置");  // beside the Japanese captions of the German table
+}
+
+void CaptionsTest::heightBoxHasACaptionOfItsOwn() {
+  QFETCH(int, lang);
+  QFETCH(QString, caption);
+  AppFixture a(static_cast<Language>(lang));
+  Form1& f = a.f();
+  auto rowOf = [](const QWidget* caption, const QWidget* box) {
+    const QRect c(caption->mapToGlobal(QPoint()), caption->size()), b(box->mapToGlobal(QPoint()), box->size());
+    return std::abs(c.center().y() - b.center().y()) <= 2 && c.right() < b.left();
+  };
+  for (bool reverse : {false, true}) {
+    if (reverse) Check(f, "Check10")->click();
+    QLabel* height = Label(f, "HeightCaption");
+    QCOMPARE(height->text(), caption);
+    QVERIFY(rowOf(height, Box(f, 0)));
+    QVERIFY(rowOf(BoxCaption(f, 0), Box(f, 15)));
+  }
 }
 
 void CaptionsTest::settingsFilterEntriesMatchWhatTheyName() {

@@ -47,10 +47,6 @@ void ColorMenus::ColorCommand(const ColorCommandRow& row) {
   session_.Redraw();
 }
 
-void ColorMenus::ColorCommand(const char* item) {
-  if (const ColorCommandRow* row = ColorCommandOf(item)) ColorCommand(*row);
-}
-
 // ---- default sets -----------------------------------------------------------------------
 
 void ColorMenus::ApplyColorDefaults(bool dark) {
@@ -96,21 +92,10 @@ void ColorMenus::MainColorsBrightnessB_Click() { AskBrightness(session_.State.Me
 // ---- click shortcuts ----------------------------------------------------------------------
 
 void ColorMenus::Label1_Click(int Index) {
-  switch (Index) {
-    case 0: ColorCommand("MainColorsXtal"); break;
-    case 2:
-    case 3: ColorCommand("MainColorsDelay"); break;
-    case 4:
-      ColorCommand("MainColorsLong");
-      ColorCommand("MainColorsLongC");
-      break;
-    case 8:
-      ColorCommand("MainColorsTrans");
-      ColorCommand("MainColorsTranC");
-      break;
-    case 15: ColorCommand("MainColorsCoupling"); break;
-    default: break;
-  }
+  const QString caption = QString("Label1(%1)").arg(Index);
+  for (const ColorCommandRow& row : kColorCommands)
+    for (const char* name : row.clickedFrom)
+      if (name && caption == QLatin1String(name)) ColorCommand(row);
   session_.Redraw();
 }
 

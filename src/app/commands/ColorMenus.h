@@ -29,7 +29,6 @@ class ColorMenus : public QObject {
 
   // Ask with the chooser, store, recolour the controls, redraw.
   void ColorCommand(const ColorCommandRow& row);
-  void ColorCommand(const char* item);
   void MainColorsBrightnessA_Click();
   void MainColorsBrightnessB_Click();
   void MainColorsDef_Click();   // DefaultColors

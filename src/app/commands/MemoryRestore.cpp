@@ -77,15 +77,13 @@ void MemoryRestore::WriteBoxes() {
   view_.HScroll2Adjust();
 }
 
+void MemoryRestore::WriteSwitchesOf(RestoreStage stage) {
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.restore == stage) SetValue(view_.Switch(row.id), plan_.Switch(row.id));
+}
+
 void MemoryRestore::WriteSwitches() {
-  const SwitchId types[3] = {SwitchId::LensProbe, SwitchId::CurvedTransducer, SwitchId::CurvedWithLens};
-  for (int k = 0; k < 3; ++k) SetValue(view_.Switch(types[k]), plan_.Check1[k]);
-  SetValue(view_.Switch(SwitchId::Transverse), plan_.Check2);
-  SetValue(view_.Switch(SwitchId::Longitudinal), plan_.Check8);
-  SetValue(view_.Switch(SwitchId::Cylinder), plan_.Check3);
-  SetValue(view_.Switch(SwitchId::SecondSurface), plan_.Check4);
-  SetValue(view_.Switch(SwitchId::Concave), plan_.Check5);
-  SetValue(view_.Switch(SwitchId::ReverseMode), plan_.Check10);
+  WriteSwitchesOf(RestoreStage::Switches);
   if (!plan_.reverse) return;
   // The ray-mode window is fetched afresh: its close box may have discarded it in a pause.
   Form4* f4 = &view_.RayModeWindow();
@@ -100,18 +98,15 @@ void MemoryRestore::WriteSwitches() {
 }
 
 void MemoryRestore::WriteTail() {
-  SetValue(view_.Switch(SwitchId::TiltLink), plan_.Check12);
-  session_.State.P.TiltLink = plan_.Check12;
+  WriteSwitchesOf(RestoreStage::Tail);
+  session_.State.P.TiltLink = plan_.Switch(SwitchId::TiltLink);
   session_.State.P.TiltLinkOffset = plan_.TiltLinkOffset;
-  SetValue(view_.Switch(SwitchId::ModeConversion), plan_.Check13);
-  SetValue(view_.Switch(SwitchId::EchoInDelay), plan_.Check14);
   view_.MenuItem(MenuId::MainOptionS)->setChecked(plan_.slopeCompMark);
   view_.SetBoxText(16, Q(plan_.box16));
 }
 
 void MemoryRestore::WriteTools() {
-  SetValue(view_.Switch(SwitchId::ToolPath), plan_.Check15);
-  SetValue(view_.Switch(SwitchId::ExtendRays), plan_.Check16);
+  WriteSwitchesOf(RestoreStage::Tools);
   session_.State.ToolPosSet = plan_.ToolPos;
   session_.State.P.ToolPos = plan_.ToolPos;
 }

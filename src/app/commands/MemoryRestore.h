@@ -38,6 +38,8 @@ class MemoryRestore : public QObject {
   void Announce(int stage);
   void AfterPause();
   void WriteBoxes();
+  // The switches the table writes back at that stage.
+  void WriteSwitchesOf(RestoreStage stage);
   void WriteSwitches();
   void WriteTail();
   void WriteTools();

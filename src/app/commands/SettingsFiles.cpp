@@ -111,17 +111,7 @@ SettingsSnapshot SettingsFiles::Take() {
   for (int k = 0; k < kRayBoxCount; ++k)
     s.RayText[static_cast<size_t>(k)] = Std(f4->Text1[static_cast<size_t>(k)]->text());
   s.Label11 = Std(view_.Readout(ReadoutId::Comment)->text());
-  s.P = st.P;
-  s.MemoryA = st.MemoryA;
-  s.MemoryB = st.MemoryB;
-  s.Colors = st.Colors;
-  s.CommentText = st.CommentText;
-  s.Comment = st.Comment;
-  s.ToolPosSet = st.ToolPosSet;
-  s.ToolDiaSet = st.ToolDiaSet;
-  s.ExtRateSet = st.ExtRateSet;
-  s.LayModeSet = st.LayModeSet;
-  s.SavedFocalPos = st.SavedFocalPos;
+  static_cast<SavedState&>(s) = st;
   return s;
 }
 
@@ -140,18 +130,7 @@ void SettingsFiles::Apply(const SettingsSnapshot& s) {
     SetBoxText(f4->Text1[static_cast<size_t>(k)], Q(s.RayText[static_cast<size_t>(k)]));
   QLabel* comment = view_.Readout(ReadoutId::Comment);
   if (comment->text() != Q(s.Label11)) comment->setText(Q(s.Label11));
-  MainState& st = session_.State;
-  st.P = s.P;
-  st.MemoryA = s.MemoryA;
-  st.MemoryB = s.MemoryB;
-  st.Colors = s.Colors;
-  st.CommentText = s.CommentText;
-  st.Comment = s.Comment;
-  st.ToolPosSet = s.ToolPosSet;
-  st.ToolDiaSet = s.ToolDiaSet;
-  st.ExtRateSet = s.ExtRateSet;
-  st.LayModeSet = s.LayModeSet;
-  st.SavedFocalPos = s.SavedFocalPos;
+  static_cast<SavedState&>(session_.State) = s;
 }
 
 void SettingsFiles::WriteControl(int record, const SettingsSnapshot& s) {

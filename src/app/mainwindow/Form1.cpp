@@ -96,15 +96,15 @@ void Form1::WavefrontValues(double& x1, double& x2, double& y1, double& y2) cons
 // is the lens-face tilt and the eccentricity box follows the cylinder alone, whatever kind the
 // ray-mode window loads or is given.
 void Form1::SetEccentricityEnabled(bool on) {
-  if (Value(Check10) != 1) return;
+  if (!On(SwitchId::ReverseMode)) return;
   Text1[11]->setEnabled(on);
   Label1[11]->setEnabled(on);
 }
 void Form1::SetBox16Caption(const QString& caption) {
-  if (Value(Check10) == 1) Label1[14]->setText(caption);
+  if (On(SwitchId::ReverseMode)) Label1[14]->setText(caption);
 }
 void Form1::EnableBox16() {
-  if (Value(Check10) != 1) return;
+  if (!On(SwitchId::ReverseMode)) return;
   Label1[14]->setEnabled(true);
   Text1[16]->setEnabled(true);
 }
@@ -117,7 +117,7 @@ void Form1::SaveSettingsFile() { settings_->FileSave_Click(); }
 // The smaller windows belong to the main window: they open on its screen and stay in front of it.
 Form2* Form1::form2() {
   if (!form2_) form2_ = new Form2(prompts(), [self = QPointer<Form1>(this)] {
-    if (self) SetValue(self->Check11, 0);
+    if (self) SetValue(self->Switch(SwitchId::StoredDataWindow), 0);
   }, this);
   return form2_;
 }
@@ -150,35 +150,7 @@ kavrel::Canvas& Form1::DrawTarget() { return drawTarget_ ? *drawTarget_ : Canvas
 
 // ---- the command objects' view --------------------------------------------------------
 
-QCheckBox* Form1::Switch(SwitchId id) {
-  switch (id) {
-    case SwitchId::LensProbe: return Check1[0];
-    case SwitchId::CurvedTransducer: return Check1[1];
-    case SwitchId::CurvedWithLens: return Check1[2];
-    case SwitchId::Transverse: return Check2;
-    case SwitchId::Cylinder: return Check3;
-    case SwitchId::SecondSurface: return Check4;
-    case SwitchId::Concave: return Check5;
-    case SwitchId::ShowMemoryA: return Check6[0];
-    case SwitchId::StoreMemoryA: return Check6[1];
-    case SwitchId::ShowMemoryB: return Check7[0];
-    case SwitchId::StoreMemoryB: return Check7[1];
-    case SwitchId::Longitudinal: return Check8;
-    case SwitchId::MemoriesFullBright: return Check9;
-    case SwitchId::ReverseMode: return Check10;
-    case SwitchId::StoredDataWindow: return Check11;
-    case SwitchId::TiltLink: return Check12;
-    case SwitchId::ModeConversion: return Check13;
-    case SwitchId::EchoInDelay: return Check14;
-    case SwitchId::ToolPath: return Check15;
-    case SwitchId::ExtendRays: return Check16;
-    case SwitchId::ReferenceLines: return Check17;
-    case SwitchId::Normals: return Check18;
-  }
-  return nullptr;
-}
-
-QListWidget* Form1::List(ListId id) {
+QListWidget* Form1::List(ListId id) const {
   switch (id) {
     case ListId::List1: return List1;
     case ListId::List2: return List2;
@@ -188,7 +160,7 @@ QListWidget* Form1::List(ListId id) {
   return nullptr;
 }
 
-ScrollBar* Form1::ViewBar(ViewBarId id) {
+ScrollBar* Form1::ViewBar(ViewBarId id) const {
   switch (id) {
     case ViewBarId::HScroll1: return HScroll1[0];
     case ViewBarId::VScroll1: return VScroll1;
@@ -197,7 +169,7 @@ ScrollBar* Form1::ViewBar(ViewBarId id) {
   return nullptr;
 }
 
-QLabel* Form1::Readout(ReadoutId id) {
+QLabel* Form1::Readout(ReadoutId id) const {
   switch (id) {
     case ReadoutId::FirstRow: return Label4;
     case ReadoutId::SecondRow: return Label5;
@@ -211,11 +183,6 @@ QLabel* Form1::Readout(ReadoutId id) {
   return nullptr;
 }
 
-QAction* Form1::MenuItem(MenuId id) { return MenuItem(QString::fromLatin1(MenuRowOf(id).name)); }
-QAction* Form1::MenuItem(const ColorCommandRow& row) { return MenuItem(QString::fromLatin1(row.item)); }
-void Form1::ConnectMarkedItem(MenuId id, std::function<void()> handler) {
-  ConnectMarkedItem(QString::fromLatin1(MenuRowOf(id).name), std::move(handler));
-}
 
 bool Form1::RestoreRunning() const { return memoryRestore_->Running(); }
 
@@ -229,37 +196,19 @@ void Form1::ConnectHandlers() {
     connect(HScroll2[i], &ScrollBar::Change, this, [this, i] { HScroll2_Change(i); });
     connect(HScroll2[i], &ScrollBar::Settled, this, [this, i] { ScrollAutoRange(i); });
   }
-  for (int i = 0; i < 3; ++i) connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
-  connect(Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
-  connect(Check3, &QCheckBox::stateChanged, this, [this] { Check3_Click(); });
-  connect(Check4, &QCheckBox::stateChanged, this, [this] { Check4_Click(); });
-  connect(Check5, &QCheckBox::stateChanged, this, [this] { Check5_Click(); });
-  connect(Check8, &QCheckBox::stateChanged, this, [this] { Check8_Click(); });
-  connect(Check10, &QCheckBox::stateChanged, this, [this] { Check10_Click(); });
-  connect(Check12, &QCheckBox::stateChanged, this, [this] { Check12_Click(); });
-  connect(Check13, &QCheckBox::stateChanged, this, [this] { Check13_Click(); });
-  connect(Check14, &QCheckBox::stateChanged, this, [this] { Check14_Click(); });
-  connect(Check15, &QCheckBox::stateChanged, this, [this] { Check15_Click(); });
-  connect(Check16, &QCheckBox::stateChanged, this, [this] { Check16_Click(); });
-  connect(Check17, &QCheckBox::stateChanged, this, [this] { Check17_Click(); });
-  connect(Check18, &QCheckBox::stateChanged, this, [this] { Check18_Click(); });
-  for (int i = 0; i < 2; ++i) {
-    connect(Check6[i], &QCheckBox::stateChanged, this, [this, i] { Check6_Click(i); });
-    connect(Check7[i], &QCheckBox::stateChanged, this, [this, i] { Check7_Click(i); });
-  }
-  connect(Check9, &QCheckBox::stateChanged, this, [this] { Check9_Click(); });
-  connect(Check11, &QCheckBox::stateChanged, this, [this] { Check11_Click(); });
+  for (const SwitchRow& row : kSwitchRows)
+    connect(Switch(row.id), &QCheckBox::stateChanged, this, [this, id = row.id] { Switch_Click(id); });
   connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
   connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
   connect(List3, &QListWidget::currentRowChanged, this, [this] { List3_Click(); });
   connect(List4, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  ConnectMarkedItem("MainSmallWin", [this] { MainSmallWin_Click(); });
-  connect(MenuItem("MainForm4Show"), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
+  ConnectMarkedItem(MenuId::MainSmallWin, [this] { MainSmallWin_Click(); });
+  connect(MenuItem(MenuId::MainForm4Show), &QAction::triggered, this, [this] { MainForm4Show_Click(); });
 }
 
-void Form1::ConnectMarkedItem(const QString& name, std::function<void()> handler) {
-  QAction* item = MenuItem(name);
+void Form1::ConnectMarkedItem(MenuId id, std::function<void()> handler) {
+  QAction* item = MenuItem(id);
   connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
     item->setChecked(!checked);
     handler();
@@ -297,7 +246,7 @@ void Form1::Form_Load() {
   show();  // raises Form_Resize, which draws the first picture from the built-in values
   settings_->ComLineLoad();
   ModeLayoutAtStart();
-  if (MenuItem("MainSmallWin")->isChecked()) {
+  if (MenuItem(MenuId::MainSmallWin)->isChecked()) {
     MainSmallWin_Click();
     MainSmallWin_Click();
   }
@@ -350,7 +299,7 @@ SizeRange Form1::Limits() const {
   const QSize extra = FrameExtra(this);
   const Area area = MainWindowArea(twips(), AvailableArea(this));
   return MainWindowRange(twips(), area.width - extra.width(), area.height - extra.height(),
-                         MenuItem("MainSmallWin")->isChecked());
+                         MenuItem(MenuId::MainSmallWin)->isChecked());
 }
 
 QSize Form1::StartSize() const {
@@ -403,7 +352,7 @@ void Form1::PlaceAtStart() {
 // The picture for a window of this size (pixels), the bars beside it, and the picture drawn
 // again. The small layout keeps the picture's height.
 void Form1::LayOutPicture(int width, int height) {
-  const bool small = MenuItem("MainSmallWin")->isChecked();
+  const bool small = MenuItem(MenuId::MainSmallWin)->isChecked();
   const int pictureHeight = small ? Picture1->height() : PictureHeight(twips(), height, AbovePicture(), TableNeeds());
   Picture1->resize(std::max(1, width - twips().ToPx(kMainWindow.besidePicture)), pictureHeight);
   PlaceViewBars();
@@ -411,7 +360,7 @@ void Form1::LayOutPicture(int width, int height) {
 }
 
 void Form1::MainSmallWin_Click() {
-  QAction* item = MenuItem("MainSmallWin");
+  QAction* item = MenuItem(MenuId::MainSmallWin);
   const bool small = !item->isChecked();
   item->setChecked(small);
   // Each size change runs the resize handling at once: it holds the small height and puts the
@@ -421,7 +370,8 @@ void Form1::MainSmallWin_Click() {
   SetTwipsHeight(small ? kMainWindow.smallHeight : kMainWindow.minHeight);
   resize(StartSize().width(), height());
   // The picture stays beside the bars, as the resize handling has placed them.
-  Picture1->resize(std::max(1, width() - t.ToPx(kMainWindow.besidePicture)), t.ToPx(small ? 4635 : 7995));
+  Picture1->resize(std::max(1, width() - t.ToPx(kMainWindow.besidePicture)),
+                   t.ToPx(small ? kMainWindow.smallPictureHeight : 7995));
   VScroll1->resize(VScroll1->width(), t.ToPx(small ? 1500 : 3615));
   LayoutControls();
   // A picture of a new size starts blank: draw it again, so that it shows the setting and

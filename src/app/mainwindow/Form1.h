@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -145,20 +144,18 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void SetText(int index, const QString& text);
 
   // ---- switches ----------------------------------------------------------------------
+  // A switch's click: its own handler, or a redraw for a switch that only changes what the
+  // picture shows.
+  void Switch_Click(SwitchId id);
   void Check1_Click(int Index);
   void Check2_Click();
   void Check3_Click();
-  void Check4_Click();
   void Check5_Click();
   void Check8_Click();
   void Check10_Click();
   void Check12_Click();
   void Check13_Click();
   void Check14_Click();
-  void Check15_Click();
-  void Check16_Click();
-  void Check17_Click();
-  void Check18_Click();
   void Rray(int mode) override;
   // Captions and enables that follow the switches, as their handlers set them, for controls
   // written while LoadingFlag was set; box 0 and the saved positions stay as they are.
@@ -193,7 +190,6 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void GetOldB(ParameterSet& target);
   void Check6_Click(int Index);  // Index 1 store box, 0 show box
   void Check7_Click(int Index);
-  void Check9_Click();
   // Rebuilds the stored-data text; memory A's boxes call it before they store or clear.
   void form2datashow();
   void Check11_Click();  // opens and closes the stored-data window
@@ -238,17 +234,18 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   // The command objects' view of this window.
   MainView& View() { return *this; }
   QWidget& Window() override { return *this; }
-  QLineEdit* Box(int i) override { return Text1[static_cast<std::size_t>(i)]; }
-  ScrollBar* BoxBar(int i) override { return HScroll2[static_cast<std::size_t>(i)]; }
-  QLabel* BoxCaption(int k) override { return Label1[static_cast<std::size_t>(k)]; }
+  QLineEdit* Box(int i) const override { return Text1[static_cast<std::size_t>(i)]; }
+  ScrollBar* BoxBar(int i) const override { return HScroll2[static_cast<std::size_t>(i)]; }
+  QLabel* BoxCaption(int k) const override { return Label1[static_cast<std::size_t>(k)]; }
   void SetBoxText(int i, const QString& text) override { SetText(i, text); }
-  QCheckBox* Switch(SwitchId id) override;
-  QListWidget* List(ListId id) override;
-  ScrollBar* ViewBar(ViewBarId id) override;
-  QPushButton* CentreButton() override { return Command4; }
-  QLabel* Readout(ReadoutId id) override;
-  QAction* MenuItem(MenuId id) override;
-  QAction* MenuItem(const ColorCommandRow& row) override;
+  QCheckBox* Switch(SwitchId id) const override { return switches_[static_cast<std::size_t>(id)]; }
+  bool On(SwitchId id) const { return Value(Switch(id)) == 1; }
+  QListWidget* List(ListId id) const override;
+  ScrollBar* ViewBar(ViewBarId id) const override;
+  QPushButton* CentreButton() const override { return Command4; }
+  QLabel* Readout(ReadoutId id) const override;
+  QAction* MenuItem(MenuId id) const override;
+  QAction* MenuItem(const ColorCommandRow& row) const override;
   void ConnectMarkedItem(MenuId id, std::function<void()> handler) override;
   PictureBox& Picture() override { return *Picture1; }
   Form4& RayModeWindow() override { return *form4(); }
@@ -263,12 +260,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   std::array<ScrollBar*, 17> HScroll2{};
   std::array<QLabel*, 16> Label1{};
   QLabel* HeightCaption = nullptr;  // the height box's row, under the position caption
-  std::array<QCheckBox*, 3> Check1{};
-  QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr;
-  std::array<QCheckBox*, 2> Check6{}, Check7{};
-  QCheckBox *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr, *Check12 = nullptr,
-            *Check13 = nullptr, *Check14 = nullptr, *Check15 = nullptr, *Check16 = nullptr, *Check17 = nullptr,
-            *Check18 = nullptr;
+  std::array<QCheckBox*, kSwitchCount> switches_{};  // by SwitchId
   QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr, *List4 = nullptr;
   std::array<QGroupBox*, 7> Frame{};  // Frame1..Frame6 at their numbers; [0] unused
   QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
@@ -278,15 +270,13 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   ScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
   std::array<ScrollBar*, 1> HScroll1{};
   QPushButton *Command1 = nullptr, *Command4 = nullptr;
-  // Menu items by their names (MainFile, FileOpen, ..., MainSmallWin).
-  std::map<QString, QAction*> Menu;
-  QAction* MenuItem(const QString& name) const;
-  // Connects a checkable item to a handler that reads and sets the check mark itself: the
-  // mark the menu toggled on the way is taken back before the handler runs.
-  void ConnectMarkedItem(const QString& name, std::function<void()> handler);
-
+  // The menus and their items, by MenuId; the colour commands' items at their rows.
+  std::array<QAction*, kMenuItemCount> menuItems_{};
+  std::array<QAction*, kColorCommands.size()> colorItems_{};
 
   void CreateControls();
+  // A switch made with its caption and state, named as its row of the switch table names it.
+  QCheckBox* MakeSwitch(QWidget* parent, SwitchId id, const char* caption, bool on);
   void CreateMenus();
   void ConnectHandlers();
   void LayoutControls();
@@ -311,7 +301,7 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   void ConcaveCaptions();
   bool ProbeTypeLayout();  // true unless only the curved transducer is on
   // Memories and colours.
-  void MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes);
+  void MemoryBoxClick(int Index, MemoryRecord& slot, SwitchId show, SwitchId store);
 
   QWidget* bottom_ = nullptr;
   QPointer<Form2> form2_;

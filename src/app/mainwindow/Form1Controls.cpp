@@ -26,13 +26,6 @@
 namespace kavrel {
 namespace {
 
-QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption, bool on) {
-  auto* c = new QCheckBox(U(caption), parent);
-  c->setObjectName(name);
-  c->setChecked(on);
-  return c;
-}
-
 QLabel* MakeOverlay(QWidget* parent, const QString& name, const char* text) {
   auto* l = new QLabel(U(text), parent);
   l->setObjectName(name);
@@ -46,6 +39,14 @@ QLabel* MakeOverlay(QWidget* parent, const QString& name, const char* text) {
 }
 
 }  // namespace
+
+QCheckBox* Form1::MakeSwitch(QWidget* parent, SwitchId id, const char* caption, bool on) {
+  auto* c = new QCheckBox(U(caption), parent);
+  c->setObjectName(QString::fromLatin1(SwitchRowOf(id).name));
+  c->setChecked(on);
+  switches_[static_cast<std::size_t>(id)] = c;
+  return c;
+}
 
 void Form1::CreateControls() {
   auto* central = new QWidget(this);
@@ -142,30 +143,29 @@ void Form1::CreateControls() {
     Frame[f]->setObjectName(QString("Frame%1").arg(f));
   }
 
-  Check1[0] = MakeCheck(Frame[1], "Check1(0)", "レンズ型", true);
-  Check1[1] = MakeCheck(Frame[1], "Check1(1)", "球面振動子型", false);
-  Check1[2] = MakeCheck(Frame[1], "Check1(2)", "球面+レンズ型", false);
-  Check10 = MakeCheck(Frame[1], "Check10", "逆レイ", false);
-  Check17 = MakeCheck(Frame[1], "Check17", builtin::kReferenceLinesCaption, false);
-  Check17->setToolTip(U(builtin::kReferenceLinesTip));
-  Check18 = MakeCheck(Frame[1], "Check18", builtin::kNormalsCaption, false);
-  Check18->setToolTip(U(builtin::kNormalsTip));
-  Check12 = MakeCheck(Frame[2], "Check12", "傾 ﾘﾝｸﾞ", false);
-  Check14 = MakeCheck(Frame[2], "Check14", "媒質等内", false);
-  Check8 = MakeCheck(Frame[3], "Check8", "縦波", true);
-  Check2 = MakeCheck(Frame[3], "Check2", "横波", false);
-  Check13 = MakeCheck(Frame[3], "Check13", "ﾓｰﾄﾞ変換", false);
-  Check16 = MakeCheck(Frame[3], "Check16", "Ext.", false);
-  Check15 = MakeCheck(Frame[3], "Check15", "ﾂｰﾙ", false);
-  Check3 = MakeCheck(Frame[6], "Check3", "円筒面", false);
-  Check4 = MakeCheck(Frame[6], "Check4", "内外表示", false);
-  Check5 = MakeCheck(Frame[6], "Check5", "凸/凹", true);
-  Check6[0] = MakeCheck(table, "Check6(0)", "表示A", false);
-  Check6[1] = MakeCheck(table, "Check6(1)", "記憶A", true);
-  Check7[0] = MakeCheck(table, "Check7(0)", "表示B", false);
-  Check7[1] = MakeCheck(table, "Check7(1)", "記憶B", true);
-  Check9 = MakeCheck(table, "Check9", "輝度", false);
-  Check11 = MakeCheck(table, "Check11", "記憶ﾃﾞｰﾀ表示", false);
+  MakeSwitch(Frame[1], SwitchId::LensProbe, "レンズ型", true);
+  MakeSwitch(Frame[1], SwitchId::CurvedTransducer, "球面振動子型", false);
+  MakeSwitch(Frame[1], SwitchId::CurvedWithLens, "球面+レンズ型", false);
+  MakeSwitch(Frame[1], SwitchId::ReverseMode, "逆レイ", false);
+  MakeSwitch(Frame[1], SwitchId::ReferenceLines, builtin::kReferenceLinesCaption, false)
+      ->setToolTip(U(builtin::kReferenceLinesTip));
+  MakeSwitch(Frame[1], SwitchId::Normals, builtin::kNormalsCaption, false)->setToolTip(U(builtin::kNormalsTip));
+  MakeSwitch(Frame[2], SwitchId::TiltLink, "傾 ﾘﾝｸﾞ", false);
+  MakeSwitch(Frame[2], SwitchId::EchoInDelay, "媒質等内", false);
+  MakeSwitch(Frame[3], SwitchId::Longitudinal, "縦波", true);
+  MakeSwitch(Frame[3], SwitchId::Transverse, "横波", false);
+  MakeSwitch(Frame[3], SwitchId::ModeConversion, "ﾓｰﾄﾞ変換", false);
+  MakeSwitch(Frame[3], SwitchId::ExtendRays, "Ext.", false);
+  MakeSwitch(Frame[3], SwitchId::ToolPath, "ﾂｰﾙ", false);
+  MakeSwitch(Frame[6], SwitchId::Cylinder, "円筒面", false);
+  MakeSwitch(Frame[6], SwitchId::SecondSurface, "内外表示", false);
+  MakeSwitch(Frame[6], SwitchId::Concave, "凸/凹", true);
+  MakeSwitch(table, SwitchId::ShowMemoryA, "表示A", false);
+  MakeSwitch(table, SwitchId::StoreMemoryA, "記憶A", true);
+  MakeSwitch(table, SwitchId::ShowMemoryB, "表示B", false);
+  MakeSwitch(table, SwitchId::StoreMemoryB, "記憶B", true);
+  MakeSwitch(table, SwitchId::MemoriesFullBright, "輝度", false);
+  MakeSwitch(table, SwitchId::StoredDataWindow, "記憶ﾃﾞｰﾀ表示", false);
   Command1 = new QPushButton(U("再描画"), table);
   Command1->setObjectName("Command1");
 
@@ -185,6 +185,7 @@ void Form1::CreateControls() {
 // caption, box and bar at the window's own font. The bars take the width the window has to
 // spare.
 void Form1::PlaceTable(QWidget* table) {
+  using S = SwitchId;
   const QFontMetrics fm(font());
   const int rowH = fm.height() + 4;
   // Room for the widest number a box holds, between the box's frame and text margins.
@@ -249,15 +250,18 @@ void Form1::PlaceTable(QWidget* table) {
   {
     // The reverse-ray switches beside the short probe types, under the long one.
     QGridLayout* g = frameGrid(Frame[1]);
-    place(g, Check1[0], 0, 0);
-    place(g, Check10, 0, 1);
-    place(g, Check1[1], 1, 0);
-    place(g, Check17, 1, 1);
-    place(g, Check1[2], 2, 0, 1, 2);
-    place(g, Check18, 3, 0);
+    place(g, Switch(S::LensProbe), 0, 0);
+    place(g, Switch(S::ReverseMode), 0, 1);
+    place(g, Switch(S::CurvedTransducer), 1, 0);
+    place(g, Switch(S::ReferenceLines), 1, 1);
+    place(g, Switch(S::CurvedWithLens), 2, 0, 1, 2);
+    place(g, Switch(S::Normals), 3, 0);
     types->addWidget(Frame[1]);
     auto* mem = grid(new QGridLayout());
-    checks(mem, 0, {{Check6[1], Check6[0]}, {Check7[1], Check7[0]}, {Check9, Check11}});
+    checks(mem, 0,
+           {{Switch(S::StoreMemoryA), Switch(S::ShowMemoryA)},
+            {Switch(S::StoreMemoryB), Switch(S::ShowMemoryB)},
+            {Switch(S::MemoriesFullBright), Switch(S::StoredDataWindow)}});
     types->addLayout(mem);
     types->addWidget(Command1);
     order.push_back(Command1);
@@ -285,7 +289,7 @@ void Form1::PlaceTable(QWidget* table) {
     param(g, 1, 2);
     param(g, 2, 12);
     param(g, 3, 16);
-    checks(g, 4, {{Check12, Check14}});
+    checks(g, 4, {{Switch(S::TiltLink), Switch(S::EchoInDelay)}});
     place(g, List1, 5, 0, 1, 3);
     h->addWidget(Frame[2], 1);
   }
@@ -295,7 +299,9 @@ void Form1::PlaceTable(QWidget* table) {
     param(g, 1, 8);
     param(g, 2, 13);
     param(g, 3, 14);
-    checks(g, 4, {{Check8, Check2, Check16}, {Check13, Check15}});
+    checks(g, 4,
+           {{Switch(S::Longitudinal), Switch(S::Transverse), Switch(S::ExtendRays)},
+            {Switch(S::ModeConversion), Switch(S::ToolPath)}});
     place(g, List2, 5, 0, 1, 3);
     h->addWidget(Frame[3], 1);
   }
@@ -303,7 +309,7 @@ void Form1::PlaceTable(QWidget* table) {
   QVBoxLayout* cylinder = column(h, 1);
   {
     QGridLayout* g = frameGrid(Frame[6]);
-    checks(g, 0, {{Check3, Check4}, {Check5}});
+    checks(g, 0, {{Switch(S::Cylinder), Switch(S::SecondSurface)}, {Switch(S::Concave)}});
     param(g, 1, 7);
     param(g, 2, 10);
     param(g, 3, 11);
@@ -321,81 +327,40 @@ void Form1::PlaceTable(QWidget* table) {
 
 void Form1::CreateMenus() {
   QMenuBar* bar = menuBar();
-  auto item = [&](QMenu* menu, const QString& name, const char* caption) {
+  std::array<QMenu*, kMenuItemCount> menus{};  // the menu bar's menus, at their rows
+  auto item = [](QMenu* menu, const char* name, const char* caption, bool separatorBefore) {
+    if (separatorBefore) menu->addSeparator();
     QAction* a = menu->addAction(U(caption));
-    a->setObjectName(name);
-    Menu[name] = a;
+    a->setObjectName(QString::fromLatin1(name));
     return a;
   };
-  auto menu = [&](const QString& name, const char* caption) {
-    QMenu* m = bar->addMenu(U(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    Menu[name] = m->menuAction();
-    return m;
-  };
-  QMenu* file = menu("MainFile", "ファイル(&F)");
-  item(file, "FileOpen", "開く(&O)");
-  item(file, "FileSave", "保存(&S)");
-  file->addSeparator();
-  item(file, "FileSavePoints", "縦横波NC元データの保存(&P)");
-  item(file, "FileSavePointsAppend", builtin::kMenuSavePointsAppend);
-  item(file, "FileSavePointsAppendWithSep", builtin::kMenuSavePointsAppendWithSep);
-  file->addSeparator();
-  item(file, "FileCrystalShapeOpen", builtin::kMenuCrystalShapeOpen);
-  item(file, "FileRevSave", builtin::kMenuRevSave);
-  file->addSeparator();
-  item(file, "FileDef", "既定値(&D)");
-  item(file, "FileNameDisp", builtin::kMenuNameDisp);
-  item(file, "FileExit", "終了(&X)");
-
-  QMenu* colors = menu("MainColors", "色輝度(&C)");
-  QMenu* scale = menu("MainScale", "ｽｹｰﾙ色(&S)");
-  for (const ColorCommandRow& row : kColorCommands) {
-    QMenu* m = row.menu == ColorMenu::Colors ? colors : scale;
-    if (row.separatorBefore) m->addSeparator();
-    item(m, row.item, row.fixedCaption);
+  for (const MenuRow& row : kMenuRows) {
+    const auto at = static_cast<std::size_t>(row.id);
+    if (row.menu) {
+      QAction* a = item(menus[static_cast<std::size_t>(*row.menu)], row.name, row.fixedCaption, row.separatorBefore);
+      a->setCheckable(row.checkable);
+      a->setChecked(row.checked);
+      a->setEnabled(row.enabled);
+      menuItems_[at] = a;
+      continue;
+    }
+    QMenu* m = bar->addMenu(U(row.fixedCaption));
+    m->setObjectName(QString::fromLatin1(row.name));
+    m->menuAction()->setObjectName(QString::fromLatin1(row.name));
+    menus[at] = m;
+    menuItems_[at] = m->menuAction();
+    if (row.colorCommands)
+      for (std::size_t k = 0; k < kColorCommands.size(); ++k)
+        if (const ColorCommandRow& c = kColorCommands[k]; c.menu == *row.colorCommands)
+          colorItems_[k] = item(m, c.item, c.fixedCaption, c.separatorBefore);
   }
-  colors->addSeparator();
-  item(colors, "MainColorsBrightnessA", "輝度Ａ(&A)");
-  item(colors, "MainColorsBrightnessB", "輝度B(&B)");
-  colors->addSeparator();
-  item(colors, "MainColorsDef1", builtin::kMenuColorsDef1);
-  item(colors, "MainColorsDef", "既定値の色(&D)");
-  scale->addSeparator();
-  item(scale, "ScaleColorDef", "既定色(&D)");
-
-  QMenu* option = menu("MainOption", "オプション(&O)");
-  item(option, "MainSmallWin", builtin::kMenuSmallWin)->setCheckable(true);
-  item(option, "MainForm4Show", "逆レイ設定(&R)");
-  item(option, "MainComment", "コメント(&M)");
-  QAction* slope = item(option, "MainOptionS", "振動子傾き補正(&I)");
-  slope->setCheckable(true);
-  slope->setChecked(true);
-  slope->setEnabled(false);
-  item(option, "MainOptionToolDia", "工具径(&D)");
-  item(option, "MainOptionToolPos", "工具位置(&P)");
-  item(option, "MainOptionExtend", "延長長さ(&E)");
-  option->addSeparator();
-  item(option, "OptionA", "Ａ記憶の復帰(&A)");
-  item(option, "OptionB", "Ｂ記憶の復帰(&B)");
-  option->addSeparator();
-  item(option, "OptionMultiEcho", "多重エコー(&M)")->setCheckable(true);
-
-  QMenu* help = menu("MainHelp", "ヘルプ(&H)");
-  item(help, "HelpHelp", "ヘルプ(&H)");
-  item(help, "HelpVelocity", builtin::kMenuHelpVelocity);
-  item(help, "HelpVAD", "VAD用語(&N)");
-  item(help, "HelpFileName", builtin::kMenuHelpFileName);
-  help->addSeparator();
-  item(help, "HelpVersion", "バージョン情報(&V)");
-  QMenu* maker = menu("MainQel", "Kavrel");
-  (void)maker;
 }
 
-QAction* Form1::MenuItem(const QString& name) const {
-  auto it = Menu.find(name);
-  return it == Menu.end() ? nullptr : it->second;
+QAction* Form1::MenuItem(MenuId id) const { return menuItems_[static_cast<std::size_t>(id)]; }
+
+QAction* Form1::MenuItem(const ColorCommandRow& row) const {
+  const auto k = static_cast<std::size_t>(&row - kColorCommands.data());
+  return k < colorItems_.size() ? colorItems_[k] : nullptr;
 }
 
 void Form1::LayoutControls() {
@@ -469,10 +434,10 @@ void Form1::FitCaptionWidths() {
       {Label1[11], {wall}},
       {Label1[12], {Res(1123), Res(1269)}},
       {Label1[14], {Res(1125), Res(1275), Res(1276), U(builtin::kToolDiaCaption), U(builtin::kStartAngleCaption)}},
-      {Check1[1], {Res(1057), Res(1404)}},
-      {Check1[2], {Res(1059), Res(1274)}},
-      {Check4, {Res(1303), Res(1308)}},
-      {Check5, {Res(1301), Res(1306)}},
+      {Switch(SwitchId::CurvedTransducer), {Res(1057), Res(1404)}},
+      {Switch(SwitchId::CurvedWithLens), {Res(1059), Res(1274)}},
+      {Switch(SwitchId::SecondSurface), {Res(1303), Res(1308)}},
+      {Switch(SwitchId::Concave), {Res(1301), Res(1306)}},
       {Frame[6], {Res(1280), Res(1281), Res(1302), Res(1307)}},
   };
   for (const auto& c : choices) {

@@ -10,45 +10,40 @@
 namespace kavrel {
 
 void Form1::GetOldA(ParameterSet& target) {
-  if (Value(Check6[0]) == 1) CopySnapshot(State.MemoryA, target);
+  if (On(SwitchId::ShowMemoryA)) CopySnapshot(State.MemoryA, target);
 }
 
 void Form1::GetOldB(ParameterSet& target) {
-  if (Value(Check7[0]) == 1) CopySnapshot(State.MemoryB, target);
+  if (On(SwitchId::ShowMemoryB)) CopySnapshot(State.MemoryB, target);
 }
 
 void Form1::Check6_Click(int Index) {
   if (State.LoadingFlag == -1) return;
   // The stored-data text shows memory A as it was before this click.
   form2datashow();
-  MemoryBoxClick(Index, State.MemoryA, Check6);
+  MemoryBoxClick(Index, State.MemoryA, SwitchId::ShowMemoryA, SwitchId::StoreMemoryA);
 }
 
 void Form1::Check7_Click(int Index) {
   if (State.LoadingFlag == -1) return;
-  MemoryBoxClick(Index, State.MemoryB, Check7);
+  MemoryBoxClick(Index, State.MemoryB, SwitchId::ShowMemoryB, SwitchId::StoreMemoryB);
 }
 
-// boxes[1] is the store box, boxes[0] the show box.
-void Form1::MemoryBoxClick(int Index, MemoryRecord& slot, const std::array<QCheckBox*, 2>& boxes) {
+// Index 1 is the store box, 0 the show box.
+void Form1::MemoryBoxClick(int Index, MemoryRecord& slot, SwitchId show, SwitchId store) {
   if (Index == 0) {
     Command1_Click();
     return;
   }
-  if (Value(boxes[1]) == 1) {
+  if (On(store)) {
     // The working set is what the last redraw read from the controls.
     TakeSnapshot(slot, State.P);
-    boxes[0]->setEnabled(true);
+    Switch(show)->setEnabled(true);
   } else {
     // The slot keeps its values; unchecking a checked show box redraws without it.
-    boxes[0]->setEnabled(false);
-    SetValue(boxes[0], 0);
+    Switch(show)->setEnabled(false);
+    SetValue(Switch(show), 0);
   }
-  Command1_Click();
-}
-
-void Form1::Check9_Click() {
-  if (State.LoadingFlag == -1) return;
   Command1_Click();
 }
 
@@ -63,7 +58,7 @@ void Form1::form2datashow() {
 
 void Form1::Check11_Click() {
   if (State.LoadingFlag == -1) return;
-  if (Value(Check11) == 1) {
+  if (On(SwitchId::StoredDataWindow)) {
     form2()->Show();
     form2datashow();
   } else {

@@ -34,7 +34,7 @@ void Form1::Text1_Change(int Index) {
   }
   BoxBarControls pair = Controls(View(), Index);
   TakeText(kParamRows[Index], pair);
-  if (Value(Check12) == 1) {
+  if (On(SwitchId::TiltLink)) {
     // The linked tilt is held to the lens-face bar's range: written beyond it, the clamp
     // above and this link would rewrite the box against each other without end.
     double linked = LN(Text1[9]) - State.P.TiltLinkOffset;

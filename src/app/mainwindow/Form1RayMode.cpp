@@ -8,7 +8,7 @@
 namespace kavrel {
 
 void Form1::ShowForm4InRevRay() {
-  if (Value(Check10) != 1) return;
+  if (!On(SwitchId::ReverseMode)) return;
   Form4* f4 = form4();
   if (f4->IsNormalState()) f4->Show();
 }

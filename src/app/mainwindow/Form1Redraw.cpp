@@ -24,7 +24,7 @@ namespace kavrel {
 
 void Form1::GetData() {
   // What reading takes for granted: an empty ray-mode box holds "1", a tool is 0.1 mm or more.
-  if (Value(Check10) == 1) {
+  if (On(SwitchId::ReverseMode)) {
     Form4* f4 = form4();
     for (int k = 0; k < 4; ++k)
       if (f4->Text1[k]->text().isEmpty()) f4->Text1[k]->setText("1");
@@ -35,7 +35,7 @@ void Form1::GetData() {
 }
 
 void Form1::ReadParameters(ParameterSet& p) {
-  p.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
+  p.ProbeType = ProbeTypeOf(Value(Switch(SwitchId::LensProbe)), Value(Switch(SwitchId::CurvedTransducer)));
   std::array<double, kParamCount> numbers{};
   for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
   ReadBoxes(numbers, p);
@@ -44,16 +44,9 @@ void Form1::ReadParameters(ParameterSet& p) {
   p.ImpedanceCouplant = LN(f6->Text1[1]) * p.VelocityCouplant;
   p.ImpedanceLong = LN(f6->Text1[2]) * p.VelocityMaterial;
   p.ImpedanceTrans = LN(f6->Text1[2]) * p.VelocityTrans;
-  for (int k = 0; k < 3; ++k) p.XtalType[k] = Value(Check1[k]);
-  p.ShowTrans = Value(Check2);
-  p.ShowLong = Value(Check8);
-  p.IsPipe = Value(Check3);
-  p.ShowInOut = Value(Check4);
-  p.IsConcave = Value(Check5);
-  p.RevRayMode = Value(Check10);
-  p.ModeConv = Value(Check13);
-  p.EchoInDelay = Value(Check14);
-  p.SlopeCompOn = MenuItem("MainOptionS")->isChecked() ? -1 : 0;
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.param) row.param.Of(p) = Value(Switch(row.id));
+  p.SlopeCompOn = MenuItem(MenuId::MainOptionS)->isChecked() ? -1 : 0;
   p.ExtRate = State.ExtRateSet;
   p.ToolPos = State.ToolPosSet;
   p.ToolDia = State.ToolDiaSet;
@@ -70,9 +63,6 @@ void Form1::ReadParameters(ParameterSet& p) {
   } else if (p.ToolDia < 0.1) {
     p.ToolDia = 0.1;
   }
-  p.ShowToolPath = Value(Check15);
-  p.TiltLink = Value(Check12);
-  p.ExtendRays = Value(Check16);
 }
 
 bool Form1::DataCheck() {
@@ -124,7 +114,7 @@ bool Form1::DataCheck() {
   }();
   for (int k : {2, 3, 4, 8})
     if (LN(Text1[k]) < 100) SetText(k, "100");
-  bool wrongOrder = Value(Check5) == 1 ? LN(Text1[10]) < LN(Text1[7]) : LN(Text1[10]) > LN(Text1[7]);
+  bool wrongOrder = On(SwitchId::Concave) ? LN(Text1[10]) < LN(Text1[7]) : LN(Text1[10]) > LN(Text1[7]);
   SetBackColor(Text1[7], wrongOrder ? kOrderBad : window);
   SetBackColor(Text1[10], wrongOrder ? kOrderBad : window);
   return ok;
@@ -165,11 +155,11 @@ SettingInput Form1::TracerInput(double brightness) const {
   in.set = State.Colors;
   in.brightness = brightness;
   in.CommentText = State.CommentText;
-  in.live.ReverseMode = Value(Check10);
-  in.live.Longitudinal = Value(Check8);
-  in.live.Transverse = Value(Check2);
+  in.live.ReverseMode = Value(Switch(SwitchId::ReverseMode));
+  in.live.Longitudinal = Value(Switch(SwitchId::Longitudinal));
+  in.live.Transverse = Value(Switch(SwitchId::Transverse));
   in.live.Loading = State.LoadingFlag == -1;
-  in.ReferenceLines = Value(Check17);
+  in.ReferenceLines = Value(Switch(SwitchId::ReferenceLines));
   return in;
 }
 
@@ -218,11 +208,13 @@ void Form1::Command1_Click() {
     m.p = State.P;
     (this->*getOld)(m.p);
     m.drawn = CanTrace(m.p);
-    m.in = TracerInput(Value(Check9) != 0 ? 1.0 : slot.MemBrightness);  // greyed counts as checked
+    m.in = TracerInput(
+        Value(Switch(SwitchId::MemoriesFullBright)) != 0 ? 1.0 : slot.MemBrightness);  // greyed counts as checked
     if (m.drawn && TracerHook) TracerHook(m.p, m.in.brightness, MakeTracerColors(State.Colors, m.in.brightness));
     return m;
   };
-  memories.layers = {layer(Check6[0], State.MemoryA, &Form1::GetOldA), layer(Check7[0], State.MemoryB, &Form1::GetOldB)};
+  memories.layers = {layer(Switch(SwitchId::ShowMemoryA), State.MemoryA, &Form1::GetOldA),
+                     layer(Switch(SwitchId::ShowMemoryB), State.MemoryB, &Form1::GetOldB)};
   // The current setting as it will be read: when the memories are traced, its fan is traced
   // with theirs (and drawn from that trace when the check leaves it as it is).
   MemoryLayer ahead;
@@ -255,7 +247,7 @@ void Form1::Command1_Click() {
   State.PointsHoldCurrent = DrawTracers(State.P, 1.0, labels);
   ShowReadouts(labels);
   if (Form6* f6 = form6(); f6->IsNormalState()) f6->Command1->click();
-  if (Value(Check18) == 1) VerticalLineDrew(State.P, State.Colors, c, State.Points);
+  if (On(SwitchId::Normals)) VerticalLineDrew(State.P, State.Colors, c, State.Points);
   Picture1->update();
 }
 

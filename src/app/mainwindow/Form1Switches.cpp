@@ -17,30 +17,55 @@
 namespace kavrel {
 
 namespace {
-bool On(const QCheckBox* c) { return Value(c) == 1; }
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* w : widgets) w->setEnabled(on);
 }
 }  // namespace
 
+void Form1::Switch_Click(SwitchId id) {
+  using S = SwitchId;
+  switch (id) {
+    case S::LensProbe: return Check1_Click(0);
+    case S::CurvedTransducer: return Check1_Click(1);
+    case S::CurvedWithLens: return Check1_Click(2);
+    case S::Transverse: return Check2_Click();
+    case S::Cylinder: return Check3_Click();
+    case S::Concave: return Check5_Click();
+    case S::ShowMemoryA: return Check6_Click(0);
+    case S::StoreMemoryA: return Check6_Click(1);
+    case S::ShowMemoryB: return Check7_Click(0);
+    case S::StoreMemoryB: return Check7_Click(1);
+    case S::Longitudinal: return Check8_Click();
+    case S::ReverseMode: return Check10_Click();
+    case S::StoredDataWindow: return Check11_Click();
+    case S::TiltLink: return Check12_Click();
+    case S::ModeConversion: return Check13_Click();
+    case S::EchoInDelay: return Check14_Click();
+    default:
+      // A switch that only changes what the picture shows.
+      if (State.LoadingFlag != -1) Command1_Click();
+  }
+}
+
 // ---- probe types ------------------------------------------------------------------------
 
 void Form1::Check1_Click(int Index) {
   if (State.LoadingFlag == -1) return;
-  if (On(Check10)) {
+  if (On(SwitchId::ReverseMode)) {
     // Reverse-ray mode offers the two curved types only, one at a time.
-    if (On(Check1[1]) && On(Check1[2])) SetValue(Index == 1 ? Check1[2] : Check1[1], 0);
+    if (On(SwitchId::CurvedTransducer) && On(SwitchId::CurvedWithLens))
+      SetValue(Index == 1 ? Switch(SwitchId::CurvedWithLens) : Switch(SwitchId::CurvedTransducer), 0);
   } else {
-    State.P.ProbeType = ProbeTypeOf(Value(Check1[0]), Value(Check1[1]));
+    State.P.ProbeType = ProbeTypeOf(Value(Switch(SwitchId::LensProbe)), Value(Switch(SwitchId::CurvedTransducer)));
     if (ProbeTypeLayout()) List1->setCurrentRow(2);
   }
   Command1_Click();
 }
 
 bool Form1::ProbeTypeLayout() {
-  Enable({Text1[16], HScroll2[16], Label1[14]}, On(Check1[2]));
+  Enable({Text1[16], HScroll2[16], Label1[14]}, On(SwitchId::CurvedWithLens));
   // A bare curved transducer has no lens: grey the lens captions.
-  const bool lens = !(On(Check1[1]) && !On(Check1[0]) && !On(Check1[2]));
+  const bool lens = !(On(SwitchId::CurvedTransducer) && !On(SwitchId::LensProbe) && !On(SwitchId::CurvedWithLens));
   for (QWidget* w : std::initializer_list<QWidget*>{Frame[2], Label1[2], Label1[3]})
     SetForeColor(w, lens ? ButtonText() : Highlight3D());
   return lens;
@@ -50,7 +75,7 @@ bool Form1::ProbeTypeLayout() {
 
 void Form1::Check10_Click() {
   if (State.LoadingFlag == -1) return;
-  Rray(On(Check10) ? 1 : 0);
+  Rray(On(SwitchId::ReverseMode) ? 1 : 0);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input could run a handler mid-switch
   GetData();
   Command1_Click();
@@ -61,8 +86,8 @@ void Form1::Rray(int mode) {
     // The height box carries the focal position; the transducer height waits meanwhile.
     State.SavedXtalPos = Std(Text1[0]->text());
     SetText(0, IsNumber(State.SavedFocalPos) && LN(State.SavedFocalPos) < 0 ? Q(State.SavedFocalPos) : QString("-1"));
-    SetValue(Check12, 0);
-    SetValue(Check1[1], 1);
+    SetValue(Switch(SwitchId::TiltLink), 0);
+    SetValue(Switch(SwitchId::CurvedTransducer), 1);
     ModeLayout(true);
     SetViewAngleRange(true);
     Form4* f4 = form4();
@@ -92,12 +117,12 @@ void Form1::ModeLayout(bool reverse) {
     Label1[1]->setText(Res(1270));
     Label1[6]->setText(Res(1271));
     Label1[9]->setText(Res(1272));
-    Enable({Text1[14], HScroll2[14], Check1[0]}, false);
-    Check15->setEnabled(true);
-    Check12->setEnabled(false);
-    Check1[1]->setText(Res(1404));
-    Check1[2]->setText(Res(1274));
-    Enable({Check13, Label1[13]}, false);
+    Enable({Text1[14], HScroll2[14], Switch(SwitchId::LensProbe)}, false);
+    Switch(SwitchId::ToolPath)->setEnabled(true);
+    Switch(SwitchId::TiltLink)->setEnabled(false);
+    Switch(SwitchId::CurvedTransducer)->setText(Res(1404));
+    Switch(SwitchId::CurvedWithLens)->setText(Res(1274));
+    Enable({Switch(SwitchId::ModeConversion), Label1[13]}, false);
     // Box 16 holds the start angle of an equiangular wavefront, else the tool diameter.
     const bool equiangular = IsEquiangularKind(State.LayModeSet);
     Label1[14]->setText(Res(equiangular ? 1275 : 1276));
@@ -105,16 +130,16 @@ void Form1::ModeLayout(bool reverse) {
   } else {
     Label1[0]->setText(Res(1111));
     Label1[12]->setText(Res(1123));
-    Label1[1]->setText(Res(On(Check1[1]) || On(Check1[2]) ? 1267 : 1112));
+    Label1[1]->setText(Res(On(SwitchId::CurvedTransducer) || On(SwitchId::CurvedWithLens) ? 1267 : 1112));
     Label1[6]->setText(Res(1117));
     Label1[9]->setText(Res(1120));
-    Enable({Text1[14], HScroll2[14], Check3, Check1[0]}, true);
-    Check1[1]->setText(Res(1057));
-    Check1[2]->setText(Res(1059));
-    Enable({Check13, Label1[13]}, true);
-    Enable({Check12, Check15}, true);
+    Enable({Text1[14], HScroll2[14], Switch(SwitchId::Cylinder), Switch(SwitchId::LensProbe)}, true);
+    Switch(SwitchId::CurvedTransducer)->setText(Res(1057));
+    Switch(SwitchId::CurvedWithLens)->setText(Res(1059));
+    Enable({Switch(SwitchId::ModeConversion), Label1[13]}, true);
+    Enable({Switch(SwitchId::TiltLink), Switch(SwitchId::ToolPath)}, true);
     Label1[14]->setText(Res(1125));
-    if (On(Check3)) Enable({Text1[11], HScroll2[11]}, true);
+    if (On(SwitchId::Cylinder)) Enable({Text1[11], HScroll2[11]}, true);
   }
 }
 
@@ -135,24 +160,24 @@ void Form1::SyncModeCaptions() {
   // convex/concave one, and the mode's disables over the cylinder's enables.
   ConcaveCaptions();
   CylinderLayout();
-  ModeLayout(On(Check10));
-  if (!On(Check10)) ProbeTypeLayout();
-  if (On(Check12)) Enable({HScroll2[16], Text1[16], Label1[14]}, false);
+  ModeLayout(On(SwitchId::ReverseMode));
+  if (!On(SwitchId::ReverseMode)) ProbeTypeLayout();
+  if (On(SwitchId::TiltLink)) Enable({HScroll2[16], Text1[16], Label1[14]}, false);
 }
 
 void Form1::ModeLayoutAtStart() {
   // A saved reverse-ray setting leaves box 16 captioned by the ray-mode window's options; the
   // start puts it, and the eccentricity box, as the mode in force has them. The cylinder frame
   // keeps its start captions.
-  ModeLayout(On(Check10));
-  if (!On(Check10)) Enable({Text1[11], HScroll2[11], Label1[11]}, On(Check3));
+  ModeLayout(On(SwitchId::ReverseMode));
+  if (!On(SwitchId::ReverseMode)) Enable({Text1[11], HScroll2[11], Label1[11]}, On(SwitchId::Cylinder));
 }
 
 // ---- tilt link ------------------------------------------------------------------------------
 
 void Form1::Check12_Click() {
   if (State.LoadingFlag == -1) return;
-  if (On(Check12)) {
+  if (On(SwitchId::TiltLink)) {
     Enable({HScroll2[16], Text1[16], Label1[14]}, false);
     // From now on the lens-face tilt follows the probe tilt at this distance.
     State.P.TiltLinkOffset = LN(Text1[9]) - LN(Text1[16]);
@@ -165,47 +190,25 @@ void Form1::Check12_Click() {
 
 void Form1::Check13_Click() {
   if (State.LoadingFlag == -1) return;
-  State.P.ModeConv = On(Check13) ? 1 : 0;
+  State.P.ModeConv = On(SwitchId::ModeConversion) ? 1 : 0;
   Command1_Click();
 }
 
 void Form1::Check14_Click() {
-  State.P.EchoInDelay = On(Check14) ? 1 : 0;
-  Command1_Click();
-}
-
-void Form1::Check15_Click() {
-  if (State.LoadingFlag == -1) return;
-  Command1_Click();
-}
-
-void Form1::Check16_Click() { Command1_Click(); }
-
-void Form1::Check17_Click() {
-  if (State.LoadingFlag == -1) return;
-  Command1_Click();
-}
-
-void Form1::Check18_Click() {
-  if (State.LoadingFlag == -1) return;
-  Command1_Click();
-}
-
-void Form1::Check4_Click() {
-  if (State.LoadingFlag == -1) return;
+  State.P.EchoInDelay = On(SwitchId::EchoInDelay) ? 1 : 0;
   Command1_Click();
 }
 
 // At least one wave mode stays drawn: unchecking the last one checks the other.
 void Form1::Check2_Click() {
   if (State.LoadingFlag == -1) return;
-  if (!On(Check2) && !On(Check8)) SetValue(Check8, 1);
+  if (!On(SwitchId::Transverse) && !On(SwitchId::Longitudinal)) SetValue(Switch(SwitchId::Longitudinal), 1);
   Command1_Click();
 }
 
 void Form1::Check8_Click() {
   if (State.LoadingFlag == -1) return;
-  if (!On(Check2) && !On(Check8)) SetValue(Check2, 1);
+  if (!On(SwitchId::Transverse) && !On(SwitchId::Longitudinal)) SetValue(Switch(SwitchId::Transverse), 1);
   Command1_Click();
 }
 
@@ -220,8 +223,8 @@ void Form1::Check3_Click() {
 }
 
 void Form1::CylinderLayout() {
-  const bool reverse = On(Check10);
-  const bool pipe = On(Check3);
+  const bool reverse = On(SwitchId::ReverseMode);
+  const bool pipe = On(SwitchId::Cylinder);
   if (reverse) {
     // The equiangular wavefronts exist only on a cylinder.
     form4()->Option1[3]->setEnabled(pipe);
@@ -229,7 +232,7 @@ void Form1::CylinderLayout() {
   }
   Frame[6]->setTitle(Res(pipe ? 1280 : 1281));
   Enable({Text1[7], HScroll2[7], Label1[7], Text1[10], HScroll2[10], Label1[10], Text1[11], HScroll2[11],
-          Label1[11], Check4, Check5},
+          Label1[11], Switch(SwitchId::SecondSurface), Switch(SwitchId::Concave)},
          pipe);
   Enable({Text1[14], HScroll2[14]}, true);
   if (pipe) {
@@ -245,7 +248,7 @@ void Form1::CylinderLayout() {
 void Form1::Check5_Click() {
   if (State.LoadingFlag == -1) return;
   ConcaveCaptions();
-  if (On(Check5)) {
+  if (On(SwitchId::Concave)) {
     if (LN(Text1[7]) > LN(Text1[10])) SetText(10, QString::fromStdString(NumberText(LN(Text1[7]) + 1)));
   } else {
     if (LN(Text1[7]) < LN(Text1[10])) SetText(10, QString::fromStdString(NumberText(LN(Text1[7]) - 1)));
@@ -256,10 +259,10 @@ void Form1::Check5_Click() {
 void Form1::ConcaveCaptions() {
   // The box names the other choice. Concave: the probe sits in a bore, the entry surface is
   // the inner one and the second surface lies outside it; convex the other way round.
-  const bool concave = On(Check5);
-  Check5->setText(Res(concave ? 1301 : 1306));
+  const bool concave = On(SwitchId::Concave);
+  Switch(SwitchId::Concave)->setText(Res(concave ? 1301 : 1306));
   Frame[6]->setTitle(Res(concave ? 1302 : 1307));
-  Check4->setText(Res(concave ? 1303 : 1308));
+  Switch(SwitchId::SecondSurface)->setText(Res(concave ? 1303 : 1308));
   Label1[7]->setText(Res(concave ? 1304 : 1305));
   Label1[10]->setText(Res(concave ? 1305 : 1304));
 }

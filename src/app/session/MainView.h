@@ -50,20 +50,20 @@ class MainView {
   virtual QWidget& Window() = 0;
 
   // Parameter box i (0 to 16), its bar and caption k of the table (0 to 15).
-  virtual QLineEdit* Box(int i) = 0;
-  virtual ScrollBar* BoxBar(int i) = 0;
-  virtual QLabel* BoxCaption(int k) = 0;
+  virtual QLineEdit* Box(int i) const = 0;
+  virtual ScrollBar* BoxBar(int i) const = 0;
+  virtual QLabel* BoxCaption(int k) const = 0;
   // A program write of a box's text; raises the box's change handler when the text differs.
   virtual void SetBoxText(int i, const QString& text) = 0;
 
-  virtual QCheckBox* Switch(SwitchId id) = 0;
-  virtual QListWidget* List(ListId id) = 0;
-  virtual ScrollBar* ViewBar(ViewBarId id) = 0;
-  virtual QPushButton* CentreButton() = 0;
-  virtual QLabel* Readout(ReadoutId id) = 0;
+  virtual QCheckBox* Switch(SwitchId id) const = 0;
+  virtual QListWidget* List(ListId id) const = 0;
+  virtual ScrollBar* ViewBar(ViewBarId id) const = 0;
+  virtual QPushButton* CentreButton() const = 0;
+  virtual QLabel* Readout(ReadoutId id) const = 0;
 
-  virtual QAction* MenuItem(MenuId id) = 0;
-  virtual QAction* MenuItem(const ColorCommandRow& row) = 0;
+  virtual QAction* MenuItem(MenuId id) const = 0;
+  virtual QAction* MenuItem(const ColorCommandRow& row) const = 0;
   // Connects a checkable item to a handler that reads and sets the check mark itself: the
   // mark the menu toggled on the way is taken back before the handler runs.
   virtual void ConnectMarkedItem(MenuId id, std::function<void()> handler) = 0;

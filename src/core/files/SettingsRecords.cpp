@@ -47,9 +47,11 @@ constexpr double BoxValues::*kStoredDoubles[17] = {
     &BoxValues::PipeInnerRadius, &BoxValues::Excentric,    &BoxValues::DelayThickness, &BoxValues::RefPosition,
     &BoxValues::RefNo,
 };
-constexpr std::int16_t MemoryRecord::*kMemoryFlags[5] = {&MemoryRecord::ShowTrans, &MemoryRecord::ShowLong,
-                                                         &MemoryRecord::IsPipe, &MemoryRecord::ShowInOut,
-                                                         &MemoryRecord::IsConcave};
+// The switches whose fields a memory's records 36 to 43 (61 to 68) keep, in the order of the
+// records: the probe types, then the flags.
+constexpr SwitchId kMemorySwitches[8] = {SwitchId::LensProbe,     SwitchId::CurvedTransducer, SwitchId::CurvedWithLens,
+                                         SwitchId::Transverse,    SwitchId::Longitudinal,     SwitchId::Cylinder,
+                                         SwitchId::SecondSurface, SwitchId::Concave};
 constexpr double MemoryRecord::*kMemoryWavefront[4] = {&MemoryRecord::RMLx1, &MemoryRecord::RMLy1,
                                                        &MemoryRecord::RMLx2, &MemoryRecord::RMLy2};
 constexpr double ParameterSet::*kWavefront[4] = {&ParameterSet::RMLx1, &ParameterSet::RMLy1, &ParameterSet::RMLx2,
@@ -60,21 +62,19 @@ template <auto F>
 FieldRef Snap(S& s, int) { return &(s.*F); }
 template <auto F>
 FieldRef Working(S& s, int) { return &(s.P.*F); }
-template <MemoryRecord S::*M, auto F>
+template <MemoryRecord SavedState::*M, auto F>
 FieldRef Mem(S& s, int) { return &((s.*M).*F); }
-template <MemoryRecord S::*M>
+template <MemoryRecord SavedState::*M>
 FieldRef MemDouble(S& s, int k) { return &((s.*M).*kStoredDoubles[k]); }
-template <MemoryRecord S::*M>
-FieldRef MemXtalType(S& s, int k) { return &(s.*M).XtalType[static_cast<size_t>(k)]; }
-template <MemoryRecord S::*M>
-FieldRef MemFlag(S& s, int k) { return &((s.*M).*kMemoryFlags[k]); }
-template <MemoryRecord S::*M>
+template <MemoryRecord SavedState::*M, int First>
+FieldRef MemSwitch(S& s, int k) { return &SwitchRowOf(kMemorySwitches[First + k]).memory.Of(s.*M); }
+template <MemoryRecord SavedState::*M>
 FieldRef MemWavefront(S& s, int k) { return &((s.*M).*kMemoryWavefront[k]); }
-FieldRef WorkingXtalType(S& s, int k) { return &s.P.XtalType[static_cast<size_t>(k)]; }
+FieldRef WorkingXtalType(S& s, int k) { return &SwitchRowOf(kMemorySwitches[k]).param.Of(s.P); }
 FieldRef WorkingWavefront(S& s, int k) { return &(s.P.*kWavefront[k]); }
 
-constexpr MemoryRecord S::*A = &S::MemoryA;
-constexpr MemoryRecord S::*B = &S::MemoryB;
+constexpr MemoryRecord SavedState::*A = &S::MemoryA;
+constexpr MemoryRecord SavedState::*B = &S::MemoryB;
 
 constexpr RecordRow Ctl(int record, int count, Source source, int index, Form form, Conv conv,
                         IfEmpty empty = IfEmpty::Read) {
@@ -111,11 +111,11 @@ const RecordRow kRecordMap[] = {
     Ctl(1, 17, Source::Box, 0, F::Plain, C::Copy),
     // 18 carries nothing.
     Fld(19, 17, &MemDouble<A>, F::Number, C::Val),
-    Fld(36, 3, &MemXtalType<A>, F::Integer, C::IntVal),
-    Fld(39, 5, &MemFlag<A>, F::Integer, C::IntVal),
+    Fld(36, 3, &MemSwitch<A, 0>, F::Integer, C::IntVal),
+    Fld(39, 5, &MemSwitch<A, 3>, F::Integer, C::IntVal),
     Fld(44, 17, &MemDouble<B>, F::Number, C::Val),
-    Fld(61, 3, &MemXtalType<B>, F::Integer, C::IntVal),
-    Fld(64, 5, &MemFlag<B>, F::Integer, C::IntVal),
+    Fld(61, 3, &MemSwitch<B, 0>, F::Integer, C::IntVal),
+    Fld(64, 5, &MemSwitch<B, 3>, F::Integer, C::IntVal),
     // Check1(0..2), Check2 to Check5, Check6(0), Check6(1), Check7(0), Check7(1), Check8.
     Ctl(69, 12, Source::Switch, Sw(SwitchId::LensProbe), F::Integer, C::IntText, E::Skip),
     Rows(81, 10, ListId::List1, 0),

@@ -9,6 +9,7 @@
 #include "core/model/BarState.h"
 #include "core/model/ControlIds.h"
 #include "core/model/ParamTable.h"
+#include "core/model/SavedState.h"
 #include "core/model/ParameterSet.h"
 #include "core/model/Switches.h"
 #include "core/trace/Colors.h"
@@ -19,7 +20,7 @@ namespace kavrel {
 inline constexpr int kRayOptionCount = 4;  // the options that records keep: point, line, virtual point, equiangular
 inline constexpr int kRayBoxCount = 4;
 
-struct SettingsSnapshot {
+struct SettingsSnapshot : SavedState {
   // ---- controls ---------------------------------------------------------------------------
   std::array<std::string, kParamCount> Text1;
   std::array<int, kKeptSwitchCount> Switches{};  // 0, 1 or 2, for the switches files keep
@@ -30,17 +31,7 @@ struct SettingsSnapshot {
   std::array<std::string, kRayBoxCount> RayText;
   std::string Label11;  // the comment label's caption (the old-layout reader sets it)
 
-  // ---- state ------------------------------------------------------------------------------
-  ParameterSet P;
-  MemoryRecord MemoryA, MemoryB;
-  ColorSet Colors;
-  std::string CommentText;
-  std::string Comment;  // the comment a file keeps: the user's, never a read-out in the comment line
-  std::string ToolPosSet;
-  double ToolDiaSet = 0;
-  double ExtRateSet = 0;
-  std::string LayModeSet;
-  std::string SavedFocalPos;
+  // The state, as the saved state it derives from.
 
   int& Switch(SwitchId id) { return Switches[static_cast<int>(id)]; }
   int Switch(SwitchId id) const { return Switches[static_cast<int>(id)]; }

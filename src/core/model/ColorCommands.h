@@ -4,7 +4,6 @@
 // fore colour follows it. The menus, their captions, the handlers and the colour defaults
 // all walk this table.
 #include <array>
-#include <string_view>
 
 #include "core/model/ColorSet.h"
 
@@ -22,17 +21,19 @@ struct ColorCommandRow {
   int title;                 // string-table text of the chooser's title; 0: fixedTitle
   const char* fixedTitle;
   std::array<const char*, 3> controls;  // object names; nullptr ends the list
+  // The parameter captions whose click chooses this colour, by object name; nullptr ends the list.
+  std::array<const char*, 2> clickedFrom = {};
 };
 
 inline constexpr std::array<ColorCommandRow, 24> kColorCommands = {{
     {"MainColorsBack", ColorMenu::Colors, false, 1010, "図の背景色(&B)", &ColorSet::ColorB, 1346, nullptr, {}},
-    {"MainColorsXtal", ColorMenu::Colors, false, 1011, "振動子の色(&X)", &ColorSet::ColorXtalX, 1364, nullptr, {"Frame1", "Label1(0)"}},
-    {"MainColorsDelay", ColorMenu::Colors, false, 1012, "ディレーの色(&D)", &ColorSet::ColorDelayX, 0, "ディレーの色", {"Frame2", "Label1(2)", "Label1(3)"}},
-    {"MainColorsCoupling", ColorMenu::Colors, false, 1013, "接触媒質の色(&P)", &ColorSet::ColorCouplingX, 1354, nullptr, {"Frame5", "Label1(15)"}},
-    {"MainColorsLong", ColorMenu::Colors, true, 1014, "材料中縦波(&L)", &ColorSet::ColorMatLong, 1356, nullptr, {"Check8", "Label1(4)"}},
-    {"MainColorsLongC", ColorMenu::Colors, false, 1015, "材料中の中心縦波(&C)", &ColorSet::ColorLongC, 1357, nullptr, {}},
-    {"MainColorsTrans", ColorMenu::Colors, false, 1016, "材料中横波(&Ｔ)", &ColorSet::ColorMatTrans, 1363, nullptr, {"Check2", "Label1(8)"}},
-    {"MainColorsTranC", ColorMenu::Colors, false, 1017, "材料中の中心横波(&S)", &ColorSet::ColorTranC, 1362, nullptr, {}},
+    {"MainColorsXtal", ColorMenu::Colors, false, 1011, "振動子の色(&X)", &ColorSet::ColorXtalX, 1364, nullptr, {"Frame1", "Label1(0)"}, {"Label1(0)"}},
+    {"MainColorsDelay", ColorMenu::Colors, false, 1012, "ディレーの色(&D)", &ColorSet::ColorDelayX, 0, "ディレーの色", {"Frame2", "Label1(2)", "Label1(3)"}, {"Label1(2)", "Label1(3)"}},
+    {"MainColorsCoupling", ColorMenu::Colors, false, 1013, "接触媒質の色(&P)", &ColorSet::ColorCouplingX, 1354, nullptr, {"Frame5", "Label1(15)"}, {"Label1(15)"}},
+    {"MainColorsLong", ColorMenu::Colors, true, 1014, "材料中縦波(&L)", &ColorSet::ColorMatLong, 1356, nullptr, {"Check8", "Label1(4)"}, {"Label1(4)"}},
+    {"MainColorsLongC", ColorMenu::Colors, false, 1015, "材料中の中心縦波(&C)", &ColorSet::ColorLongC, 1357, nullptr, {}, {"Label1(4)"}},
+    {"MainColorsTrans", ColorMenu::Colors, false, 1016, "材料中横波(&Ｔ)", &ColorSet::ColorMatTrans, 1363, nullptr, {"Check2", "Label1(8)"}, {"Label1(8)"}},
+    {"MainColorsTranC", ColorMenu::Colors, false, 1017, "材料中の中心横波(&S)", &ColorSet::ColorTranC, 1362, nullptr, {}, {"Label1(8)"}},
     {"MainColorsPipe", ColorMenu::Colors, true, 1018, "パイプの色(&T)", &ColorSet::ColorPipe, 1359, nullptr, {"Frame6"}},
     {"MainColorsToolPos", ColorMenu::Colors, false, 1019, "加工工具の位置(&O)", &ColorSet::ColorToolPos, 1361, nullptr, {"Check15"}},
     {"MainColorsRevRay", ColorMenu::Colors, false, 1020, "逆レイの指標の色(&R)", &ColorSet::ColorRevRay, 1360, nullptr, {"Check10"}},
@@ -51,12 +52,5 @@ inline constexpr std::array<ColorCommandRow, 24> kColorCommands = {{
     {"ScaleColorScaleS", ColorMenu::Scale, false, 1035, "小目盛の色の設定(&S)", &ColorSet::ColorScaleS, 1385, nullptr, {}},
     {"ScaleColorDot", ColorMenu::Scale, false, 1036, "点のスケールの色設定(&D)", &ColorSet::ColorScaleDot, 1383, nullptr, {}},
 }};
-
-// The row of a menu item, nullptr for an item that is no colour command.
-inline const ColorCommandRow* ColorCommandOf(std::string_view item) {
-  for (const ColorCommandRow& row : kColorCommands)
-    if (item == row.item) return &row;
-  return nullptr;
-}
 
 }  // namespace kavrel

@@ -2,6 +2,7 @@
 
 #include "core/model/WavefrontKind.h"
 #include "core/model/ParamTable.h"
+#include "core/model/Switches.h"
 
 namespace kavrel {
 
@@ -12,27 +13,26 @@ void Put(T& to, U from) {
   to = static_cast<T>(from);
 }
 
+// The switches a memory keeps, one way and the other.
+void CopySwitches(const ParameterSet& f, MemoryRecord& t) {
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.memory) Put(row.memory.Of(t), row.param.Of(f));
+}
+void CopySwitches(const MemoryRecord& f, ParameterSet& t) {
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.memory) Put(row.param.Of(t), row.memory.Of(f));
+}
+
 // The fields a snapshot and its copy-back share, in both directions.
 template <typename From, typename To>
 void CopyShared(const From& f, To& t) {
   for (const ParamRow& row : kParamRows) t.*row.field = f.*row.field;
-  for (int k = 0; k < 3; ++k) Put(t.XtalType[k], f.XtalType[k]);
-  Put(t.ShowTrans, f.ShowTrans);
-  Put(t.ShowLong, f.ShowLong);
-  Put(t.IsPipe, f.IsPipe);
-  Put(t.ShowInOut, f.ShowInOut);
-  Put(t.IsConcave, f.IsConcave);
-  Put(t.RevRayMode, f.RevRayMode);
-  Put(t.ModeConv, f.ModeConv);
-  Put(t.EchoInDelay, f.EchoInDelay);
+  CopySwitches(f, t);
   t.SlopeComp = f.SlopeComp;
   Put(t.SlopeCompOn, f.SlopeCompOn);
   t.ToolDia = f.ToolDia;
-  Put(t.ShowToolPath, f.ShowToolPath);
-  Put(t.ExtendRays, f.ExtendRays);
   t.ExtRate = f.ExtRate;
   t.ToolPos = f.ToolPos;
-  Put(t.TiltLink, f.TiltLink);
   t.TiltLinkOffset = f.TiltLinkOffset;
 }
 

@@ -24,13 +24,8 @@ RestorePlan PlanRestore(const MemoryRecord& slot) {
   for (std::size_t k = 0; k < kRestoreOrder.size(); ++k)
     plan.boxes[k] = {kRestoreOrder[k], BoxText(slot, kRestoreOrder[k])};
 
-  for (std::size_t k = 0; k < 3; ++k) plan.Check1[k] = slot.XtalType[k];
-  plan.Check2 = slot.ShowTrans;
-  plan.Check8 = slot.ShowLong;
-  plan.Check3 = slot.IsPipe;
-  plan.Check4 = slot.ShowInOut;
-  plan.Check5 = slot.IsConcave;
-  plan.Check10 = slot.RevRayMode;
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.memory) plan.switches[static_cast<std::size_t>(row.id)] = row.memory.Of(slot);
 
   // The ray-mode window's boxes 0 to 3 feed RMLx1, RMLx2, RMLy1 and RMLy2.
   plan.rayModeBoxes = {NumberText(slot.RMLx1), NumberText(slot.RMLx2), NumberText(slot.RMLy1),
@@ -40,17 +35,12 @@ RestorePlan PlanRestore(const MemoryRecord& slot) {
   if (plan.option < 0) plan.option = 0;
   plan.optionKind = std::string(WavefrontKindText(static_cast<WavefrontKind>(plan.option)));
 
-  plan.Check12 = slot.TiltLink;
   plan.TiltLinkOffset = slot.TiltLinkOffset;
-  plan.Check13 = slot.ModeConv;
-  plan.Check14 = slot.EchoInDelay;
   plan.slopeCompMark = slot.SlopeCompOn != 0;
   // Box 16 holds the tool diameter for the point, line and virtual-point wavefronts, else
   // the lens-face tilt (the start angle of an equiangular wavefront).
   plan.box16 = plan.reverse && IsSourceKind(slot.LayMode) ? StrText(slot.ToolDia) : BoxText(slot, 16);
 
-  plan.Check15 = slot.ShowToolPath;
-  plan.Check16 = slot.ExtendRays;
   plan.ToolPos = slot.ToolPos;
   return plan;
 }

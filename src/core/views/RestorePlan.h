@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/model/MemoryRecord.h"
+#include "core/model/Switches.h"
 
 namespace kavrel {
 
@@ -16,9 +17,11 @@ struct RestorePlan {
   // Stage 1: boxes 0 to 15 in the order they are written, each in the Str form.
   std::array<std::pair<int, std::string>, 16> boxes;
 
-  // Stage 2: the switches.
-  std::array<int, 3> Check1{};  // probe types
-  int Check2 = 0, Check8 = 0, Check3 = 0, Check4 = 0, Check5 = 0, Check10 = 0;
+  // The value of every switch a memory keeps, written at the switch's restore stage: the
+  // switches at stage 2, the tail with the tilt link, the tools at stage 3.
+  std::array<int, kSwitchCount> switches{};
+  int Switch(SwitchId id) const { return switches[static_cast<std::size_t>(id)]; }
+
   // Stage 2, reverse-ray slots only: the ray-mode window's boxes 0 to 3 (plain number text),
   // the wavefront kind for LayModeSet and the working LayMode, and the option to select with
   // the kind it leaves in LayModeSet ("Point" for a text that names no kind).
@@ -27,16 +30,13 @@ struct RestorePlan {
   int option = 0;
   std::string optionKind;
 
-  // The tilt link, mode conversion, echoes in the lens, the tilt-correction mark and box 16
-  // (memory A at the end of stage 2, memory B at the start of stage 3).
-  int Check12 = 0;
+  // With the tail's switches (memory A at the end of stage 2, memory B at the start of
+  // stage 3): the tilt link's offset, the tilt-correction mark and box 16.
   double TiltLinkOffset = 0;
-  int Check13 = 0, Check14 = 0;
   bool slopeCompMark = false;
   std::string box16;
 
-  // Stage 3: the tool-path and extension switches and the tool side.
-  int Check15 = 0, Check16 = 0;
+  // With the tools' switches at stage 3: the tool side.
   std::string ToolPos;
 };
 

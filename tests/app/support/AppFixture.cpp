@@ -3,10 +3,25 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
 
 namespace kavrel {
+
+namespace {
+// Each test program has a home and a configuration folder of its own, so that the defaults a
+// window saves at exit in the user's folder never meet those of another test, another build
+// or the user running the tests.
+struct PrivateHome {
+  QTemporaryDir dir;
+  PrivateHome() {
+    qputenv("HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/.config").toLocal8Bit());
+  }
+};
+const PrivateHome privateHome;
+}  // namespace
 
 QScreen* TestScreen(const QString& name) {
   for (QScreen* s : QGuiApplication::screens())

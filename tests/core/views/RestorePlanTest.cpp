@@ -56,20 +56,23 @@ TEST(RestorePlan, SwitchesAndTail) {
   slot.ToolPos = "O";
   const RestorePlan plan = PlanRestore(slot);
   EXPECT_FALSE(plan.reverse);
-  EXPECT_EQ(plan.Check1, (std::array<int, 3>{1, 0, 1}));
-  EXPECT_EQ(plan.Check2, 1);
-  EXPECT_EQ(plan.Check8, 0);
-  EXPECT_EQ(plan.Check3, 1);
-  EXPECT_EQ(plan.Check4, 1);
-  EXPECT_EQ(plan.Check5, 0);
-  EXPECT_EQ(plan.Check10, 0);
-  EXPECT_EQ(plan.Check12, 1);
+  using S = SwitchId;
+  EXPECT_EQ(plan.Switch(S::LensProbe), 1);
+  EXPECT_EQ(plan.Switch(S::CurvedTransducer), 0);
+  EXPECT_EQ(plan.Switch(S::CurvedWithLens), 1);
+  EXPECT_EQ(plan.Switch(S::Transverse), 1);
+  EXPECT_EQ(plan.Switch(S::Longitudinal), 0);
+  EXPECT_EQ(plan.Switch(S::Cylinder), 1);
+  EXPECT_EQ(plan.Switch(S::SecondSurface), 1);
+  EXPECT_EQ(plan.Switch(S::Concave), 0);
+  EXPECT_EQ(plan.Switch(S::ReverseMode), 0);
+  EXPECT_EQ(plan.Switch(S::TiltLink), 1);
   EXPECT_EQ(plan.TiltLinkOffset, 4.5);
-  EXPECT_EQ(plan.Check13, 1);
-  EXPECT_EQ(plan.Check14, 1);
+  EXPECT_EQ(plan.Switch(S::ModeConversion), 1);
+  EXPECT_EQ(plan.Switch(S::EchoInDelay), 1);
   EXPECT_TRUE(plan.slopeCompMark);
-  EXPECT_EQ(plan.Check15, 1);
-  EXPECT_EQ(plan.Check16, 1);
+  EXPECT_EQ(plan.Switch(S::ToolPath), 1);
+  EXPECT_EQ(plan.Switch(S::ExtendRays), 1);
   EXPECT_EQ(plan.ToolPos, "O");
 }
 
@@ -100,7 +103,7 @@ TEST(RestorePlan, WavefrontAndBox16ByKind) {
     slot.RMLy2 = 2;
     const RestorePlan plan = PlanRestore(slot);
     EXPECT_TRUE(plan.reverse);
-    EXPECT_EQ(plan.Check10, 1);
+    EXPECT_EQ(plan.Switch(SwitchId::ReverseMode), 1);
     EXPECT_EQ(plan.LayMode, c.kind);  // the working kind as the slot holds it
     EXPECT_EQ(plan.option, c.option) << c.kind;
     EXPECT_EQ(plan.optionKind, c.optionKind) << c.kind;
