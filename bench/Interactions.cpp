@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <sys/resource.h>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -223,6 +224,33 @@ void RegisterInteractions() {
     benchmark::RegisterBenchmark(InteractionRunName(j.row, j.today).c_str(), BM_Interaction, &j)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+}
+
+int StartAndPeak(bool plain) {
+  RedrawPath::Plain = plain;
+  const auto start = std::chrono::steady_clock::now();
+  double startup = 0;
+  {
+    Window w(true);
+    w.Shown(0);
+    startup = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    w.Use("forward_heavy_memories");
+    Form1& f = *w.form;
+    // A few of each interaction, so that every list and buffer has taken its size.
+    for (int k = 0; k < 6; ++k)
+      for (const Action& a : kActions) {
+        a.ready(f, k);
+        w.Settle();
+        const int paints = w.counter.paints;
+        a.act(f, k);
+        w.Shown(paints);
+      }
+  }
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  std::printf("%s path: start-up to the first picture %.1f ms, peak memory %.1f MiB (maximised, both memories)\n",
+              plain ? "today's" : "new", startup, static_cast<double>(u.ru_maxrss) / 1024.0);
+  return 0;
 }
 
 void ReleaseInteractions() {

@@ -9,6 +9,9 @@ namespace kavrel {
 
 // Registers each interaction on each setting and window size, on today's path and the new one.
 void RegisterInteractions();
+// Starts the window maximised, with the heaviest setting and both memories, drives each
+// interaction a few times and prints the time to the first picture and the peak memory.
+int StartAndPeak(bool plain);
 // Closes the windows the interactions used.
 void ReleaseInteractions();
 // "action / setting / size", in the order registered.

@@ -33,6 +33,7 @@
 #include "core/resources/StringTable.h"
 #include "app/painting/PainterCanvas.h"
 #include "app/painting/RasterCanvas.h"
+#include "app/painting/RedrawPath.h"
 #include "core/trace/RecordingCanvas.h"
 #include "core/model/MemoryRecord.h"
 
@@ -247,7 +248,9 @@ void BM_ZoomDrag(benchmark::State& st, const Case* c) {
   st.counters["redraws_per_step"] = static_cast<double>(f.RedrawCount - before) / static_cast<double>(st.iterations());
 }
 
+// Heap allocations of one redraw, for a ray count, on today's path (1) or the new one (0).
 void BM_Allocations(benchmark::State& st) {
+  RedrawPath::Plain = st.range(1) != 0;
   Form1& f = g_bench->f();
   const std::string rays = std::to_string(st.range(0));
   RedrawSetting s{"rays", [&rays](Form1& m) { HeavyForward(m, rays.c_str()); }};
@@ -260,6 +263,7 @@ void BM_Allocations(benchmark::State& st) {
     perRedraw = g_allocations.load() - before;
   }
   st.counters["allocations_per_redraw"] = static_cast<double>(perRedraw);
+  RedrawPath::Plain = false;
 }
 
 }  // namespace
@@ -345,6 +349,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   }
   QApplication app(argc, argv);
+  // In a process of its own, so that the peak is that path's: --start-and-peak=today|new.
+  for (int k = 1; k < argc; ++k)
+    if (std::string a = argv[k]; a.rfind("--start-and-peak=", 0) == 0) return kavrel::StartAndPeak(a.substr(17) == "today");
   kavrel::Bench bench;
   kavrel::g_bench = &bench;
   static const std::vector<kavrel::Case> cases = kavrel::Cases();
@@ -365,7 +372,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("ZoomDrag/" + c.name).c_str(), kavrel::BM_ZoomDrag, &c)
         ->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)->Arg(13)->Arg(1023)->Iterations(20);
+  benchmark::RegisterBenchmark("Allocations", kavrel::BM_Allocations)
+      ->ArgNames({"rays", "today"})
+      ->ArgsProduct({{13, 1023}, {1, 0}})
+      ->Iterations(20);
   kavrel::RegisterInteractions();
   benchmark::Initialize(&argc, argv);
   kavrel::RatioReporter reporter(cases);

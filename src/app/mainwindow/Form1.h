@@ -116,6 +116,9 @@ class Form1 : public QMainWindow, private RayModeHost, private ExportHost, priva
   // ---- parameter set and redraw ------------------------------------------------------
   void Command1_Click();
   void GetData();
+  // The parameter set as the controls give it, into p (fields no control gives keep theirs),
+  // with nothing written: what GetData reads.
+  void ReadParameters(ParameterSet& p);
   bool DataCheck();
   RasterCanvas& Canvas();
   // Where the redraw paints: the picture, or another canvas while one is set (the

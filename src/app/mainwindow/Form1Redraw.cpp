@@ -23,35 +23,45 @@
 namespace kavrel {
 
 void Form1::GetData() {
-  State.P.ProbeType = ProbeTypeOf(Value(Switch(SwitchId::LensProbe)), Value(Switch(SwitchId::CurvedTransducer)));
-  std::array<double, kParamCount> numbers{};
-  for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
-  ReadBoxes(numbers, State.P);
-  Form6* f6 = form6();
-  State.P.ImpedanceDelay = LN(f6->Text1[0]) * State.P.VelocityDelay;
-  State.P.ImpedanceCouplant = LN(f6->Text1[1]) * State.P.VelocityCouplant;
-  State.P.ImpedanceLong = LN(f6->Text1[2]) * State.P.VelocityMaterial;
-  State.P.ImpedanceTrans = LN(f6->Text1[2]) * State.P.VelocityTrans;
-  for (const SwitchRow& row : kSwitchRows)
-    if (row.param) row.param.Of(State.P) = Value(Switch(row.id));
-  State.P.SlopeCompOn = MenuItem(MenuId::MainOptionS)->isChecked() ? -1 : 0;
-  State.P.ExtRate = State.ExtRateSet;
-  State.P.ToolPos = State.ToolPosSet;
-  State.P.ToolDia = State.ToolDiaSet;
-  if (State.P.RevRayMode == 1) {
-    if (IsSourceKind(State.LayModeSet))
-      State.P.ToolDia = std::fabs(LN(Text1[16]));
+  // What reading takes for granted: an empty ray-mode box holds "1", a tool is 0.1 mm or more.
+  if (On(SwitchId::ReverseMode)) {
     Form4* f4 = form4();
     for (int k = 0; k < 4; ++k)
       if (f4->Text1[k]->text().isEmpty()) f4->Text1[k]->setText("1");
-    State.P.RMLx1 = LN(f4->Text1[0]);
-    State.P.RMLy1 = LN(f4->Text1[2]);
-    State.P.RMLx2 = LN(f4->Text1[1]);
-    State.P.RMLy2 = LN(f4->Text1[3]);
-    State.P.LayMode = State.LayModeSet;
   } else if (State.ToolDiaSet < 0.1) {
     State.ToolDiaSet = 0.1;
-    State.P.ToolDia = 0.1;
+  }
+  ReadParameters(State.P);
+}
+
+void Form1::ReadParameters(ParameterSet& p) {
+  p.ProbeType = ProbeTypeOf(Value(Switch(SwitchId::LensProbe)), Value(Switch(SwitchId::CurvedTransducer)));
+  std::array<double, kParamCount> numbers{};
+  for (int i = 0; i < kParamCount; ++i) numbers[i] = LN(Text1[i]);
+  ReadBoxes(numbers, p);
+  Form6* f6 = form6();
+  p.ImpedanceDelay = LN(f6->Text1[0]) * p.VelocityDelay;
+  p.ImpedanceCouplant = LN(f6->Text1[1]) * p.VelocityCouplant;
+  p.ImpedanceLong = LN(f6->Text1[2]) * p.VelocityMaterial;
+  p.ImpedanceTrans = LN(f6->Text1[2]) * p.VelocityTrans;
+  for (const SwitchRow& row : kSwitchRows)
+    if (row.param) row.param.Of(p) = Value(Switch(row.id));
+  p.SlopeCompOn = MenuItem(MenuId::MainOptionS)->isChecked() ? -1 : 0;
+  p.ExtRate = State.ExtRateSet;
+  p.ToolPos = State.ToolPosSet;
+  p.ToolDia = State.ToolDiaSet;
+  if (p.RevRayMode == 1) {
+    if (IsSourceKind(State.LayModeSet))
+      p.ToolDia = std::fabs(LN(Text1[16]));
+    Form4* f4 = form4();
+    auto value = [&](int k) { return f4->Text1[k]->text().isEmpty() ? 1.0 : LN(f4->Text1[k]); };
+    p.RMLx1 = value(0);
+    p.RMLy1 = value(2);
+    p.RMLx2 = value(1);
+    p.RMLy2 = value(3);
+    p.LayMode = State.LayModeSet;
+  } else if (p.ToolDia < 0.1) {
+    p.ToolDia = 0.1;
   }
 }
 
@@ -205,6 +215,16 @@ void Form1::Command1_Click() {
   };
   memories.layers = {layer(Switch(SwitchId::ShowMemoryA), State.MemoryA, &Form1::GetOldA),
                      layer(Switch(SwitchId::ShowMemoryB), State.MemoryB, &Form1::GetOldB)};
+  // The current setting as it will be read: when the memories are traced, its fan is traced
+  // with theirs (and drawn from that trace when the check leaves it as it is).
+  MemoryLayer ahead;
+  if (!drawTarget_ && (memories.layers[0].drawn || memories.layers[1].drawn)) {
+    ahead.drawn = true;
+    ahead.p = State.P;
+    ReadParameters(ahead.p);
+    ahead.in = TracerInput(1.0);
+    memories.current = &ahead;
+  }
   if (!memoryLayers_) memoryLayers_ = std::make_unique<MemoryLayers>();
   Readouts labels = ReadReadouts();
   // Clears the picture and draws the axes and the memories.

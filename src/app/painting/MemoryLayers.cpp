@@ -126,7 +126,8 @@ CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const Set
   k.Transverse = in.live.Transverse;
   k.loading = in.live.Loading;
   k.ReferenceLines = in.ReferenceLines;
-  std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
+  // Only the reverse tracer starts from the design state.
+  if (p.RevRayMode == 1) std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
   return k;
 }
 
@@ -265,14 +266,11 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   constexpr int kRaysPerRange = 32;
   if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
   const int crew = fanCrew_->Size();
-  // Rays cost unlike amounts: a few ranges per worker, taken as the workers come free, keep
-  // them all busy to the end.
-  const int perFan = RedrawPath::Plain ? crew : 4 * crew;
   std::size_t total = 0;
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];
     job.first = total;
-    job.ranges = std::min(perFan, 2 * job.fan->HalfFan() / kRaysPerRange);
+    job.ranges = std::min(crew, 2 * job.fan->HalfFan() / kRaysPerRange);
     if (job.ranges < 2) job.ranges = 0;
     total += static_cast<std::size_t>(job.ranges);
   }
@@ -310,6 +308,7 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
         traceRange(task);
     });
   else if (workers > 0)
+    // Rays cost unlike amounts: the ranges of all fans go to the workers as they come free.
     fanCrew_->Run(workers, [&](int) {
       for (std::size_t task = next.fetch_add(1); task < total; task = next.fetch_add(1)) traceRange(task);
     });
@@ -388,10 +387,23 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
   for (std::size_t j = 0; j < in.layers.size(); ++j)
     if (in.layers[j].drawn) jobs[static_cast<std::size_t>(n++)] = j;
   // Both memories from what the drawings before them found (not what A leaves for B): a
-  // reverse one in one go, the fans of forward ones in ranges at the same time on the crew.
-  std::array<std::optional<ForwardFan>, 2> fans;
-  std::array<FanJob, 2> fanJobs{};
+  // reverse one in one go, the fans of forward ones in ranges at the same time on the crew,
+  // and with them the current setting's.
+  std::array<std::optional<ForwardFan>, 3> fans;
+  std::array<FanJob, 3> fanJobs{};
   int fanCount = 0;
+  const MemoryLayer* ahead = in.current && in.current->p.RevRayMode != 1 && !RedrawPath::Plain ? in.current : nullptr;
+  if (const MemoryLayer* cur = ahead) {
+    Current& c = current_;
+    c.valid = false;
+    Prepare(c.trace, *cur, canvas, design);
+    forward_ = ForwardInputOf(cur->in);
+    fans[2].emplace(c.trace.p, forward_);
+    c.trace.traced = fans[2]->Begin(c.trace.canvas, c.trace.pts, c.trace.labels);
+    if (c.trace.traced)
+      fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[2], &c.trace.canvas, &c.trace.pts, &c.trace.labels, 2};
+    c.key = CurrentKeyOf(canvas, cur->p, cur->in, design);
+  }
   for (int w = 0; w < n; ++w) {
     const std::size_t j = jobs[static_cast<std::size_t>(w)];
     Trace& t = traces_[j];
@@ -408,6 +420,7 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
   }
   TraceFans(fanJobs.data(), fanCount);
   for (auto& fan : fans) fan.reset();  // each puts back its XtalPosY
+  if (ahead) current_.valid = !ahead->in.text && !WroteAppended(current_.trace.labels);
 
   // B was traced from what A found, not from what A left: that holds when A leaves the
   // canvas state as it found it and, for a reverse B, the design state too; and a drawing

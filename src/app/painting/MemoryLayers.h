@@ -33,6 +33,10 @@ struct MemoryRedraw {
   ColorSet colors;  // the axes' colours
   AxisInput axis;
   std::array<MemoryLayer, 2> layers;  // A, B
+  // The current setting as the controls give it before the redraw reads and checks it: a
+  // forward one's fan is traced with the memories', and DrawCurrent takes that trace when the
+  // setting it draws is this one.
+  const MemoryLayer* current = nullptr;
 };
 
 // Everything the picture up to the memories depends on, and what the memories leave in the
