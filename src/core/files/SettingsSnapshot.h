@@ -20,8 +20,8 @@ namespace kavrel {
 inline constexpr int kRayOptionCount = 4;  // the options that records keep: point, line, virtual point, equiangular
 inline constexpr int kRayBoxCount = 4;
 
+// The state a file keeps is the SavedState it derives from; the controls follow.
 struct SettingsSnapshot : SavedState {
-  // ---- controls ---------------------------------------------------------------------------
   std::array<std::string, kParamCount> Text1;
   std::array<int, kKeptSwitchCount> Switches{};  // 0, 1 or 2, for the switches files keep
   std::array<int, kListCount> ListRows{-1, -1, -1, -1};  // the selected row, -1 for none
@@ -30,8 +30,6 @@ struct SettingsSnapshot : SavedState {
   std::array<bool, kRayOptionCount> RayOption{};
   std::array<std::string, kRayBoxCount> RayText;
   std::string Label11;  // the comment label's caption (the old-layout reader sets it)
-
-  // The state, as the saved state it derives from.
 
   int& Switch(SwitchId id) { return Switches[static_cast<int>(id)]; }
   int Switch(SwitchId id) const { return Switches[static_cast<int>(id)]; }
