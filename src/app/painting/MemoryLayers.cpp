@@ -230,7 +230,6 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
     if (WroteAppended(c.trace.labels)) {
       // It read a read-out it had not written: drawn over what the memories left instead.
       Prepare(c.trace, layer, *picture, design);
-      c.trace.p = p;
       const bool traced = DrawInRanges(p, in, forward_, c.trace.canvas, pts, labels, design);
       picture->Refer(c.trace.canvas.List());
       TakeState(*picture, c.trace.canvas);
