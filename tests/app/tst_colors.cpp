@@ -17,42 +17,40 @@ namespace {
 using Field = Color ColorSet::*;
 using S = ColorSet;
 
-QString Res(int id) { return QString::fromStdString(LoadResString(id)); }
-
-// Every field of the set with the menu item that chooses it, the chooser's title and the
-// controls whose fore colour follows it.
+// Every field of the set with the menu item that chooses it, the chooser's title (in Japanese)
+// and the controls whose fore colour follows it.
 struct Member {
   const char* item;
   Field field;
-  int title;  // 0: the fixed title
+  const char* title;
   std::vector<const char*> controls;
 };
 const std::vector<Member>& Members() {
   static const std::vector<Member> m = {
-      {"MainColorsBack", &S::ColorB, 1346, {}},
-      {"MainColorsXtal", &S::ColorXtalX, 1364, {"Frame1", "Label1(0)"}},
-      {"MainColorsDelay", &S::ColorDelayX, 0, {"Frame2", "Label1(2)", "Label1(3)"}},
-      {"MainColorsCoupling", &S::ColorCouplingX, 1354, {"Frame5", "Label1(15)"}},
-      {"MainColorsLong", &S::ColorMatLong, 1356, {"Check8", "Label1(4)"}},
-      {"MainColorsLongC", &S::ColorLongC, 1357, {}},
-      {"MainColorsTrans", &S::ColorMatTrans, 1363, {"Check2", "Label1(8)"}},
-      {"MainColorsTranC", &S::ColorTranC, 1362, {}},
-      {"MainColorsPipe", &S::ColorPipe, 1359, {"Frame6"}},
-      {"MainColorsToolPos", &S::ColorToolPos, 1361, {"Check15"}},
-      {"MainColorsRevRay", &S::ColorRevRay, 1360, {"Check10"}},
-      {"MainColorsOther", &S::ColorThicknessX, 1358, {"Label1(12)"}},
-      {"MainColorsComment", &S::ColorComment, 1347, {"Label11"}},
-      {"MainColorsComment1", &S::ColorComment1, 1348, {"Label4"}},
-      {"MainColorsComment2", &S::ColorComment2, 1349, {"Label5"}},
-      {"MainColorsComment3", &S::ColorComment3, 1350, {"Label9"}},
-      {"MainColorsComment4", &S::ColorComment4, 1351, {"Label7"}},
-      {"MainColorsComment5", &S::ColorComment5, 1352, {"Label6"}},
-      {"MainColorsComment6", &S::ColorComment6, 1353, {"Label8"}},
-      {"MainColorsCom12", &S::ColorCom12, 1349, {"Label12"}},
-      {"ScaleColorAxis", &S::ColorAxis, 1382, {}},
-      {"ScaleColorScaleL", &S::ColorScaleL, 1384, {}},
-      {"ScaleColorScaleS", &S::ColorScaleS, 1385, {}},
-      {"ScaleColorDot", &S::ColorScaleDot, 1383, {}},
+      {"MainColorsBack", &S::ColorB, "背景色", {}},
+      {"MainColorsXtal", &S::ColorXtalX, "振動子の色", {"Frame1", "Label1(0)"}},
+      {"MainColorsDelay", &S::ColorDelayX, "ディレーの色", {"Frame2", "Label1(2)", "Label1(3)"}},
+      {"MainColorsCoupling", &S::ColorCouplingX, "接触媒質の色", {"Frame5", "Label1(15)"}},
+      {"MainColorsLong", &S::ColorMatLong, "材料中縦波色", {"Check8", "Label1(4)"}},
+      {"MainColorsLongC", &S::ColorLongC, "材料中縦波中央線色", {}},
+      {"MainColorsTrans", &S::ColorMatTrans, "材料中横波線色", {"Check2", "Label1(8)"}},
+      {"MainColorsTranC", &S::ColorTranC, "材料中横波中央線色", {}},
+      {"MainColorsPipe", &S::ColorPipe, "パイプの色", {"Frame6"}},
+      {"MainColorsToolPos", &S::ColorToolPos, "加工工具の位置を示す色", {"Check15"}},
+      {"MainColorsRevRay", &S::ColorRevRay, "逆レイの指標を示す色", {"Check10"}},
+      {"MainColorsOther", &S::ColorThicknessX, "その他の色", {"Label1(12)"}},
+      {"MainColorsComment", &S::ColorComment, "コメントの色", {"Label11"}},
+      {"MainColorsComment1", &S::ColorComment1, "コメント１の色", {"Label4"}},
+      {"MainColorsComment2", &S::ColorComment2, "コメント２の色", {"Label5"}},
+      {"MainColorsComment3", &S::ColorComment3, "コメント３の色", {"Label9"}},
+      {"MainColorsComment4", &S::ColorComment4, "横波コメントの色", {"Label7"}},
+      {"MainColorsComment5", &S::ColorComment5, "縦波コメントの色", {"Label6"}},
+      {"MainColorsComment6", &S::ColorComment6, "中心間コメントの色", {"Label8"}},
+      {"MainColorsCom12", &S::ColorCom12, "コメント２の色", {"Label12"}},
+      {"ScaleColorAxis", &S::ColorAxis, "軸の色", {}},
+      {"ScaleColorScaleL", &S::ColorScaleL, "大目盛の色", {}},
+      {"ScaleColorScaleS", &S::ColorScaleS, "小目盛の色", {}},
+      {"ScaleColorDot", &S::ColorScaleDot, "ドットの色", {}},
   };
   return m;
 }
@@ -118,7 +116,7 @@ void ColorsTest::eachMenuCommandChoosesItsColour() {
 
     QCOMPARE(a.prompts.Count("color"), 1);
     QCOMPARE(a.prompts.asked[0].preset, Name(before.*(m.field)));
-    QCOMPARE(a.prompts.asked[0].title, m.title ? Res(m.title) : QString::fromUtf8("ディレーの色"));
+    QCOMPARE(a.prompts.asked[0].title, U(m.title));
     QCOMPARE(f.State.Colors.*(m.field), chosen);
     QCOMPARE(Changed(before, f.State.Colors), std::vector<Field>{m.field});
     for (const char* c : m.controls) QCOMPARE(ForeColor(Control(f, c)), chosen);
@@ -248,8 +246,8 @@ void ColorsTest::brightnessDialog() {
   a.prompts.inputs = {answer};
   Item(f, "MainColorsBrightnessA")->trigger();
   QCOMPARE(a.prompts.Count("input"), 1);
-  QCOMPARE(a.prompts.asked[0].text, Res(1337) + "\n" + Res(1338) + "\n" + Res(1339));
-  QCOMPARE(a.prompts.asked[0].title, Res(1340));
+  QCOMPARE(a.prompts.asked[0].text, U("記憶Ａの輝度を入力ください\n０から２の値です。\n１はオリジナルと同じ輝度です。"));
+  QCOMPARE(a.prompts.asked[0].title, U("記憶Ａの色設定"));
   QCOMPARE(a.prompts.asked[0].preset, QString(" 0.85"));
   QCOMPARE(f.State.MemoryA.MemBrightness, stored < 0 ? 0.85 : stored);
   QCOMPARE(f.RedrawCount, redraws + (stored < 0 ? 0 : 1));
@@ -259,8 +257,8 @@ void ColorsTest::brightnessDialog() {
 void ColorsTest::brightnessAsksAgainOutsideRange() {
   AppFixture a;
   Form1& f = a.f();
-  const QString prompt = Res(1342) + "\n" + Res(1343) + "\n" + Res(1344);
-  const QString again = Res(1341) + "\n" + prompt;
+  const QString prompt = U("記憶Ｂの輝度を入力ください。\n０から２の値です。\n１はオリジナルと同じ輝度です。");
+  const QString again = U("再度設定ください。\n") + prompt;
 
   // 2.5 and -0.1 bring the box back with the extra line; 2 is taken.
   a.prompts.inputs = {QString("2.5"), QString("-0.1"), QString("2")};
@@ -271,7 +269,7 @@ void ColorsTest::brightnessAsksAgainOutsideRange() {
   QCOMPARE(a.prompts.asked[1].text, again);
   QCOMPARE(a.prompts.asked[2].text, again);
   for (const auto& q : a.prompts.asked) {
-    QCOMPARE(q.title, Res(1345));
+    QCOMPARE(q.title, U("記憶Ｂの色設定"));
     QCOMPARE(q.preset, QString(" 0.7"));
   }
   QCOMPARE(f.State.MemoryB.MemBrightness, 2.0);
@@ -345,7 +343,7 @@ void ColorsTest::readoutShortcuts() {
     QTest::mouseClick(c.label, Qt::LeftButton);
     QCOMPARE(a.prompts.Count("color"), 1);
     QCOMPARE(a.prompts.asked[0].preset, Name(before.*(c.field)));
-    QCOMPARE(a.prompts.asked[0].title, Res(MemberOf(c.field).title));
+    QCOMPARE(a.prompts.asked[0].title, U(MemberOf(c.field).title));
     QCOMPARE(Changed(before, f.State.Colors), std::vector<Field>{c.field});
     QCOMPARE(ForeColor(c.label), RGB(9, 8, 7));
     QCOMPARE(f.RedrawCount, redraws + 1);  // the command's own redraw, no further one

@@ -26,8 +26,6 @@ using namespace kavrel;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 struct RecordingHost : ExportHost {
   int helpShown = 0, helpClosed = 0, settingsSaves = 0;
   std::string settingsFile = "/work/set/probe.def";

@@ -22,8 +22,6 @@ using namespace kavrel;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 // Puts the help pages and pictures into the test's program folder, as the build installs
 // them beside the program.
 void InstallHelpFiles(AppFixture& a) {

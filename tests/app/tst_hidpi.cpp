@@ -3,6 +3,7 @@
 // plain screen, and the mouse measuring in the same millimetres.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -52,20 +53,43 @@ void HiDpiTest::widePensKeepTheirLogicalWidth() {
   QCOMPARE(rows, 6);  // three logical pixels
 }
 
+namespace {
+
+// The number that follows `key` in a read-out, up to the next blank.
+double NumberAfter(const QString& text, const QString& key, bool& ok) {
+  ok = false;
+  const int from = text.indexOf(key);
+  if (from < 0) return 0;
+  const int start = from + key.size();
+  const int end = text.indexOf(' ', start);
+  return text.mid(start, end < 0 ? -1 : end - start).toDouble(&ok);
+}
+
+}  // namespace
+
 void HiDpiTest::mouseMeasuresInTheSameMillimetres() {
   AppFixture a;
   Form1& f = a.f();
-  // The origin's pixel in logical pixels, where the mouse reports it.
-  double px = 0, py = 0;
-  f.Canvas().ToPixel(0, 0, px, py);
-  const QPoint origin(int(std::lround(px / 2)), int(std::lround(py / 2)));
-  QTest::mouseMove(PictureOf(f), origin);
-  // The cursor read-out reads the origin, to within half a logical pixel of millimetres.
-  const double halfPixel = f.Canvas().ScaleWidth() / PictureOf(f)->width();
-  const QString text = Label(f, "Label4")->text();
-  QVERIFY2(text.startsWith("X=("), qPrintable(text));
-  const double x = text.mid(3, text.indexOf(' ') - 3).toDouble();
-  QVERIFY2(qAbs(x) <= halfPixel, qPrintable(text));
+  PictureBox* picture = PictureOf(f);
+  const RasterCanvas& c = f.Canvas();
+  // The origin, and a point a quarter of the view from its left and a third from its top.
+  const QPointF points[] = {{0, 0}, {c.ScaleLeft() + c.ScaleWidth() / 4, c.ScaleTop() + c.ScaleHeight() / 3}};
+  for (const QPointF& mm : points) {
+    // The point's pixel in logical pixels, where the mouse reports it.
+    double px = 0, py = 0;
+    c.ToPixel(mm.x(), mm.y(), px, py);
+    const QPointF at(std::round(px / 2), std::round(py / 2));
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    // The cursor read-out reads the point, to within a logical pixel of millimetres.
+    const double pixel = c.ScaleWidth() / picture->width();
+    const QString text = Label(f, "Label4")->text();
+    bool okX = false, okY = false;
+    const double x = NumberAfter(text, "X=(", okX), y = NumberAfter(text, "Y=", okY);
+    QVERIFY2(okX && okY, qPrintable(text));
+    QVERIFY2(qAbs(x - mm.x()) <= pixel && qAbs(y - mm.y()) <= pixel,
+             qPrintable(text + QString(" at %1, %2 mm").arg(mm.x()).arg(mm.y())));
+  }
 }
 
 int main(int argc, char** argv) {

@@ -31,8 +31,6 @@ class MultiEchoTest : public QObject {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 struct Fixture : AppFixture {
   Form6& w() { return *f().form6(); }
   // The curved transducer alone; the built-in values are water over a 10 mm steel plate

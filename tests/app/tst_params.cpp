@@ -78,6 +78,18 @@ bool ShowAllBars(Form1& f, int width) {
   return width == 0 || f.width() == width;
 }
 
+// The parameter the tracers take from each box the typing rows use.
+double Taken(const ParameterSet& p, int box) {
+  switch (box) {
+    case 3: return p.VelocityCouplant;
+    case 4: return p.VelocityMaterial;
+    case 5: return p.RayCount;
+    case 9: return p.Slope;  // radians
+    case 13: return p.RefPosition;
+    default: return std::nan("");
+  }
+}
+
 }  // namespace
 
 void ParamsTest::rayCountStaysOddInsideItsRange_data() {
@@ -207,8 +219,8 @@ void ParamsTest::tiltLinkRewritesLensFaceTilt_data() {
   QTest::newRow("tilt up") << "10" << keep << 9 << "15" << " 9" << 90;
   QTest::newRow("tilt down") << "10" << keep << 9 << "-2" << "-8" << -80;
   QTest::newRow("another box") << "-2" << 10.0 << 2 << "2400" << "-12" << -120;
-  // Beyond the lens-face bar it comes to rest at the bar's end (it used to make the clamp
-  // and the link rewrite the box against each other until the stack ran out).
+  // Beyond the lens-face bar it comes to rest at the bar's end: held there, the clamp and the
+  // link do not rewrite the box against each other.
   QTest::newRow("beyond the bar") << "10" << 60.0 << 9 << "-50" << "-90" << -900;
   QTest::newRow("back inside") << "10" << 60.0 << 9 << "89" << " 29" << 290;
 }
@@ -563,8 +575,8 @@ void ParamsTest::typedValues() {
   // Only a text left waiting goes through the handler again.
   QCOMPARE(f.RedrawCount > typed, !asTyped);
   f.GetData();
-  QVERIFY2(std::abs(f.State.P.*kParamRows[box].field - value) < 1e-12,
-           qPrintable(QString::number(f.State.P.*kParamRows[box].field, 'g', 17)));
+  const double got = Taken(f.State.P, box);
+  QVERIFY2(std::abs(got - value) < 1e-12, qPrintable(QString::number(got, 'g', 17)));
 }
 
 // A write of the program's into the box the user is typing in leaves the caret where it was.

@@ -19,8 +19,6 @@ using namespace kavrel;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 constexpr int kPause = 400;  // 0.3 s on the 100 ms timer: four ticks
 
 // Clears and checks a store box, as a user would, so that it takes a snapshot.

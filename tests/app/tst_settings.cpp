@@ -304,9 +304,11 @@ void SettingsTest::builtInDefaults() {
   Form1& f = a.f();
   // A first start without a defaults file comes up with the built-in values.
   const char* texts[16] = {"10", "25", "2325", "1500", "5920", "9", "10", "10", "3200", "0", "10", "0", "4", "20", "3", "0"};
+  // Velocities and counts as they stand, lengths and angles in tenths.
+  const int bars[16] = {100, 250, 2325, 1500, 5920, 9, 100, 100, 3200, 0, 100, 0, 40, 200, 3, 0};
   for (int i = 0; i < 16; ++i) {
     QCOMPARE(a.Text(i), U(texts[i]));
-    QCOMPARE(double(a.Bar(i)), LN(U(texts[i])) * ParamFactor(i));
+    QCOMPARE(a.Bar(i), bars[i]);
   }
   QCOMPARE(f.State.Colors.ColorB, RGB(240, 240, 240));
   QCOMPARE(Bar(f, "VScroll2")->Value(), 220);

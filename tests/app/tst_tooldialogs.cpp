@@ -13,8 +13,6 @@ using namespace kavrel;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 struct OvalHost : NoExportHost {
   int ovals = 0;
   void ShowOvalCutter() override { ++ovals; }

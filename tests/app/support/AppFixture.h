@@ -12,6 +12,7 @@
 #include "Controls.h"
 #include "ScriptedPrompts.h"
 #include "app/widgets/ScrollBar.h"
+#include "app/widgets/UiText.h"
 #include "core/resources/StringTable.h"
 
 namespace kavrel {
