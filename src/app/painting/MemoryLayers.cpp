@@ -63,8 +63,8 @@ double RatioOf(const Canvas& c) {
   return list ? list->PixelRatio() : 1.0;
 }
 
-MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignState& design) {
-  MemoryPictureKey k;
+CanvasStart StartOf(const Canvas& c) {
+  CanvasStart k;
   k.pixelWidth = c.PixelWidth();
   k.pixelHeight = c.PixelHeight();
   k.pixelRatio = RatioOf(c);
@@ -75,6 +75,27 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
   k.drawWidth = c.DrawWidth();
   k.style = c.Style();
   k.mode = c.Mode();
+  return k;
+}
+
+SettingKey SettingKeyOf(const ParameterSet& p, const SettingInput& in) {
+  SettingKey l;
+  l.drawn = true;
+  l.p = p;
+  l.set = in.set;
+  l.brightness = in.brightness;
+  l.CommentText = in.CommentText;
+  l.ReverseMode = in.live.ReverseMode;
+  l.Longitudinal = in.live.Longitudinal;
+  l.Transverse = in.live.Transverse;
+  l.loading = in.live.Loading;
+  l.ReferenceLines = in.ReferenceLines;
+  return l;
+}
+
+MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignState& design) {
+  MemoryPictureKey k;
+  k.start = StartOf(c);
   k.background = in.background;
   k.colors = in.colors;
   k.VScroll2 = in.axis.VScroll2;
@@ -85,18 +106,8 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
   bool reverse = false;
   for (std::size_t j = 0; j < in.layers.size(); ++j) {
     const MemoryLayer& m = in.layers[j];
-    MemoryPictureKey::Layer& l = k.layers[j];
-    l.drawn = m.drawn;
     if (!m.drawn) continue;
-    l.p = m.p;
-    l.set = m.in.set;
-    l.brightness = m.in.brightness;
-    l.CommentText = m.in.CommentText;
-    l.ReverseMode = m.in.live.ReverseMode;
-    l.Longitudinal = m.in.live.Longitudinal;
-    l.Transverse = m.in.live.Transverse;
-    l.loading = m.in.live.Loading;
-    l.ReferenceLines = m.in.ReferenceLines;
+    k.layers[j] = SettingKeyOf(m.p, m.in);
     reverse = reverse || m.p.RevRayMode == 1;
   }
   if (reverse) std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
@@ -106,26 +117,9 @@ MemoryPictureKey KeyOf(const Canvas& c, const MemoryRedraw& in, const DesignStat
 CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const SettingInput& in,
                                const DesignState& design) {
   CurrentDrawingKey k;
-  k.pixelWidth = c.PixelWidth();
-  k.pixelHeight = c.PixelHeight();
-  k.pixelRatio = RatioOf(c);
-  k.left = c.ScaleLeft();
-  k.top = c.ScaleTop();
-  k.width = c.ScaleWidth();
-  k.height = c.ScaleHeight();
-  k.drawWidth = c.DrawWidth();
-  k.style = c.Style();
-  k.mode = c.Mode();
+  k.start = StartOf(c);
   k.language = CurrentLanguage();
-  k.p = p;
-  k.set = in.set;
-  k.brightness = in.brightness;
-  k.CommentText = in.CommentText;
-  k.ReverseMode = in.live.ReverseMode;
-  k.Longitudinal = in.live.Longitudinal;
-  k.Transverse = in.live.Transverse;
-  k.loading = in.live.Loading;
-  k.ReferenceLines = in.ReferenceLines;
+  k.setting = SettingKeyOf(p, in);
   // Only the reverse tracer starts from the design state.
   if (p.RevRayMode == 1) std::copy(std::begin(design.PitchDist), std::end(design.PitchDist), k.pitchDist.begin());
   return k;
@@ -146,10 +140,7 @@ void TakeState(Canvas& to, const Canvas& from) {
 void MemoryLayers::Prepare(Trace& t, const MemoryLayer& layer, const Canvas& start, const DesignState& design) {
   t.canvas.Reset(start.PixelWidth(), start.PixelHeight());
   t.canvas.SetPixelRatio(RatioOf(start));
-  t.canvas.SetScale(start.ScaleLeft(), start.ScaleTop(), start.ScaleWidth(), start.ScaleHeight());
-  t.canvas.SetDrawWidth(start.DrawWidth());
-  t.canvas.SetLineStyle(start.Style());
-  t.canvas.SetDrawMode(start.Mode());
+  TakeState(t.canvas, start);
   t.p = layer.p;
   ForEachSlots(t.pts, t.pts, [](PointArrays::Slots& s, const PointArrays::Slots&) { s.fill(UnsetSlot()); });
   ForEachText(t.labels, t.labels, [](std::string& s, const std::string&) { s = kUnsetText; });
@@ -230,7 +221,6 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
     if (WroteAppended(c.trace.labels)) {
       // It read a read-out it had not written: drawn over what the memories left instead.
       Prepare(c.trace, layer, *picture, design);
-      c.trace.p = p;
       const bool traced = DrawInRanges(p, in, forward_, c.trace.canvas, pts, labels, design);
       picture->Refer(c.trace.canvas.List());
       TakeState(*picture, c.trace.canvas);
@@ -291,10 +281,7 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
     g.canvas.Reset(target.PixelWidth(), target.PixelHeight());
     g.canvas.SetPixelRatio(target.PixelRatio());
-    g.canvas.SetScale(target.ScaleLeft(), target.ScaleTop(), target.ScaleWidth(), target.ScaleHeight());
-    g.canvas.SetDrawWidth(target.DrawWidth());
-    g.canvas.SetLineStyle(target.Style());
-    g.canvas.SetDrawMode(target.Mode());
+    TakeState(g.canvas, target);
     ForEachText(g.labels, g.labels, [](std::string& t, const std::string&) { t = kUnsetText; });
     ForEachFore(g.labels, g.labels, [](Color& c, const Color&) { c = kUnsetColor; });
     g.labels.Label9 = kUnsetText;
@@ -376,7 +363,7 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
       layOverAll();
       return caption;
     }
-    canvas.SetScale(key.left, key.top, key.width, key.height);
+    canvas.SetScale(key.start.left, key.start.top, key.start.width, key.start.height);
   }
 
   kept_ = false;
@@ -433,10 +420,10 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
       sound = sound && std::memcmp(traces_[0].design.PitchDist, design.PitchDist, sizeof design.PitchDist) == 0;
   }
   if (!sound) {
-    canvas.SetScale(key.left, key.top, key.width, key.height);
-    canvas.SetDrawWidth(key.drawWidth);
-    canvas.SetLineStyle(key.style);
-    canvas.SetDrawMode(key.mode);
+    canvas.SetScale(key.start.left, key.start.top, key.start.width, key.start.height);
+    canvas.SetDrawWidth(key.start.drawWidth);
+    canvas.SetLineStyle(key.start.style);
+    canvas.SetDrawMode(key.start.mode);
     return InOrder(canvas, in, pts, labels, design);
   }
 

@@ -39,36 +39,43 @@ struct MemoryRedraw {
   const MemoryLayer* current = nullptr;
 };
 
+// The state a drawing starts from on its canvas.
+struct CanvasStart {
+  int pixelWidth = 0, pixelHeight = 0;
+  double pixelRatio = 1.0;  // device pixels per logical pixel: the width of wide pens
+  double left = 0, top = 0, width = 0, height = 0;
+  int drawWidth = 1;
+  LineStyle style = LineStyle::Solid;
+  DrawMode mode = DrawMode::Copy;
+  bool operator==(const CanvasStart&) const = default;
+};
+
+// What a setting's drawing takes besides its canvas, the design state and the language.
+struct SettingKey {
+  bool drawn = false;
+  ParameterSet p;  // a memory's content and the fields a memory copy takes from the working set
+  ColorSet set;
+  double brightness = 0;
+  std::string CommentText;
+  int ReverseMode = 0, Longitudinal = 0, Transverse = 0;  // the switches as they stand
+  bool loading = false;
+  int ReferenceLines = 0;
+  bool operator==(const SettingKey&) const = default;
+};
+
 // Everything the picture up to the memories depends on, and what the memories leave in the
 // read-outs, point arrays and design state: two redraws with equal keys paint the same
 // background, axes and memories and leave the same from them. A memory's drawing that comes
 // to depend on more must add it here.
 struct MemoryPictureKey {
-  int pixelWidth = 0, pixelHeight = 0;
-  double pixelRatio = 1.0;  // device pixels per logical pixel: the width of wide pens
   // The axes take their tick lengths from the scale in force before them.
-  double left = 0, top = 0, width = 0, height = 0;
-  // The canvas state the drawing starts from.
-  int drawWidth = 1;
-  LineStyle style = LineStyle::Solid;
-  DrawMode mode = DrawMode::Copy;
+  CanvasStart start;
   Color background = 0;
   ColorSet colors;
   int VScroll2 = 0, VScroll1 = 0, HScroll1 = 0;  // zoom and view position
   std::string Label5;                             // the scale read-out the axes start from
   Language language = Language::Japanese;         // the read-out texts
-  struct Layer {
-    bool drawn = false;
-    ParameterSet p;  // the memory's content and the fields a memory copy takes from the working set
-    ColorSet set;
-    double brightness = 0;
-    std::string CommentText;
-    int ReverseMode = 0, Longitudinal = 0, Transverse = 0;  // the switches as they stand
-    bool loading = false;
-    int ReferenceLines = 0;
-    bool operator==(const Layer&) const = default;
-  };
-  std::array<Layer, 2> layers;
+  std::array<SettingKey, 2> layers;
   std::array<double, 3> pitchDist{};  // the design state the reverse tracer starts from
   bool operator==(const MemoryPictureKey&) const = default;
 };
@@ -77,21 +84,10 @@ struct MemoryPictureKey {
 // same primitives and write the same slots and read-outs (what a drawing reads of the arrays
 // and read-outs it is handed is as DrawSetting says).
 struct CurrentDrawingKey {
-  int pixelWidth = 0, pixelHeight = 0;
-  double pixelRatio = 1.0;
-  double left = 0, top = 0, width = 0, height = 0;
-  int drawWidth = 1;
-  LineStyle style = LineStyle::Solid;
-  DrawMode mode = DrawMode::Copy;
+  CanvasStart start;
   Language language = Language::Japanese;
-  ParameterSet p;
-  ColorSet set;
-  double brightness = 0;
-  std::string CommentText;
-  int ReverseMode = 0, Longitudinal = 0, Transverse = 0;
-  bool loading = false;
-  int ReferenceLines = 0;
-  std::array<double, 3> pitchDist{};
+  SettingKey setting;
+  std::array<double, 3> pitchDist{};  // reverse-ray mode only
   bool operator==(const CurrentDrawingKey&) const = default;
 };
 

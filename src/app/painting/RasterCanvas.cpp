@@ -252,13 +252,16 @@ void RasterCanvas::BalanceBands(std::size_t n) {
   const int h = image_.height();
   cost_.assign(static_cast<std::size_t>(h), 0);
   auto add = [&](const PaintList& l) {
-    std::int64_t run = 0;
     const std::vector<std::int64_t>& d = l.RowCost();
-    for (int r = 0; r < h && r < static_cast<int>(d.size()); ++r) cost_[static_cast<std::size_t>(r)] += run += d[static_cast<std::size_t>(r)];
+    const std::size_t rows = std::min(cost_.size(), d.size());
+    std::int64_t run = 0;
+    for (std::size_t r = 0; r < rows; ++r) cost_[r] += run += d[r];
   };
   add(list_);
-  for (std::size_t k = 0; k < n; ++k)
-    if (const PaintItem& it = list_.Item(k); it.kind == PaintItem::Kind::Ref) add(list_.Ref(static_cast<std::size_t>(it.a)));
+  for (std::size_t k = 0; k < n; ++k) {
+    const PaintItem& it = list_.Item(k);
+    if (it.kind == PaintItem::Kind::Ref) add(list_.Ref(static_cast<std::size_t>(it.a)));
+  }
   // Filling or copying a row costs about as much as writing an eighth of its pixels.
   const std::int64_t base = (static_cast<std::int64_t>(image_.width()) << 8) / 8 + 1;
   std::int64_t total = 0;

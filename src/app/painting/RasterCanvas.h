@@ -51,9 +51,10 @@ class ListCanvas : public Canvas {
   double ratio_ = 1.0;
 };
 
-// While the redraw goes on drawing, what it has drawn is already being painted: the crew's
-// threads paint the list as it grows, each its band of rows, and showing or reading the
-// picture waits for the rest.
+// The list is painted when the picture is shown or read, by the crew's threads, each a band
+// of rows of about equal cost; a picture drawn again before it is shown is never painted. On
+// the plain path (RedrawPath) the crew paints the list as it grows, in bands of equal height,
+// and showing or reading the picture waits for the rest.
 class RasterCanvas : public ListCanvas {
  public:
   // workers 0: one per hardware thread.
