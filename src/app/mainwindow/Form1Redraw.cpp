@@ -215,10 +215,10 @@ void Form1::Command1_Click() {
   };
   memories.layers = {layer(Switch(SwitchId::ShowMemoryA), State.MemoryA, &Form1::GetOldA),
                      layer(Switch(SwitchId::ShowMemoryB), State.MemoryB, &Form1::GetOldB)};
-  // The current setting as it will be read: when the memories are traced, its fan is traced
-  // with theirs (and drawn from that trace when the check leaves it as it is).
+  // The current forward setting as it will be read: when the memories are traced, its fan is
+  // traced with theirs (and drawn from that trace when the check leaves it as it is).
   MemoryLayer ahead;
-  if (!drawTarget_ && (memories.layers[0].drawn || memories.layers[1].drawn)) {
+  if (!drawTarget_ && !On(SwitchId::ReverseMode) && (memories.layers[0].drawn || memories.layers[1].drawn)) {
     ahead.drawn = true;
     ahead.p = State.P;
     ReadParameters(ahead.p);
