@@ -74,6 +74,7 @@ class RestoreTest : public QObject {
   Q_OBJECT
  private slots:
   void threeStagesAndOneRedraw();
+  void unchangedBarsKeepTheirRange();
   void emptyStoreBoxDoesNothing();
   void memoryBSetsItsTailInStageThree();
   void forwardMemoryIntoReverseWindow();
@@ -141,6 +142,28 @@ void RestoreTest::threeStagesAndOneRedraw() {
   RunToEnd(a);
   QCOMPARE(a.Text(0), QString(" 12.5"));
   QCOMPARE(f.RedrawCount, redraws + 2);
+}
+
+// The position and radius bars open to their whole span while a memory is written; a bar whose
+// value the memory leaves as it was must still come back to the range around its value, or
+// a drag would move its box a hundred millimetres a pixel.
+void RestoreTest::unchangedBarsKeepTheirRange() {
+  AppFixture a;
+  Form1& f = a.f();
+  a.Type(7, "30");
+  a.Type(1, "-60");
+  const std::pair<int, int> radius(BoxBar(f, 1)->Min(), BoxBar(f, 1)->Max());
+  const std::pair<int, int> entry(BoxBar(f, 7)->Min(), BoxBar(f, 7)->Max());
+  Store(Check(f, "Check6", 1));
+  Item(f, "OptionA")->trigger();
+  RunToEnd(a);
+  QCOMPARE(std::make_pair(BoxBar(f, 1)->Min(), BoxBar(f, 1)->Max()), radius);
+  QCOMPARE(std::make_pair(BoxBar(f, 7)->Min(), BoxBar(f, 7)->Max()), entry);
+  for (int i : {0, 1, 7, 10, 15}) {
+    const ScrollBar* bar = BoxBar(f, i);
+    QVERIFY2(bar->Max() - bar->Min() <= 6000, qPrintable(QString("bar %1: %2..%3").arg(i).arg(bar->Min()).arg(bar->Max())));
+    QVERIFY(bar->Min() <= bar->Value() && bar->Value() <= bar->Max());
+  }
 }
 
 void RestoreTest::emptyStoreBoxDoesNothing() {

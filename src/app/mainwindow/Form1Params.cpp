@@ -109,6 +109,9 @@ void Form1::HScroll2Adjust() {
     if (w > bar->Max()) bar->SetValue(bar->Max());
     else if (w < bar->Min()) bar->SetValue(bar->Min());
     else bar->SetValue(RoundHalfEven(w));
+    // A value that did not move raised no change, so the bar's own handler did not narrow
+    // the range again around it.
+    ScrollAutoRange(i);
   }
 }
 
