@@ -266,6 +266,8 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   }
   for (int j = 0; j < count; ++j) {
     std::vector<Range>& pool = ranges_[static_cast<std::size_t>(jobs[j].pool)];
+    // Never moved: the lists of a drawing refer to its ranges' lists where they are.
+    pool.reserve(static_cast<std::size_t>(crew));
     if (pool.size() < static_cast<std::size_t>(jobs[j].ranges)) pool.resize(static_cast<std::size_t>(jobs[j].ranges));
   }
   auto from = [](const FanJob& job, int r) {
@@ -317,7 +319,11 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     for (int r = 0; r < job.ranges; ++r) {
       const Range& g = pool[static_cast<std::size_t>(r)];
       if (r > 0) edges = ForwardFan::Join(edges, g.edges);
-      target.Append(g.canvas.List());
+      // The fan's list refers to its ranges' lists, which stay until they are traced again.
+      if (RedrawPath::Plain)
+        target.Append(g.canvas.List());
+      else
+        target.Refer(g.canvas.List());
       ForEachText(*job.labels, g.labels, [](std::string& to, const std::string& t) {
         if (t != kUnsetText) to = t;
       });

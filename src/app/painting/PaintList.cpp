@@ -355,12 +355,17 @@ void PaintList::AddPainter(PainterPrim prim, double top, double bottom) {
 void PaintList::Append(const PaintList& other) {
   for (std::size_t k = 0; k < other.size_;) {
     const PaintItem& it = other.Item(k);
+    if (it.kind == PaintItem::Kind::Ref) {
+      Append(other.Ref(static_cast<std::size_t>(it.a)));
+      ++k;
+      continue;
+    }
     if (it.kind != PaintItem::Kind::Painter) {
       // A run of our own items goes over as it is, as far as both lists' chunks allow.
       std::size_t n = std::min({other.size_ - k, kChunk - k % kChunk, kChunk - size_ % kChunk});
       const PaintItem* from = &it;
       std::size_t run = 1;
-      while (run < n && from[run].kind != PaintItem::Kind::Painter) ++run;
+      while (run < n && from[run].kind != PaintItem::Kind::Painter && from[run].kind != PaintItem::Kind::Ref) ++run;
       if (size_ == chunks_.size() * kChunk) {
         chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
         rowChunks_.push_back(std::make_unique<RowSpan[]>(kChunk));

@@ -77,11 +77,11 @@ class PaintList {
   void AddEllipse(double cx, double cy, double rx, double ry, Color color, int width, LineStyle style, DrawMode mode);
   void AddArc(double cx, double cy, double rx, double ry, double start, double end, Color color, int width,
               LineStyle style, DrawMode mode);
-  // Adds another list's primitives (of a picture of the same size) after these. The other
-  // list holds no references.
+  // Adds another list's primitives (of a picture of the same size) after these; what it
+  // refers to is copied in its place.
   void Append(const PaintList& other);
-  // Refers to another list's primitives (a list of the same size without references of its
-  // own) after these, without copying them: that list must stay as it is while this one
+  // Refers to another list's primitives (a list of the same size, which may refer to others
+  // in turn) after these, without copying them: that list must stay as it is while this one
   // refers to it. Nothing is added for an empty list.
   void AddRef(const PaintList* other);
   const PaintList& Ref(std::size_t k) const { return *refs_[k]; }

@@ -251,17 +251,20 @@ int RasterCanvas::Row0(int band) const {
 void RasterCanvas::BalanceBands(std::size_t n) {
   const int h = image_.height();
   cost_.assign(static_cast<std::size_t>(h), 0);
-  auto add = [&](const PaintList& l) {
+  auto add = [&](const PaintList& l, std::size_t upTo, auto& self) -> void {
     const std::vector<std::int64_t>& d = l.RowCost();
     const std::size_t rows = std::min(cost_.size(), d.size());
     std::int64_t run = 0;
     for (std::size_t r = 0; r < rows; ++r) cost_[r] += run += d[r];
+    for (std::size_t k = 0; k < upTo; ++k) {
+      const PaintItem& it = l.Item(k);
+      if (it.kind == PaintItem::Kind::Ref) {
+        const PaintList& ref = l.Ref(static_cast<std::size_t>(it.a));
+        self(ref, ref.Size(), self);
+      }
+    }
   };
-  add(list_);
-  for (std::size_t k = 0; k < n; ++k) {
-    const PaintItem& it = list_.Item(k);
-    if (it.kind == PaintItem::Kind::Ref) add(list_.Ref(static_cast<std::size_t>(it.a)));
-  }
+  add(list_, n, add);
   // Filling or copying a row costs about as much as writing an eighth of its pixels.
   const std::int64_t base = (static_cast<std::int64_t>(image_.width()) << 8) / 8 + 1;
   std::int64_t total = 0;
@@ -324,15 +327,17 @@ void RasterCanvas::OrderItem(PaintItem& it, const PainterPrim& prim) {
   slot.done.store(0, std::memory_order_relaxed);
 }
 
-// The lists referred to among the first n items: their painter primitives get their order
-// across bands in their own items, which only this painting reads meanwhile.
-void RasterCanvas::OrderReferred(std::size_t n) {
+// The lists referred to among a list's first n items, and those they refer to: their painter
+// primitives get their order across bands in their own items, which only this painting reads
+// meanwhile.
+void RasterCanvas::OrderReferred(const PaintList& list, std::size_t n) {
   for (std::size_t k = 0; k < n; ++k) {
-    const PaintItem& it = list_.Item(k);
+    const PaintItem& it = list.Item(k);
     if (it.kind != PaintItem::Kind::Ref) continue;
-    auto& l = const_cast<PaintList&>(list_.Ref(static_cast<std::size_t>(it.a)));
+    auto& l = const_cast<PaintList&>(list.Ref(static_cast<std::size_t>(it.a)));
     for (std::size_t p = 0; p < l.PainterCount(); ++p)
       OrderItem(l.Item(static_cast<std::size_t>(l.PainterItem(p))), l.Painter(p));
+    OrderReferred(l, l.Size());
   }
 }
 
@@ -389,7 +394,7 @@ void RasterCanvas::PaintUpTo(std::size_t n) {
   if (!RedrawPath::Plain) BalanceBands(n);
   ordered_ = slotCount_ = 0;
   OrderAcrossBands(n);
-  OrderReferred(n);
+  OrderReferred(list_, n);
   while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
   Crew().Run(bands_, [&](int b) {
     StartBand(b, bits);

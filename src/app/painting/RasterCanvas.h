@@ -33,6 +33,9 @@ class ListCanvas : public Canvas {
   const PaintList& List() const { return list_; }
   // Adds primitives drawn on a list canvas of the same size.
   virtual void Append(const PaintList& list) { list_.Append(list); }
+  // Adds another list's primitives without copying them: that list must stay as it is (and
+  // where it is) until this list is reset or painted.
+  virtual void Refer(const PaintList& list) { list_.AddRef(&list); }
 
   // Pixel position of a point in user coordinates.
   QPointF PixelOf(double x, double y) const;
@@ -78,7 +81,7 @@ class RasterCanvas : public ListCanvas {
   void Append(const PaintList& list) override;
   // Adds another list's primitives without copying them: that list must stay as it is until
   // this canvas is cleared or its picture read.
-  void Refer(const PaintList& list);
+  void Refer(const PaintList& list) override;
   // While held, nothing drawn is painted yet: the crew is free for other work.
   void Hold(bool on);
 
@@ -111,7 +114,7 @@ class RasterCanvas : public ListCanvas {
   void PaintKept();
   void OrderAcrossBands(std::size_t upTo);
   void OrderItem(PaintItem& it, const PainterPrim& prim);
-  void OrderReferred(std::size_t n);
+  void OrderReferred(const PaintList& list, std::size_t n);
   void StartBand(int band, unsigned char* bits);
   void PaintItems(int band, unsigned char* bits, std::size_t from, std::size_t to);
   void PaintItems(int band, const Band& rows, const PaintList& list, std::size_t from, std::size_t to);
