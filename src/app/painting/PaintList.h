@@ -85,6 +85,7 @@ class PaintList {
   // refers to it. Nothing is added for an empty list.
   void AddRef(const PaintList* other);
   const PaintList& Ref(std::size_t k) const { return *refs_[k]; }
+  std::size_t RefCount() const { return refs_.size(); }
   void AddKeep();
   // What painting the items costs row by row, roughly (pixels written), as differences from
   // row to row: the sum up to a row is that row's cost. Without the lists referred to.

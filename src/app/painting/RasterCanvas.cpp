@@ -251,20 +251,22 @@ int RasterCanvas::Row0(int band) const {
 void RasterCanvas::BalanceBands(std::size_t n) {
   const int h = image_.height();
   cost_.assign(static_cast<std::size_t>(h), 0);
-  auto add = [&](const PaintList& l, std::size_t upTo, auto& self) -> void {
+  auto addOwn = [&](const PaintList& l) {
     const std::vector<std::int64_t>& d = l.RowCost();
     const std::size_t rows = std::min(cost_.size(), d.size());
     std::int64_t run = 0;
     for (std::size_t r = 0; r < rows; ++r) cost_[r] += run += d[r];
-    for (std::size_t k = 0; k < upTo; ++k) {
-      const PaintItem& it = l.Item(k);
-      if (it.kind == PaintItem::Kind::Ref) {
-        const PaintList& ref = l.Ref(static_cast<std::size_t>(it.a));
-        self(ref, ref.Size(), self);
-      }
-    }
   };
-  add(list_, n, add);
+  // A list referred to is painted whole, with the lists it refers to.
+  auto add = [&](const PaintList& l, auto& self) -> void {
+    addOwn(l);
+    for (std::size_t k = 0; k < l.RefCount(); ++k) self(l.Ref(k), self);
+  };
+  addOwn(list_);
+  for (std::size_t k = 0; k < n; ++k) {
+    const PaintItem& it = list_.Item(k);
+    if (it.kind == PaintItem::Kind::Ref) add(list_.Ref(static_cast<std::size_t>(it.a)), add);
+  }
   // Filling or copying a row costs about as much as writing an eighth of its pixels.
   const std::int64_t base = (static_cast<std::int64_t>(image_.width()) << 8) / 8 + 1;
   std::int64_t total = 0;
@@ -327,17 +329,19 @@ void RasterCanvas::OrderItem(PaintItem& it, const PainterPrim& prim) {
   slot.done.store(0, std::memory_order_relaxed);
 }
 
-// The lists referred to among a list's first n items, and those they refer to: their painter
+// The lists referred to among the first n items, and those they refer to: their painter
 // primitives get their order across bands in their own items, which only this painting reads
 // meanwhile.
-void RasterCanvas::OrderReferred(const PaintList& list, std::size_t n) {
-  for (std::size_t k = 0; k < n; ++k) {
-    const PaintItem& it = list.Item(k);
-    if (it.kind != PaintItem::Kind::Ref) continue;
-    auto& l = const_cast<PaintList&>(list.Ref(static_cast<std::size_t>(it.a)));
+void RasterCanvas::OrderReferred(std::size_t n) {
+  auto order = [this](const PaintList& list, auto& self) -> void {
+    auto& l = const_cast<PaintList&>(list);
     for (std::size_t p = 0; p < l.PainterCount(); ++p)
       OrderItem(l.Item(static_cast<std::size_t>(l.PainterItem(p))), l.Painter(p));
-    OrderReferred(l, l.Size());
+    for (std::size_t k = 0; k < l.RefCount(); ++k) self(l.Ref(k), self);
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    const PaintItem& it = list_.Item(k);
+    if (it.kind == PaintItem::Kind::Ref) order(list_.Ref(static_cast<std::size_t>(it.a)), order);
   }
 }
 
@@ -394,7 +398,7 @@ void RasterCanvas::PaintUpTo(std::size_t n) {
   if (!RedrawPath::Plain) BalanceBands(n);
   ordered_ = slotCount_ = 0;
   OrderAcrossBands(n);
-  OrderReferred(list_, n);
+  OrderReferred(n);
   while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
   Crew().Run(bands_, [&](int b) {
     StartBand(b, bits);

@@ -114,7 +114,7 @@ class RasterCanvas : public ListCanvas {
   void PaintKept();
   void OrderAcrossBands(std::size_t upTo);
   void OrderItem(PaintItem& it, const PainterPrim& prim);
-  void OrderReferred(const PaintList& list, std::size_t n);
+  void OrderReferred(std::size_t n);
   void StartBand(int band, unsigned char* bits);
   void PaintItems(int band, unsigned char* bits, std::size_t from, std::size_t to);
   void PaintItems(int band, const Band& rows, const PaintList& list, std::size_t from, std::size_t to);
