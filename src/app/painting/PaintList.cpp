@@ -108,7 +108,13 @@ void WalkLine(const PaintItem& it, const Band& band) {
   const std::uint64_t minorLo = XMajor ? band.row0 : 0, minorSpan = XMajor ? band.row1 - band.row0 : band.width;
   unsigned char* const bits = band.bits;
   const std::int64_t bpl = band.bytesPerLine;
-  for (std::int64_t t = t0; t < t1; ++t, y += it.step) {
+  // Held apart from the item, which the stores could otherwise reach for all the compiler
+  // knows, so that the walk reads nothing of it again.
+  const std::int64_t a = it.a, step = it.step;
+  const std::uint32_t pixel = it.pixel;
+  // Along y the walk steps a row at a time.
+  unsigned char* row = XMajor ? nullptr : bits + (a + t0) * bpl;
+  for (std::int64_t t = t0; t < t1; ++t, y += step, row += XMajor ? 0 : bpl) {
     if constexpr (!Solid) {
       const bool on = (d.mask >> phase) & 1u;
       phase += dir;
@@ -117,9 +123,13 @@ void WalkLine(const PaintItem& it, const Band& band) {
     }
     const std::int64_t minor = y >> kMinorShift;
     if (static_cast<std::uint64_t>(minor) - minorLo >= minorSpan) continue;
-    std::uint32_t* p = XMajor ? reinterpret_cast<std::uint32_t*>(bits + minor * bpl) + (it.a + t)
-                              : reinterpret_cast<std::uint32_t*>(bits + (it.a + t) * bpl) + minor;
-    Put<Xor>(p, it.pixel);
+    std::uint32_t* p;
+    if constexpr (XMajor) {
+      p = reinterpret_cast<std::uint32_t*>(bits + minor * bpl) + (a + t);
+    } else {
+      p = reinterpret_cast<std::uint32_t*>(row) + minor;
+    }
+    Put<Xor>(p, pixel);
   }
 }
 
@@ -181,7 +191,8 @@ void PaintList::AddCost(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Line: pixels = item.b - item.a; break;
     case PaintItem::Kind::Point: pixels = 1; break;
-    case PaintItem::Kind::Painter: pixels = 64 + 4 * (item.row1 - item.row0 + 1); break;
+    // QPainter takes about as long for a small circle as for several hundred pixels of ours.
+    case PaintItem::Kind::Painter: pixels = 768 + 4 * (item.row1 - item.row0 + 1); break;
     case PaintItem::Kind::Keep:
     case PaintItem::Kind::Ref: return;
   }
