@@ -89,7 +89,8 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves_data() {
                          "two reverse memories under reverse", "memory with a cylinder radius of 0",
                          "invalid current setting", "tool marks and mode conversion",
                          "edge rays that stay in the lens, invalid current",
-                         "memory that designs nothing, invalid current"};
+                         "memory that designs nothing, invalid current",
+                         "straight rays under legs in a plate, in ray ranges"};
   for (int k = 0; k < int(std::size(names)); ++k) QTest::newRow(names[k]) << k;
 }
 
@@ -183,6 +184,20 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
          ReverseMode(f, false, "Point");
          Type(f, 1, "0");
        }},
+      {"straight rays",
+       [](Form1& f) {
+         Type(f, 5, "201");  // enough rays to be traced in ranges
+         Type(f, 14, "0");
+       },
+       [](Form1& f) {
+         Click(Check(f, "Check3"));
+         Type(f, 14, "0");
+         Type(f, 15, "40");  // beyond the view until it moves far
+       },
+       [](Form1& f) {
+         Click(Check(f, "Check3"));
+         Type(f, 14, "4");
+       }},
   };
   const Scenario& s = scenarios[scenario];
   Twins t;
@@ -208,6 +223,20 @@ void RedrawTest::memoriesLeaveWhatDrawingInOrderLeaves() {
   t.ExpectSame("zoomed");
   t.Both([](Form1& f) { Bar(f, "VScroll2")->setValue(Bar(f, "VScroll2")->Value() - 7); });
   t.ExpectSame("zoomed again");
+  // Moving the view draws the rays kept from the last trace where they still stand for it.
+  auto step = [](const char* bar, int by) {
+    return [bar, by](Form1& f) { Bar(f, bar)->setValue(Bar(f, bar)->Value() + by); };
+  };
+  t.Both(step("HScroll1(0)", 1));
+  t.ExpectSame("moved right");
+  t.Both(step("VScroll1", -2));
+  t.ExpectSame("moved up");
+  t.Both(step("HScroll1(0)", -200));
+  t.ExpectSame("moved far right");
+  t.Both(step("VScroll2", 25));
+  t.ExpectSame("zoomed out");
+  t.Both(step("HScroll1(0)", 3));
+  t.ExpectSame("zoomed out, moved right");
   t.Both([](Form1& f) {
     f.State.Colors.ColorCouplingX = RGB(1, 200, 3);
     f.Command1_Click();

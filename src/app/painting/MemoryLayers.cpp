@@ -125,6 +125,13 @@ CurrentDrawingKey CurrentKeyOf(const Canvas& c, const ParameterSet& p, const Set
   return k;
 }
 
+// What a forward setting's rays depend on besides the view, unless a text function of the
+// caller's (which cannot be compared) gives the read-outs; never on today's path.
+std::optional<SettingKey> KeyOfFan(const ParameterSet& p, const SettingInput& in) {
+  if (in.text || RedrawPath::Plain) return std::nullopt;
+  return SettingKeyOf(p, in);
+}
+
 // Gives a canvas the state (scale, pen, style, mode) another one is in.
 void TakeState(Canvas& to, const Canvas& from) {
   if (!(to.ScaleLeft() == from.ScaleLeft() && to.ScaleTop() == from.ScaleTop() &&
@@ -241,9 +248,10 @@ bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, Forward
                                 PointArrays& pts, Readouts& labels, DesignState& design) {
   if (p.RevRayMode == 1) return DrawSetting(p, in, target, pts, labels, design);
   forward = ForwardInputOf(in);
+  const std::optional<SettingKey> key = KeyOfFan(p, in);
   ForwardFan fan(p, forward);
   if (!fan.Begin(target, pts, labels)) return false;
-  FanJob job{&fan, &target, &pts, &labels, 2};
+  FanJob job{&fan, &target, &pts, &labels, 2, key};
   TraceFans(&job, 1);
   return true;
 }
@@ -265,10 +273,16 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     total += static_cast<std::size_t>(job.ranges);
   }
   for (int j = 0; j < count; ++j) {
-    std::vector<Range>& pool = ranges_[static_cast<std::size_t>(jobs[j].pool)];
+    FanJob& job = jobs[j];
+    std::vector<Range>& pool = ranges_[static_cast<std::size_t>(job.pool)];
     // Never moved: the lists of a drawing refer to its ranges' lists where they are.
     pool.reserve(static_cast<std::size_t>(crew));
-    if (pool.size() < static_cast<std::size_t>(jobs[j].ranges)) pool.resize(static_cast<std::size_t>(jobs[j].ranges));
+    if (pool.size() < static_cast<std::size_t>(job.ranges)) pool.resize(static_cast<std::size_t>(job.ranges));
+    const KeptFan& k = keptFans_[static_cast<std::size_t>(job.pool)];
+    const ListCanvas& target = *job.target;
+    job.kept = job.key && k.valid && job.ranges > 0 && k.ranges == job.ranges && k.key == *job.key &&
+               k.language == CurrentLanguage() && k.drawWidth == target.DrawWidth() && k.style == target.Style() &&
+               k.mode == target.Mode() && job.fan->TracesAlike(k.use) && pool[0].drawing.Covers(target);
   }
   auto from = [](const FanJob& job, int r) {
     const int N = job.fan->HalfFan();
@@ -284,10 +298,22 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     g.canvas.Reset(target.PixelWidth(), target.PixelHeight());
     g.canvas.SetPixelRatio(target.PixelRatio());
     TakeState(g.canvas, target);
+    if (job.kept) {
+      // Its read-outs and what it found for the last ray stand from the trace.
+      g.drawing.DrawOn(g.canvas);
+      return;
+    }
     ForEachText(g.labels, g.labels, [](std::string& t, const std::string&) { t = kUnsetText; });
     ForEachFore(g.labels, g.labels, [](Color& c, const Color&) { c = kUnsetColor; });
     g.labels.Label9 = kUnsetText;
-    g.edges = job.fan->Rays(from(job, r), from(job, r + 1), g.trace, g.canvas, *job.pts, g.labels);
+    if (!job.key) {
+      g.edges = job.fan->Rays(from(job, r), from(job, r + 1), g.trace, g.canvas, *job.pts, g.labels);
+      return;
+    }
+    g.drawing.Start(g.canvas);
+    g.edges = job.fan->Rays(from(job, r), from(job, r + 1), g.trace, g.drawing, *job.pts, g.labels);
+    g.use = ForwardFan::Used(g.trace);
+    g.drawing.DrawOn(g.canvas);
   };
   const int workers = static_cast<int>(std::min<std::size_t>(total, static_cast<std::size_t>(crew)));
   std::atomic<std::size_t> next{0};
@@ -304,6 +330,25 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];
     ListCanvas& target = *job.target;
+    KeptFan& kept = keptFans_[static_cast<std::size_t>(job.pool)];
+    if (job.kept) {
+      *job.pts = kept.pts;
+    } else {
+      kept.valid = false;
+      if (job.key && job.ranges > 0) {
+        kept.valid = true;
+        kept.key = *job.key;
+        kept.language = CurrentLanguage();
+        kept.ranges = job.ranges;
+        kept.drawWidth = target.DrawWidth();
+        kept.style = target.Style();
+        kept.mode = target.Mode();
+        const std::vector<Range>& pool = ranges_[static_cast<std::size_t>(job.pool)];
+        kept.use = pool[0].use;
+        for (int r = 1; r < job.ranges; ++r) kept.use = ForwardFan::ViewUse::Join(kept.use, pool[static_cast<std::size_t>(r)].use);
+        kept.pts = *job.pts;
+      }
+    }
     bool sound = job.ranges > 0;
     for (int r = 0; sound && r < job.ranges; ++r) {
       const Range& g = ranges_[static_cast<std::size_t>(job.pool)][static_cast<std::size_t>(r)];
@@ -311,6 +356,7 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
               g.labels.Label9 == kUnsetText;
     }
     if (!sound) {
+      kept.valid = false;
       job.fan->End(job.fan->Rays(-job.fan->HalfFan(), job.fan->HalfFan(), target, *job.pts, *job.labels));
       continue;
     }
@@ -394,7 +440,8 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
     fans[2].emplace(c.trace.p, forward_);
     c.trace.traced = fans[2]->Begin(c.trace.canvas, c.trace.pts, c.trace.labels);
     if (c.trace.traced)
-      fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[2], &c.trace.canvas, &c.trace.pts, &c.trace.labels, 2};
+      fanJobs[static_cast<std::size_t>(fanCount++)] =
+          FanJob{&*fans[2], &c.trace.canvas, &c.trace.pts, &c.trace.labels, 2, KeyOfFan(cur->p, cur->in)};
     c.key = CurrentKeyOf(canvas, cur->p, cur->in, design);
   }
   for (int w = 0; w < n; ++w) {
@@ -409,7 +456,8 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
     fans[j].emplace(t.p, memoryForward_[j]);
     t.traced = fans[j]->Begin(t.canvas, t.pts, t.labels);
     if (t.traced)
-      fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[j], &t.canvas, &t.pts, &t.labels, static_cast<int>(j)};
+      fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[j], &t.canvas, &t.pts, &t.labels,
+                                                             static_cast<int>(j), KeyOfFan(in.layers[j].p, in.layers[j].in)};
   }
   TraceFans(fanJobs.data(), fanCount);
   for (auto& fan : fans) fan.reset();  // each puts back its XtalPosY

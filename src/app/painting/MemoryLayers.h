@@ -5,15 +5,19 @@
 // ranges on a crew of threads), and laid one over the other in the order A, B: the picture,
 // the read-outs, the point arrays and the box marks are those the drawing of A and then B
 // leaves. While nothing a memory's picture depends on changes (MemoryPictureKey), the picture
-// up to the memories is kept and the current setting is painted over a copy of it.
+// up to the memories is kept and the current setting is painted over a copy of it. While only
+// the view moves, a forward fan's rays are drawn again from those kept in millimetres where
+// they read the view alike (KeptFan), without tracing them.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
 #include "core/design/DrawSetting.h"
 #include "core/resources/StringTable.h"
 #include "core/trace/Axis.h"
+#include "app/painting/KeptDrawing.h"
 #include "app/painting/RasterCanvas.h"
 
 namespace kavrel {
@@ -135,8 +139,11 @@ class MemoryLayers {
     PointArrays* pts = nullptr;
     Readouts* labels = nullptr;
     int pool = 2;
+    // The setting as its fan was made, when its rays may be kept for the next drawing.
+    std::optional<SettingKey> key;
     std::size_t first = 0;  // the fan's first task
     int ranges = 0;
+    bool kept = false;  // its rays are drawn from those its pool keeps
   };
   void TraceFans(FanJob* jobs, int count);
   // A forward setting's fan in ranges on `target`, else the setting in one go.
@@ -158,8 +165,24 @@ class MemoryLayers {
     Readouts labels;
     ForwardFan::Range trace;
     ForwardFan::Edges edges;
+    KeptDrawing drawing;  // its rays in millimetres
+    ForwardFan::ViewUse use;
   };
   std::array<std::vector<Range>, 3> ranges_;
+  // What a pool's ranges were traced for, while their drawings and read-outs stand for the
+  // rays of a fan made the same way: a move of the view draws them again without tracing.
+  struct KeptFan {
+    bool valid = false;
+    SettingKey key;
+    Language language = Language::Japanese;
+    int ranges = 0;
+    int drawWidth = 1;  // the state the rays start in
+    LineStyle style = LineStyle::Solid;
+    DrawMode mode = DrawMode::Copy;
+    ForwardFan::ViewUse use;
+    PointArrays pts;  // the arrays as the rays left them
+  };
+  std::array<KeptFan, 3> keptFans_;
   // Kept, so that the ranges' traces stay bound to them: the current setting's, the memories'.
   ForwardInput forward_;
   std::array<ForwardInput, 2> memoryForward_;

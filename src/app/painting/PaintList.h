@@ -49,7 +49,7 @@ struct RowSpan {
 // added while more is added.
 class PaintList {
  public:
-  static constexpr std::size_t kChunk = 4096;
+  static constexpr std::size_t kChunk = 1024;
 
   PaintList();
   // Empties the list (keeping its memory) for a picture of the given size.

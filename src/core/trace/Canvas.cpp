@@ -94,7 +94,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color) {
   auto inside = [this](double x, double y) {
     return x >= clipMinX_ && x <= clipMaxX_ && y >= clipMinY_ && y <= clipMaxY_;
   };
-  if (!(inside(x1, y1) && inside(x2, y2)) &&
+  if (ClipsLines() && !(inside(x1, y1) && inside(x2, y2)) &&
       !ClipToBox(x1, y1, x2, y2, clipMinX_, clipMinY_, clipMaxX_, clipMaxY_))
     return;
   DoLine(x1, y1, x2, y2, color);

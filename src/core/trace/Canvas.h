@@ -49,6 +49,9 @@ class Canvas {
   void Arc(double cx, double cy, double radius, Color color, double start, double end);
 
  protected:
+  // A canvas that keeps a drawing to draw it again in another view takes its lines as drawn,
+  // unclipped: the canvas it is drawn on then clips them to its own view.
+  virtual bool ClipsLines() const { return true; }
   virtual void DoSetScale() {}
   virtual void DoClear(Color background) = 0;
   virtual void DoStateChanged() {}

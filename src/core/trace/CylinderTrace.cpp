@@ -82,7 +82,8 @@ void CylinderBlock(Trace& t, int i, ProbeKind kind, double X1, double Y1, double
   auto straight = [&](int show, double s, std::string& label, const std::string& text, Color centre, Color other) {
     if (show != 1 || !Refract(s, a)) return;
     const double dir = a + Xd;
-    const double Xe = X2 - t.RayDiag * std::sin(dir), Ye = Y2 - t.RayDiag * std::cos(dir);
+    const double length = t.StraightLength();
+    const double Xe = X2 - length * std::sin(dir), Ye = Y2 - length * std::cos(dir);
     if (i == 0) label = text + FormatNumber((dir - shown) * 180 / kPi, "000.0");
     t.Line(X2, Y2, Xe, Ye, i == 0 ? centre : other);
   };

@@ -7,6 +7,7 @@
 // Working x values are relative to XtalPosXX, the centre line of the transducer sphere, and
 // are made absolute when drawn; y values are absolute. A direction is an angle from the
 // vertical: a step of length L along Alfa moves a point by (−L·sin Alfa, −L·cos Alfa).
+#include <cmath>
 #include <string>
 
 #include "core/model/ParameterSet.h"
@@ -45,6 +46,8 @@ struct Trace {
     text1300 = setup.text1300;
     FaceOnXtal = false;
     firstHit = HalvingPoint{};
+    use = ForwardFan::ViewUse{};
+    use.rayDiagValue = RayDiag;
   }
 
   ParameterSet& p;
@@ -59,8 +62,8 @@ struct Trace {
   double ExcenX = 0;     // x of the cylinder's centre line, relative to XtalPosXX
   double MaxAngle = 0;   // half aperture of the fan
   double MaxL = 0;       // longest distance from the entry circle to the second circle
-  double RayDiag = 0;    // length of the straight rays
-  double Len50 = 0;      // culling limit of the plate's legs
+  double RayDiag = 0;    // length of the straight rays (read through StraightLength)
+  double Len50 = 0;      // culling limit of the plate's legs (read through WithinLen50)
   double RefNo = 0;      // reflection count, held to -1..15
   int N = 0;             // the fan has 2N + 1 rays
   Color fore = 0;        // the picture's drawing colour
@@ -70,6 +73,23 @@ struct Trace {
   // first ray, for drawing the face with the last.
   bool FaceOnXtal = false;
   HalvingPoint firstHit;
+  // What the rays read of the view.
+  ForwardFan::ViewUse use;
+
+  double StraightLength() {
+    use.rayDiag = true;
+    return RayDiag;
+  }
+  // Whether a leg's distance x lies within the limit.
+  bool WithinLen50(double x) {
+    const double d = std::fabs(x);
+    const bool within = d < Len50;
+    if (within)
+      use.inside = std::fmax(use.inside, d);
+    else if (d == d)  // a distance that is no number is beyond any limit
+      use.outside = std::fmin(use.outside, d);
+    return within;
+  }
 
   // A line between two points given in working coordinates (x relative to XtalPosXX).
   void Line(double x1, double y1, double x2, double y2, Color c) {

@@ -272,6 +272,23 @@ void ForwardFan::End(const Edges& edges) {
   t.labels.Label9 = CalcXtalLength(p_, t.pts, in_.live);
 }
 
+ForwardFan::ViewUse ForwardFan::ViewUse::Join(const ViewUse& a, const ViewUse& b) {
+  ViewUse u = a;
+  u.rayDiag = a.rayDiag || b.rayDiag;
+  u.inside = std::fmax(a.inside, b.inside);
+  u.outside = std::fmin(a.outside, b.outside);
+  return u;
+}
+
+ForwardFan::ViewUse ForwardFan::Used(const Range& range) {
+  return range.trace_ && range.trace_->t ? range.trace_->t->use : ViewUse{};
+}
+
+bool ForwardFan::TracesAlike(const ViewUse& use) const {
+  const forward::Trace& t = setup_->t;
+  return (!use.rayDiag || use.rayDiagValue == t.RayDiag) && use.inside < t.Len50 && !(use.outside < t.Len50);
+}
+
 ForwardFan::Edges ForwardFan::Join(const Edges& a, const Edges& b) {
   // a covers rays before b's: the first ray's values come from a when it had it.
   Edges e = b;

@@ -1,6 +1,7 @@
 #pragma once
 // The forward tracer: from the transducer through lens and couplant into the part.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,17 @@ class ForwardFan {
     HalvingPoint first, firstHit;
     bool faceOnXtal = false;
   };
+  // What rays read of the view (its width and height in millimetres): whether they took the
+  // length of the straight rays, and which distances the plate's legs were measured against
+  // their limit with either outcome. Rays that read this trace alike in any view that gives
+  // the same length and the same outcomes.
+  struct ViewUse {
+    bool rayDiag = false;
+    double rayDiagValue = 0;
+    double inside = -1;  // the largest distance within the limit
+    double outside = std::numeric_limits<double>::infinity();  // the smallest one beyond it
+    static ViewUse Join(const ViewUse& a, const ViewUse& b);
+  };
   // A range's own trace, kept by the caller from one drawing to the next so that tracing a
   // range allocates nothing anew.
   class Range {
@@ -74,6 +86,10 @@ class ForwardFan {
   Edges Rays(int from, int to, Range& range, Canvas& canvas, PointArrays& pts, Readouts& labels) const;
   // What two neighbouring ranges found, the earlier first.
   static Edges Join(const Edges& earlier, const Edges& later);
+  // What the rays a range last traced read of the view.
+  static ViewUse Used(const Range& range);
+  // Whether rays that read `use` of another view are traced here as they were there.
+  bool TracesAlike(const ViewUse& use) const;
   void End(const Edges& edges);
 
  private:

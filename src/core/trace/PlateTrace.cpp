@@ -37,7 +37,7 @@ void Walk(Trace& t, int i, double entryX, const Wave& w, const Wave& other, bool
     Y1 = Y2;
     Y2 = down ? Y2 - T : Y2 + T;
     X2 = X1 - std::tan(a) * T;
-    if (!(std::fabs(X2) < t.Len50)) continue;
+    if (!t.WithinLen50(X2)) continue;
     if (i == 0) *w.label = AngleText(*w.text, a);
     t.Leg(X1, Y1, X2, Y2, i != 0 ? w.material : w.centre, ext && (down || extendUp));
     double b;
@@ -51,8 +51,9 @@ void Straight(Trace& t, int i, double entryX, const Wave& w, bool extend) {
   double a;
   if (w.show != 1 || !Refract(w.s, a)) return;
   const double X1 = entryX, Y1 = 0;
-  const double X2 = X1 - std::sin(a) * t.RayDiag, Y2 = Y1 - std::cos(a) * t.RayDiag;
-  if (!(std::fabs(X2) < t.Len50)) return;
+  const double length = t.StraightLength();
+  const double X2 = X1 - std::sin(a) * length, Y2 = Y1 - std::cos(a) * length;
+  if (!t.WithinLen50(X2)) return;
   if (i == 0) *w.label = AngleText(*w.text, a);
   t.Leg(X1, Y1, X2, Y2, i != 0 ? w.material : w.centre, extend);
 }

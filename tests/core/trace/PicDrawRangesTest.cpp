@@ -109,3 +109,92 @@ TEST(PicDrawRanges, RangesJoinedInOrderGiveTheDrawingInOneGo) {
 }
 
 }  // namespace kavrel::test
+
+namespace kavrel::test {
+namespace {
+
+// Keeps the rays as the tracer draws them, unclipped, so that two views can be compared.
+class UnclippedCanvas : public RecordingCanvas {
+ protected:
+  bool ClipsLines() const override { return false; }
+};
+
+struct View {
+  double left, top, width, height;
+};
+
+// The rays of the fan traced in a view, and what they read of it.
+std::vector<Primitive> RaysIn(ParameterSet p, const View& v, ForwardFan::ViewUse* use = nullptr,
+                              const ForwardFan::ViewUse* alikeTo = nullptr, bool* alike = nullptr) {
+  const ForwardInput in = MakeInput();
+  Drawing d;
+  d.canvas.SetScale(v.left, v.top, v.width, v.height);
+  ForwardFan fan(p, in);
+  if (!fan.Begin(d.canvas, d.pts, d.labels)) return {};
+  UnclippedCanvas rays;
+  rays.SetScale(v.left, v.top, v.width, v.height);
+  ForwardFan::Range range;
+  fan.Rays(-fan.HalfFan(), fan.HalfFan(), range, rays, d.pts, d.labels);
+  if (use) *use = ForwardFan::Used(range);
+  if (alike) *alike = fan.TracesAlike(*alikeTo);
+  return Drawn(rays);
+}
+
+}  // namespace
+
+TEST(PicDrawRanges, RaysTracedInOneViewStandForAnotherWhenTheyReadItAlike) {
+  struct ViewCase {
+    const char* what;
+    void (*set)(ParameterSet&);
+    View first, second;
+    bool alike;
+  };
+  const View plain{-100, 100, 200, -150};
+  const ViewCase cases[] = {
+      {"straight rays, view moved", [](ParameterSet&) {}, plain, {-90, 95, 200, -150}, true},
+      {"straight rays, view larger: their length is the diagonal", [](ParameterSet&) {}, plain,
+       {-100, 100, 220, -165}, false},
+      {"plate legs well within the limit, view larger",
+       [](ParameterSet& p) {
+         p.RefNo = 4;
+         p.ShowTrans = 1;
+       },
+       plain, {-110, 110, 220, -165}, true},
+      // A view 0.1 mm wide limits the legs to 5 mm from the axis: the outer legs of a tilted
+      // probe lie beyond it, and twice the width lets some of them in.
+      {"plate legs beyond the limit, view twice as wide",
+       [](ParameterSet& p) {
+         p.RefNo = 6;
+         p.Slope = Deg(8);
+         p.RefPosition = 5;
+       },
+       {-0.05, 0.05, 0.1, -0.075}, {-0.1, 0.1, 0.2, -0.15}, false},
+      {"cylinder legs read nothing of the view",
+       [](ParameterSet& p) {
+         p.IsPipe = 1;
+         p.RefNo = 3;
+         p.ModeConv = 1;
+       },
+       plain, {-150, 150, 300, -225}, true},
+  };
+  for (const ViewCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParameterSet p = MakeProbe();
+    p.XtalType = {1, 1, 0};
+    p.RayCount = 41;
+    c.set(p);
+    ForwardFan::ViewUse use;
+    const std::vector<Primitive> first = RaysIn(p, c.first, &use);
+    ASSERT_FALSE(first.empty());
+    bool alike = false;
+    const std::vector<Primitive> second = RaysIn(p, c.second, nullptr, &use, &alike);
+    EXPECT_EQ(alike, c.alike);
+    bool same = first.size() == second.size();
+    for (std::size_t k = 0; same && k < first.size(); ++k) same = Same(first[k], second[k]);
+    // Rays that read the view alike are the same rays; the cases that read it otherwise
+    // here draw other rays.
+    EXPECT_EQ(same, c.alike);
+  }
+}
+
+}  // namespace kavrel::test
