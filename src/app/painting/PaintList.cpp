@@ -191,9 +191,8 @@ void PaintList::AddCost(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Line: pixels = item.b - item.a; break;
     case PaintItem::Kind::Point: pixels = 1; break;
-    // QPainter takes about as long for a small circle as we take for several hundred pixels,
-    // and again in each band it reaches: the bands that hold many are kept narrow.
-    case PaintItem::Kind::Painter: pixels = 3072 + 4 * (item.row1 - item.row0 + 1); break;
+    // QPainter takes about as long for a small circle as for several hundred pixels of ours.
+    case PaintItem::Kind::Painter: pixels = 768 + 4 * (item.row1 - item.row0 + 1); break;
     case PaintItem::Kind::Keep:
     case PaintItem::Kind::Ref: return;
   }
