@@ -224,7 +224,7 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
     c.valid = false;
     Prepare(c.trace, layer, *picture, design);
     c.trace.traced =
-        DrawInRanges(c.trace.p, in, forward_, c.trace.canvas, c.trace.pts, c.trace.labels, c.trace.design);
+        DrawInRanges(c.trace.p, in, forward_, c.trace.canvas, c.trace.pts, c.trace.labels, c.trace.design, true);
     if (WroteAppended(c.trace.labels)) {
       // It read a read-out it had not written: drawn over what the memories left instead.
       Prepare(c.trace, layer, *picture, design);
@@ -245,10 +245,10 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
 }
 
 bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
-                                PointArrays& pts, Readouts& labels, DesignState& design) {
+                                PointArrays& pts, Readouts& labels, DesignState& design, bool keepRays) {
   if (p.RevRayMode == 1) return DrawSetting(p, in, target, pts, labels, design);
   forward = ForwardInputOf(in);
-  const std::optional<SettingKey> key = KeyOfFan(p, in);
+  const std::optional<SettingKey> key = keepRays ? KeyOfFan(p, in) : std::nullopt;
   ForwardFan fan(p, forward);
   if (!fan.Begin(target, pts, labels)) return false;
   FanJob job{&fan, &target, &pts, &labels, 2, key};

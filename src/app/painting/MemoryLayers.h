@@ -146,9 +146,11 @@ class MemoryLayers {
     bool kept = false;  // its rays are drawn from those its pool keeps
   };
   void TraceFans(FanJob* jobs, int count);
-  // A forward setting's fan in ranges on `target`, else the setting in one go.
+  // A forward setting's fan in ranges on `target`, else the setting in one go. Its rays are
+  // kept for the next drawing when asked: on arrays and read-outs of its own, which it is the
+  // only one to write.
   bool DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
-                    PointArrays& pts, Readouts& labels, DesignState& design);
+                    PointArrays& pts, Readouts& labels, DesignState& design, bool keepRays = false);
 
   std::array<Trace, 2> traces_;
   // The current setting's last drawing on the picture, on arrays and read-outs of its own.
