@@ -55,6 +55,10 @@ struct Window {
   PaintCounter counter;
   std::string size;
   std::string setting;
+  // The view the window opened with: every row starts from it, whatever the rows before it
+  // left (a Page Down row that ends a step out would make the next row's picture another).
+  static constexpr const char* kViewBars[3] = {"HScroll1(0)", "VScroll1", "VScroll2"};
+  int view[3] = {};
 
   Window(bool maximised) {
     SetLanguage(Language::EnglishUS);
@@ -65,6 +69,7 @@ struct Window {
     if (maximised) form->showMaximized();
     Settle();
     PictureOf(*form)->installEventFilter(&counter);
+    for (int k = 0; k < 3; ++k) view[k] = Bar(*form, kViewBars[k])->Value();
   }
   ~Window() {
     prompts.messages = {MessageAnswer::Ok, MessageAnswer::Cancel};
@@ -75,6 +80,7 @@ struct Window {
   }
   // Puts a setting into the controls as the settings reader does, then redraws and shows it.
   void Use(const std::string& name) {
+    for (int k = 0; k < 3; ++k) Bar(*form, kViewBars[k])->SetValue(view[k]);
     if (setting == name) return;
     for (const RedrawSetting& s : RedrawSettings())
       if (name == s.name) {
