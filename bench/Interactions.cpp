@@ -173,6 +173,25 @@ Window& WindowOf(bool maximised) {
 
 std::vector<std::string> g_rows;
 
+// What the timed interaction spent, in seconds: on the user's events and on the picture's paint.
+struct Split {
+  bool on = false;
+  const QObject* picture = nullptr;
+  int depth = 0;
+  double event = 0, paint = 0;
+} g_split;
+
+bool IsUserEvent(QEvent::Type t) {
+  switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: return true;
+    default: return false;
+  }
+}
+
 struct Job {
   const Action* action;
   const char* setting;
@@ -190,17 +209,23 @@ void BM_Interaction(benchmark::State& st, const Job* job) {
   int k = 0;
   bool shown = true;
   const int redrawsBefore = f.RedrawCount;
-  double cpu = 0;
+  double cpu = 0, event = 0, paint = 0;
+  g_split.picture = PictureOf(f);
   for (auto _ : st) {
     job->action->ready(f, k);
     w.Settle();
     const int paints = w.counter.paints;
     const double cpu0 = ProcessCpuSeconds();
+    g_split.event = g_split.paint = 0;
+    g_split.on = true;
     const auto start = std::chrono::steady_clock::now();
     job->action->act(f, k);
     shown = w.Shown(paints) && shown;
     const auto end = std::chrono::steady_clock::now();
+    g_split.on = false;
     cpu += ProcessCpuSeconds() - cpu0;
+    event += g_split.event;
+    paint += g_split.paint;
     st.SetIterationTime(std::chrono::duration<double>(end - start).count());
     ++k;
   }
@@ -208,6 +233,9 @@ void BM_Interaction(benchmark::State& st, const Job* job) {
   st.counters["redraws"] = redraws;
   // The work of all threads, which load on the machine does not stretch as it does the time.
   st.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(st.iterations());
+  // Of the time: the user's event with its redraw, and the picture's paint event.
+  st.counters["event_ms"] = 1000 * event / static_cast<double>(st.iterations());
+  st.counters["picture_ms"] = 1000 * paint / static_cast<double>(st.iterations());
   if (!shown) st.SkipWithError("the picture was not shown");
   RedrawPath::Plain = false;
   // A setting is put in again on the next use, so that both paths start alike.
@@ -215,6 +243,21 @@ void BM_Interaction(benchmark::State& st, const Job* job) {
 }
 
 }  // namespace
+
+bool BenchApplication::notify(QObject* receiver, QEvent* event) {
+  if (!g_split.on) return QApplication::notify(receiver, event);
+  // The picture is painted inside the window's own update; the user's events come first.
+  const bool paint = event->type() == QEvent::Paint && receiver == g_split.picture;
+  const bool user = g_split.depth == 0 && IsUserEvent(event->type());
+  const auto start = std::chrono::steady_clock::now();
+  ++g_split.depth;
+  const bool done = QApplication::notify(receiver, event);
+  --g_split.depth;
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (paint) g_split.paint += spent;
+  if (user) g_split.event += spent;
+  return done;
+}
 
 void RegisterInteractions() {
   for (const Action& a : kActions)

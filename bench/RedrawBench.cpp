@@ -282,7 +282,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         if (r.aggregate_name == "median") medians_[name] = r.GetAdjustedRealTime();
       } else if (!r.error_occurred) {
         times_[name].push_back(r.GetAdjustedRealTime());
-        if (auto cpu = r.counters.find("cpu_ms"); cpu != r.counters.end()) cpu_[name].push_back(cpu->second.value);
+        for (const char* counter : {"cpu_ms", "event_ms", "picture_ms"})
+          if (auto c = r.counters.find(counter); c != r.counters.end()) counters_[counter][name].push_back(c->second.value);
       }
     }
   }
@@ -303,16 +304,29 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double today = Get(InteractionRunName(row, true)), now = Get(InteractionRunName(row, false));
       if (today <= 0 && now <= 0) continue;
       if (!header) {
-        std::printf("\n%-46s %10s %10s %9s %13s %13s\n", "interaction / setting / window", "today ms", "new ms",
-                    "new/today", "today cpu ms", "new cpu ms");
+        std::printf("\n%-46s %10s %10s %9s %13s %13s %19s %19s\n", "interaction / setting / window", "today ms",
+                    "new ms", "new/today", "today cpu ms", "new cpu ms", "today ev/pic/rest", "new ev/pic/rest");
         header = true;
       }
-      std::printf("%-46s %10.2f %10.2f %9s %13.1f %13.1f\n", row.c_str(), today, now, Ratio(now, today).c_str(),
-                  Median(cpu_[InteractionRunName(row, true)]), Median(cpu_[InteractionRunName(row, false)]));
+      std::printf("%-46s %10.2f %10.2f %9s %13.1f %13.1f %19s %19s\n", row.c_str(), today, now,
+                  Ratio(now, today).c_str(), Counter("cpu_ms", InteractionRunName(row, true)),
+                  Counter("cpu_ms", InteractionRunName(row, false)), Split(row, true, today).c_str(),
+                  Split(row, false, now).c_str());
     }
+    std::printf("ev: the user's event with the redraw it runs; pic: the picture's paint event; rest: the other "
+                "widgets, the flush and the event loop (ms)\n");
   }
 
  private:
+  double Counter(const char* counter, const std::string& run) { return Median(counters_[counter][run]); }
+  std::string Split(const std::string& row, bool today, double total) {
+    const std::string run = InteractionRunName(row, today);
+    const double event = Counter("event_ms", run), picture = Counter("picture_ms", run);
+    if (total <= 0) return "-";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f/%.1f/%.1f", event, picture, std::max(0.0, total - event - picture));
+    return buf;
+  }
   double Get(const std::string& name) {
     if (auto m = medians_.find(name); m != medians_.end()) return m->second;
     auto it = times_.find(name);
@@ -330,7 +344,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return buf;
   }
   std::vector<Case> cases_;
-  std::map<std::string, std::vector<double>> times_, cpu_;
+  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, std::map<std::string, std::vector<double>>> counters_;
   std::map<std::string, double> medians_;
 };
 
@@ -348,7 +363,7 @@ int main(int argc, char** argv) {
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   }
-  QApplication app(argc, argv);
+  kavrel::BenchApplication app(argc, argv);
   // In a process of its own, so that the peak is that path's: --start-and-peak=today|new.
   for (int k = 1; k < argc; ++k)
     if (std::string a = argv[k]; a.rfind("--start-and-peak=", 0) == 0) return kavrel::StartAndPeak(a.substr(17) == "today");
