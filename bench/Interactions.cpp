@@ -178,7 +178,9 @@ struct Split {
   bool on = false;
   const QObject* picture = nullptr;
   int depth = 0;
+  int updating = 0;        // inside the window's repaint
   double event = 0, paint = 0;
+  double updates = 0;      // the window's repaints
 } g_split;
 
 bool IsUserEvent(QEvent::Type t) {
@@ -249,13 +251,19 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
   // The picture is painted inside the window's own update; the user's events come first.
   const bool paint = event->type() == QEvent::Paint && receiver == g_split.picture;
   const bool user = g_split.depth == 0 && IsUserEvent(event->type());
+  const bool update = event->type() == QEvent::UpdateRequest && g_split.updating == 0;
+  const double updatesBefore = g_split.updates;
   const auto start = std::chrono::steady_clock::now();
   ++g_split.depth;
+  g_split.updating += update;
   const bool done = QApplication::notify(receiver, event);
+  g_split.updating -= update;
   --g_split.depth;
   const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (paint) g_split.paint += spent;
-  if (user) g_split.event += spent;
+  if (update) g_split.updates += spent;
+  // A click on a bar repaints the window before it returns: that is not the event's time.
+  if (user) g_split.event += spent - (g_split.updates - updatesBefore);
   return done;
 }
 
