@@ -173,7 +173,8 @@ Window& WindowOf(bool maximised) {
 
 std::vector<std::string> g_rows;
 
-// What the timed interaction spent, in seconds: on the user's events and on the picture's paint.
+// What the timed interaction spent, in seconds: on the user's events, on the picture's paint
+// and on the window's repaints (which hold the picture's).
 struct Split {
   bool on = false;
   const QObject* picture = nullptr;
