@@ -163,6 +163,22 @@ void RasterTest::everyPrimitiveInBandsAsQPainter() {
     RandomMix(ours, 42, 2500);
     ExpectLikeQPainter(ours.Image(), qp.Image(), before, qPrintable(QString("%1 workers").arg(workers)));
   }
+  // Drawn on a list beside the picture and added to it whole, copied or referred to: its
+  // painter primitives fill several of the list's chunks.
+  ListCanvas side(W, H);
+  PixelScale(side);
+  RandomMix(side, 42, 2500);
+  QVERIFY(side.List().PainterCount() > 4 * PaintList::kPainterChunk);
+  for (bool copy : {true, false}) {
+    RasterCanvas ours(W, H, 5);
+    PixelScale(ours);
+    Stripes(ours);
+    if (copy)
+      ours.Append(side.List());
+    else
+      ours.Refer(side.List());
+    ExpectLikeQPainter(ours.Image(), qp.Image(), before, copy ? "copied" : "referred to");
+  }
 }
 
 void RasterTest::exclusiveOrTwiceRestoresThePicture() {

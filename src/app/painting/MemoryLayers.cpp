@@ -261,14 +261,17 @@ bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, Forward
 // range changed the canvas state or appended to a read-out it had not written) has its rays
 // traced again in one go, and nothing of its ranges is kept.
 void MemoryLayers::TraceFans(FanJob* jobs, int count) {
-  constexpr int kRaysPerRange = 32;
   if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
   const int crew = fanCrew_->Size();
+  // Rays cost unlike amounts: twice as many ranges as workers, taken as the workers come
+  // free, keep one slow range from setting the time (today's path: one range a worker).
+  constexpr int kRangesPerWorker = 2;
+  const int raysPerRange = RedrawPath::Plain ? 32 : 16, rangesPerWorker = RedrawPath::Plain ? 1 : kRangesPerWorker;
   std::size_t total = 0;
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];
     job.first = total;
-    job.ranges = std::min(crew, 2 * job.fan->HalfFan() / kRaysPerRange);
+    job.ranges = std::min(crew * rangesPerWorker, 2 * job.fan->HalfFan() / raysPerRange);
     if (job.ranges < 2) job.ranges = 0;
     total += static_cast<std::size_t>(job.ranges);
   }
@@ -276,7 +279,7 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
     FanJob& job = jobs[j];
     std::vector<Range>& pool = ranges_[static_cast<std::size_t>(job.pool)];
     // Never moved: the lists of a drawing refer to its ranges' lists where they are.
-    pool.reserve(static_cast<std::size_t>(crew));
+    pool.reserve(static_cast<std::size_t>(kRangesPerWorker * crew));
     if (pool.size() < static_cast<std::size_t>(job.ranges)) pool.resize(static_cast<std::size_t>(job.ranges));
     const KeptFan& k = keptFans_[static_cast<std::size_t>(job.pool)];
     const ListCanvas& target = *job.target;

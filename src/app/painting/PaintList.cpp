@@ -164,14 +164,14 @@ PaintList::PaintList() {
 bool PaintList::Full() const {
   const bool items = size_ == chunks_.size() * kChunk && chunks_.size() == chunks_.capacity();
   const bool prims =
-      painterItems_.size() == painterChunks_.size() * kChunk && painterChunks_.size() == painterChunks_.capacity();
+      painterItems_.size() == painterChunks_.size() * kPainterChunk && painterChunks_.size() == painterChunks_.capacity();
   return items || prims;
 }
 
 bool PaintList::Fits(const PaintList& other) const {
-  auto chunks = [](std::size_t n) { return (n + kChunk - 1) / kChunk; };
-  return chunks(size_ + other.size_) <= chunks_.capacity() &&
-         chunks(painterItems_.size() + other.painterItems_.size()) <= painterChunks_.capacity();
+  auto chunks = [](std::size_t n, std::size_t chunk) { return (n + chunk - 1) / chunk; };
+  return chunks(size_ + other.size_, kChunk) <= chunks_.capacity() &&
+         chunks(painterItems_.size() + other.painterItems_.size(), kPainterChunk) <= painterChunks_.capacity();
 }
 
 void PaintList::Push(const PaintItem& item) {
@@ -357,8 +357,9 @@ void PaintList::AddPainter(PainterPrim prim, double top, double bottom) {
   const std::size_t k = painterItems_.size();
   it.a = static_cast<std::int32_t>(k);
   it.b = -1;
-  if (k == painterChunks_.size() * kChunk) painterChunks_.push_back(std::make_unique<PainterPrim[]>(kChunk));
-  painterChunks_[k / kChunk][k % kChunk] = prim;
+  if (k == painterChunks_.size() * kPainterChunk)
+    painterChunks_.push_back(std::make_unique<PainterPrim[]>(kPainterChunk));
+  painterChunks_[k / kPainterChunk][k % kPainterChunk] = prim;
   painterItems_.push_back(static_cast<std::int32_t>(size_));
   Push(it);
 }
@@ -393,8 +394,9 @@ void PaintList::Append(const PaintList& other) {
     ++k;
     const PainterPrim& prim = other.Painter(static_cast<std::size_t>(it.a));
     const std::size_t p = painterItems_.size();
-    if (p == painterChunks_.size() * kChunk) painterChunks_.push_back(std::make_unique<PainterPrim[]>(kChunk));
-    painterChunks_[p / kChunk][p % kChunk] = prim;
+    if (p == painterChunks_.size() * kPainterChunk)
+      painterChunks_.push_back(std::make_unique<PainterPrim[]>(kPainterChunk));
+    painterChunks_[p / kPainterChunk][p % kPainterChunk] = prim;
     painterItems_.push_back(static_cast<std::int32_t>(size_));
     PaintItem copy = it;
     copy.a = static_cast<std::int32_t>(p);

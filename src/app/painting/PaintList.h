@@ -50,6 +50,9 @@ struct RowSpan {
 class PaintList {
  public:
   static constexpr std::size_t kChunk = 1024;
+  // Painter primitives are few: they come in smaller chunks, so that the many small lists of
+  // a fan's ranges keep little memory.
+  static constexpr std::size_t kPainterChunk = 128;
 
   PaintList();
   // Empties the list (keeping its memory) for a picture of the given size.
@@ -63,7 +66,7 @@ class PaintList {
   // The rows of items [k, k + n) that lie in one chunk: k / kChunk == (k + n - 1) / kChunk.
   const RowSpan* Rows(std::size_t k) const { return &rowChunks_[k / kChunk][k % kChunk]; }
   std::size_t PainterCount() const { return painterItems_.size(); }
-  const PainterPrim& Painter(std::size_t k) const { return painterChunks_[k / kChunk][k % kChunk]; }
+  const PainterPrim& Painter(std::size_t k) const { return painterChunks_[k / kPainterChunk][k % kPainterChunk]; }
   // Per painter primitive, the index of its item.
   std::int32_t PainterItem(std::size_t k) const { return painterItems_[k]; }
   // Whether the next item may move the table of chunks (which the painting must not see),
