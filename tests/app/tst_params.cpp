@@ -39,6 +39,7 @@ class ParamsTest : public QObject {
   void viewBarRedraws();
   void reversedBarMovesTowardsTheEndItPointsAt();
   void rangeChangeRaisesOneChange();
+  void barPaintsOnlyWhatItsValueChanges();
   void barsDragUnderTheMouse_data();
   void barsDragUnderTheMouse();
   void heldBarKeepsItsRange();
@@ -410,6 +411,57 @@ void ParamsTest::rangeChangeRaisesOneChange() {
   b.SetMin(70000);
   QCOMPARE(b.Min(), 32767);
   QCOMPARE(changes, QList<int>({80, 50, 200}));
+}
+
+namespace {
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject* target, QEvent::Type type, int& count) : type_(type), count_(count) {
+    target->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count_;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  int& count_;
+};
+
+}  // namespace
+
+// A value that leaves the handle on its pixels, and the bar at the same end or none, draws
+// the bar as it stands: such a change paints nothing, and a change that draws anew paints.
+// Stepping from one end, by one and across the range, shows both kinds.
+void ParamsTest::barPaintsOnlyWhatItsValueChanges() {
+  for (const bool reversed : {false, true}) {
+    ScrollBar b(Qt::Horizontal);
+    b.resize(300, 20);
+    b.SetRange(reversed ? 2000 : -2000, reversed ? -2000 : 2000);
+    b.SetValue(b.Min());
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    int paints = 0;
+    EventCounter counter(&b, QEvent::Paint, paints);
+    QImage last = b.grab().toImage();
+    int kept = 0, drawn = 0;
+    for (int k = 0; k <= 120; ++k) {
+      const int v = b.Min() + (reversed ? -1 : 1) * (k < 100 ? k : 100 + (k - 100) * 193);
+      const int before = paints;
+      b.SetValue(v);
+      QCoreApplication::processEvents();
+      const bool painted = paints > before;
+      const QImage now = b.grab().toImage();
+      if (!painted) QVERIFY2(now == last, qPrintable(QString("value %1 left a stale bar").arg(v)));
+      (painted ? drawn : kept) += 1;
+      last = now;
+    }
+    QVERIFY(kept > 50);
+    QVERIFY(drawn > 20);
+  }
 }
 
 // Every bar has a track to drag its handle along, at the smallest window and at a wide one;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QStyle>
 #include <QStyleOptionSlider>
 
 #include "core/model/BoxEdit.h"
@@ -37,6 +38,27 @@ QSize ScrollBar::sizeHint() const { return minimumSizeHint(); }
 void ScrollBar::initStyleOption(QStyleOptionSlider* option) const {
   QScrollBar::initStyleOption(option);
   if (option->maximum != option->minimum) option->pageStep = 0;
+}
+
+ScrollBar::Look ScrollBar::LookNow() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+          value() == minimum(), value() == maximum()};
+}
+
+// A style whose bars show themselves on a change (they fade out when left alone) is told of
+// every change.
+void ScrollBar::sliderChange(SliderChange change) {
+  if (change == SliderValueChange && painted_ && *painted_ == LookNow() &&
+      !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this))
+    return;
+  QScrollBar::sliderChange(change);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+  painted_ = LookNow();
+  QScrollBar::paintEvent(event);
 }
 
 void ScrollBar::QtValueChanged(int q) {

@@ -12,6 +12,7 @@
 // The handle has the style's smallest length whatever the large change: the large change is
 // a step, not a share of the range in sight.
 #include <QScrollBar>
+#include <optional>
 
 namespace kavrel {
 
@@ -48,6 +49,10 @@ class ScrollBar : public QScrollBar {
   // less keeps the large change the bar has.
   void LargeChangeSteps(int value);
 
+ protected:
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
+
  signals:
   void Change(int value);
   // The user let go of the handle after dragging the value to `value`.
@@ -59,6 +64,16 @@ class ScrollBar : public QScrollBar {
   int FromQt(int q) const { return Reversed() ? -q : q; }
   void ApplyRange();
   void QtValueChanged(int q);
+  // What a value draws: the handle's place and whether the bar is at an end. A new value that
+  // draws what the bar last painted leaves it as it is, so that a view step of less than a
+  // pixel's share of the range does not paint the bar again.
+  struct Look {
+    QRect handle;
+    bool atMinimum = false, atMaximum = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look LookNow() const;
+  std::optional<Look> painted_;
 
   int min_ = 0, max_ = 32767;
   int value_ = 0;
