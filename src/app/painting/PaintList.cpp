@@ -354,14 +354,18 @@ void PaintList::AddPainter(PainterPrim prim, double top, double bottom) {
   it.kind = PaintItem::Kind::Painter;
   it.row0 = static_cast<std::int32_t>(std::clamp(std::floor(top), 0.0, height_ - 1.0));
   it.row1 = static_cast<std::int32_t>(std::clamp(std::ceil(bottom), 0.0, height_ - 1.0));
+  PushPainter(prim, it);
+}
+
+void PaintList::PushPainter(const PainterPrim& prim, PaintItem item) {
   const std::size_t k = painterItems_.size();
-  it.a = static_cast<std::int32_t>(k);
-  it.b = -1;
   if (k == painterChunks_.size() * kPainterChunk)
     painterChunks_.push_back(std::make_unique<PainterPrim[]>(kPainterChunk));
   painterChunks_[k / kPainterChunk][k % kPainterChunk] = prim;
   painterItems_.push_back(static_cast<std::int32_t>(size_));
-  Push(it);
+  item.a = static_cast<std::int32_t>(k);
+  item.b = -1;
+  Push(item);
 }
 
 void PaintList::Append(const PaintList& other) {
@@ -392,16 +396,7 @@ void PaintList::Append(const PaintList& other) {
       continue;
     }
     ++k;
-    const PainterPrim& prim = other.Painter(static_cast<std::size_t>(it.a));
-    const std::size_t p = painterItems_.size();
-    if (p == painterChunks_.size() * kPainterChunk)
-      painterChunks_.push_back(std::make_unique<PainterPrim[]>(kPainterChunk));
-    painterChunks_[p / kPainterChunk][p % kPainterChunk] = prim;
-    painterItems_.push_back(static_cast<std::int32_t>(size_));
-    PaintItem copy = it;
-    copy.a = static_cast<std::int32_t>(p);
-    copy.b = -1;
-    Push(copy);
+    PushPainter(other.Painter(static_cast<std::size_t>(it.a)), it);
   }
 }
 

@@ -97,6 +97,8 @@ class PaintList {
  private:
   void Push(const PaintItem& item);
   void AddPainter(PainterPrim prim, double top, double bottom);
+  // Stores a painter primitive and adds its item, which takes the primitive's index.
+  void PushPainter(const PainterPrim& prim, PaintItem item);
   std::vector<std::unique_ptr<PaintItem[]>> chunks_;
   std::vector<std::unique_ptr<RowSpan[]>> rowChunks_;
   std::size_t size_ = 0;
