@@ -1,6 +1,7 @@
 // The picture's canvas against QPainter: our own one-pixel rasterizer and the painting in
 // bands on every core give the pictures QPainter gives for the same primitives.
 #include <QTest>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -105,6 +106,7 @@ class RasterTest : public QObject {
   void onePixelLinesAndPointsAsQPainter_data();
   void onePixelLinesAndPointsAsQPainter();
   void everyPrimitiveInBandsAsQPainter();
+  void ellipseOutlinesExactlyAsQPainter();
   void exclusiveOrTwiceRestoresThePicture();
   void whatCannotReachThePictureIsDropped();
   void benchmarkSettingsPaintAsQPainter();
@@ -178,6 +180,53 @@ void RasterTest::everyPrimitiveInBandsAsQPainter() {
     else
       ours.Refer(side.List());
     ExpectLikeQPainter(ours.Image(), qp.Image(), before, copy ? "copied" : "referred to");
+  }
+}
+
+void RasterTest::ellipseOutlinesExactlyAsQPainter() {
+  // One-pixel outlines inside the picture are our own: tool marks of a pixel or two, circles
+  // and ellipses up to a hundred pixels across, centres anywhere or on half and quarter
+  // pixels (and so some on whole pixels, which QPainter paints another way), copied and
+  // exclusive-ored, over bands that cut them. Each batch must give QPainter's pixels exactly.
+  constexpr int W = 230, H = 170;
+  std::mt19937 rng(2024);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int batch = 0; batch < 60; ++batch) {
+    RasterCanvas ours(W, H, 1 + batch % 7);
+    PainterCanvas qp(W, H);
+    PixelScale(ours);
+    PixelScale(qp);
+    DrawBoth(ours, qp, Stripes);
+    std::vector<std::array<double, 5>> shapes;
+    for (int k = 0; k < 40; ++k) {
+      const int size = (batch + k) % 3;
+      const double rx = size == 0 ? 0.5 + 3 * u(rng) : size == 1 ? 3 + 25 * u(rng) : 10 + 45 * u(rng);
+      const double ry = k % 4 == 0 ? 0.5 + 45 * u(rng) : rx;
+      double cx = rx + 2 + u(rng) * (W - 2 * rx - 5), cy = ry + 2 + u(rng) * (H - 2 * ry - 5);
+      if (k % 5 == 0) {
+        cx = std::round(cx * 2) / 2;
+        cy = std::round(cy * 4) / 4;
+      }
+      shapes.push_back({cx, cy, rx, ry, double(RGB(rng() % 256, 255, 40))});
+    }
+    if (batch < 2) {
+      // Outlines where QPainter moves a piece half a step across after a jump along y.
+      const double jumps[][4] = {{145.50798419780241, 39.403820354632046, 23.929741046873925, 6.9542709579564006},
+                                 {73.73019747843658, 108.53500998120808, 29.191735349965573, 34.762733236747003},
+                                 {150.47639851729571, 138.24576061090977, 3.4064405476591002, 13.451427755152011},
+                                 {138.20402075120677, 37.689746173911047, 33.524079245312393, 17.812079069102928}};
+      for (const auto& j : jumps) shapes.push_back({j[0], j[1], j[2], j[3], double(RGB(9, 99, 199))});
+    }
+    const DrawMode mode = batch % 2 ? DrawMode::Xor : DrawMode::Copy;
+    DrawBoth(ours, qp, [&](Canvas& c) {
+      c.SetDrawMode(mode);
+      for (const auto& [cx, cy, rx, ry, color] : shapes) {
+        // An ellipse through a canvas whose scale differs along x and y.
+        c.SetScale(0, 0, W * ry / rx, H);
+        c.Circle(cx * ry / rx, cy, ry, static_cast<Color>(color));
+      }
+    });
+    QCOMPARE(DifferingPixels(ours.Image(), qp.Image()), 0L);
   }
 }
 

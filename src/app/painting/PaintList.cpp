@@ -1,5 +1,7 @@
 #include "app/painting/PaintList.h"
 
+#include "app/painting/EllipseWalk.h"
+
 #include <QPointF>
 #include <QtGlobal>
 #include <algorithm>
@@ -191,8 +193,17 @@ void PaintList::AddCost(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Line: pixels = item.b - item.a; break;
     case PaintItem::Kind::Point: pixels = 1; break;
-    // QPainter takes about as long for a small circle as for several hundred pixels of ours.
-    case PaintItem::Kind::Painter: pixels = 768 + 4 * (item.row1 - item.row0 + 1); break;
+    case PaintItem::Kind::Painter: {
+      const PainterPrim& prim = Painter(static_cast<std::size_t>(item.a));
+      if (OwnPainterPrim(prim, width_, height_)) {
+        // About the outline's length, and the walk's own work.
+        pixels = 64 + static_cast<std::int64_t>(7 * std::max(prim.x2, prim.y2));
+        break;
+      }
+      // QPainter takes about as long for a small circle as for several hundred pixels of ours.
+      pixels = 768 + 4 * (item.row1 - item.row0 + 1);
+      break;
+    }
     case PaintItem::Kind::Keep:
     case PaintItem::Kind::Ref: return;
   }
@@ -398,6 +409,16 @@ void PaintList::Append(const PaintList& other) {
     ++k;
     PushPainter(other.Painter(static_cast<std::size_t>(it.a)), it);
   }
+}
+
+bool OwnPainterPrim(const PainterPrim& prim, int width, int height) {
+  return prim.shape == PainterPrim::Shape::Ellipse && prim.width == 1 && prim.style == LineStyle::Solid &&
+         WalksEllipse(prim.x1, prim.y1, prim.x2, prim.y2, width, height);
+}
+
+void PaintOwnPrim(const PainterPrim& prim, const Band& band) {
+  const bool xorMode = prim.mode == DrawMode::Xor;
+  WalkEllipse(prim.x1, prim.y1, prim.x2, prim.y2, PixelValue(prim.color, xorMode), xorMode, band);
 }
 
 void PaintOwnItem(const PaintItem& it, const Band& band) {

@@ -116,11 +116,17 @@ class PaintList {
 struct Band {
   unsigned char* bits = nullptr;  // the picture's first row
   std::int64_t bytesPerLine = 0;
-  int width = 0;
-  int row0 = 0, row1 = 0;  // [row0, row1)
+  int width = 0, height = 0;  // the picture's
+  int row0 = 0, row1 = 0;     // [row0, row1)
 };
 
 // Paints the one-pixel line or point into the rows of the band.
 void PaintOwnItem(const PaintItem& item, const Band& band);
+
+// Whether our own rasterizer paints this painter primitive in a picture of the given size:
+// a one-pixel, solid circle or ellipse that EllipseWalk takes.
+bool OwnPainterPrim(const PainterPrim& prim, int width, int height);
+// Paints such a primitive into the rows of the band.
+void PaintOwnPrim(const PainterPrim& prim, const Band& band);
 
 }  // namespace kavrel

@@ -445,6 +445,7 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
   band.bits = bits;
   band.bytesPerLine = image_.bytesPerLine();
   band.width = image_.width();
+  band.height = image_.height();
   band.row0 = Row0(b);
   band.row1 = Row0(b + 1);
   PaintItems(b, band, list_, from, to);
@@ -479,6 +480,10 @@ void RasterCanvas::PaintItems(int b, const Band& band, const PaintList& list, st
       case PaintItem::Kind::Painter: break;
     }
     const PainterPrim& prim = list.Painter(static_cast<std::size_t>(it.a));
+    if (byRows && OwnPainterPrim(prim, band.width, band.height)) {
+      PaintOwnPrim(prim, band);
+      continue;
+    }
     if (it.row0 >= band.row0 && it.row1 < band.row1) {
       PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
       continue;
