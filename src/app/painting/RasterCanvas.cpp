@@ -452,60 +452,74 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
 }
 
 void RasterCanvas::PaintItems(int b, const Band& band, const PaintList& list, std::size_t from, std::size_t to) {
+  if (RedrawPath::Plain) {
+    for (std::size_t k = from; k < to; ++k) {
+      const PaintItem& it = list.Item(k);
+      if (it.row1 >= band.row0 && it.row0 < band.row1) PaintOne(b, band, list, it);
+    }
+    return;
+  }
+  // The band's items found from their rows alone, a chunk at a time: which of a chunk's items
+  // reach the band is noted without a branch for each, since most bands take about half
+  // of them and no branch predicts which.
+  std::uint16_t picked[PaintList::kChunk];
+  for (std::size_t k0 = from; k0 < to;) {
+    const std::size_t k1 = std::min(to, (k0 / PaintList::kChunk + 1) * PaintList::kChunk);
+    const RowSpan* rows = list.Rows(k0);
+    const std::size_t count = k1 - k0;
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      picked[n] = static_cast<std::uint16_t>(k);
+      n += static_cast<std::size_t>((rows[k].row1 >= band.row0) & (rows[k].row0 < band.row1));
+    }
+    for (std::size_t i = 0; i < n; ++i) PaintOne(b, band, list, list.Item(k0 + picked[i]));
+    k0 = k1;
+  }
+}
+
+void RasterCanvas::PaintOne(int b, const Band& band, const PaintList& list, const PaintItem& it) {
   unsigned char* const bits = band.bits;
+  switch (it.kind) {
+    case PaintItem::Kind::Line:
+    case PaintItem::Kind::Point: PaintOwnItem(it, band); return;
+    case PaintItem::Kind::Keep:
+      std::memcpy(keptBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
+                  static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
+      return;
+    case PaintItem::Kind::Ref: {
+      const PaintList& ref = list.Ref(static_cast<std::size_t>(it.a));
+      PaintItems(b, band, ref, 0, ref.Size());
+      return;
+    }
+    case PaintItem::Kind::Painter: break;
+  }
   Worker& worker = *workers_[static_cast<std::size_t>(b)];
-  const bool byRows = !RedrawPath::Plain;
-  const RowSpan* rows = nullptr;
-  for (std::size_t k = from; k < to; ++k) {
-    if (byRows) {
-      // The band's items found from their rows alone, a chunk at a time.
-      if (k == from || k % PaintList::kChunk == 0) rows = list.Rows(k) - k % PaintList::kChunk;
-      const RowSpan& r = rows[k % PaintList::kChunk];
-      if (r.row1 < band.row0 || r.row0 >= band.row1) continue;
-    }
-    const PaintItem& it = list.Item(k);
-    if (it.row1 < band.row0 || it.row0 >= band.row1) continue;
-    switch (it.kind) {
-      case PaintItem::Kind::Line:
-      case PaintItem::Kind::Point: PaintOwnItem(it, band); continue;
-      case PaintItem::Kind::Keep:
-        std::memcpy(keptBits_ + band.row0 * band.bytesPerLine, bits + band.row0 * band.bytesPerLine,
-                    static_cast<std::size_t>((band.row1 - band.row0) * band.bytesPerLine));
-        continue;
-      case PaintItem::Kind::Ref: {
-        const PaintList& ref = list.Ref(static_cast<std::size_t>(it.a));
-        PaintItems(b, band, ref, 0, ref.Size());
-        continue;
-      }
-      case PaintItem::Kind::Painter: break;
-    }
-    const PainterPrim& prim = list.Painter(static_cast<std::size_t>(it.a));
-    if (byRows && OwnPainterPrim(prim, band.width, band.height)) {
-      PaintOwnPrim(prim, band);
-      continue;
-    }
-    if (it.row0 >= band.row0 && it.row1 < band.row1) {
-      PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
-      continue;
-    }
-    if (it.b < 0) {
-      // A one-pixel circle or arc: each band paints its own rows of it.
-      PaintPrim(worker.Band(bits, image_, band.row0, band.row1), worker.pens, prim);
-      continue;
-    }
-    SyncSlot& s = Slot(it.b);
-    const int first = BandOf(it.row0), last = BandOf(it.row1);
-    if (b == first) {
-      const int others = last - first;
-      for (int n = s.arrived.load(); n < others; n = s.arrived.load()) s.arrived.wait(n);
-      PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
-      s.done.store(1);
-      s.done.notify_all();
-    } else {
-      s.arrived.fetch_add(1);
-      s.arrived.notify_all();
-      while (s.done.load() == 0) s.done.wait(0);
-    }
+  const PainterPrim& prim = list.Painter(static_cast<std::size_t>(it.a));
+  if (!RedrawPath::Plain && OwnPainterPrim(prim, band.width, band.height)) {
+    PaintOwnPrim(prim, band);
+    return;
+  }
+  if (it.row0 >= band.row0 && it.row1 < band.row1) {
+    PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
+    return;
+  }
+  if (it.b < 0) {
+    // A one-pixel circle or arc: each band paints its own rows of it.
+    PaintPrim(worker.Band(bits, image_, band.row0, band.row1), worker.pens, prim);
+    return;
+  }
+  SyncSlot& s = Slot(it.b);
+  const int first = BandOf(it.row0), last = BandOf(it.row1);
+  if (b == first) {
+    const int others = last - first;
+    for (int n = s.arrived.load(); n < others; n = s.arrived.load()) s.arrived.wait(n);
+    PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
+    s.done.store(1);
+    s.done.notify_all();
+  } else {
+    s.arrived.fetch_add(1);
+    s.arrived.notify_all();
+    while (s.done.load() == 0) s.done.wait(0);
   }
 }
 

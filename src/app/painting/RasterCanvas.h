@@ -118,6 +118,8 @@ class RasterCanvas : public ListCanvas {
   void StartBand(int band, unsigned char* bits);
   void PaintItems(int band, unsigned char* bits, std::size_t from, std::size_t to);
   void PaintItems(int band, const Band& rows, const PaintList& list, std::size_t from, std::size_t to);
+  // One item that reaches the band.
+  void PaintOne(int band, const Band& rows, const PaintList& list, const PaintItem& item);
   void PaintFrame(int band, unsigned char* bits);
   int BandOf(int row) const;
   int Row0(int band) const;
