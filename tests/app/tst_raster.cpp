@@ -1,6 +1,7 @@
 // The picture's canvas against QPainter: our own one-pixel rasterizer and the painting in
 // bands on every core give the pictures QPainter gives for the same primitives.
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -107,6 +108,7 @@ class RasterTest : public QObject {
   void onePixelLinesAndPointsAsQPainter();
   void everyPrimitiveInBandsAsQPainter();
   void ellipseOutlinesExactlyAsQPainter();
+  void wideLinesExactlyAsQPainter();
   void exclusiveOrTwiceRestoresThePicture();
   void whatCannotReachThePictureIsDropped();
   void benchmarkSettingsPaintAsQPainter();
@@ -224,6 +226,55 @@ void RasterTest::ellipseOutlinesExactlyAsQPainter() {
         // An ellipse through a canvas whose scale differs along x and y.
         c.SetScale(0, 0, W * ry / rx, H);
         c.Circle(cx * ry / rx, cy, ry, static_cast<Color>(color));
+      }
+    });
+    QCOMPARE(DifferingPixels(ours.Image(), qp.Image()), 0L);
+  }
+}
+
+void RasterTest::wideLinesExactlyAsQPainter() {
+  // Solid lines of wider pens inside the picture are our own too, band by band: any slope,
+  // nearly level or upright, short, on whole and half pixels, copied and exclusive-ored.
+  constexpr int W = 241, H = 173;
+  std::mt19937 rng(77);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int batch = 0; batch < 48; ++batch) {
+    RasterCanvas ours(W, H, 1 + batch % 7);
+    PainterCanvas qp(W, H);
+    PixelScale(ours);
+    PixelScale(qp);
+    DrawBoth(ours, qp, Stripes);
+    struct WideLine {
+      double x1, y1, x2, y2;
+      int width;
+      Color color;
+    };
+    std::vector<WideLine> lines;
+    for (int k = 0; k < 40; ++k) {
+      WideLine l{2 + u(rng) * (W - 4), 2 + u(rng) * (H - 4), 2 + u(rng) * (W - 4), 2 + u(rng) * (H - 4),
+                 2 + k % 4, RGB(rng() % 256, 40, 255)};
+      switch (k % 5) {
+        case 1: l.y2 = l.y1 + (u(rng) - 0.5) * 0.03; break;
+        case 2: l.x2 = l.x1 + (u(rng) - 0.5) * 0.03; break;
+        case 3: l.x2 = std::clamp(l.x1 + (u(rng) - 0.5) * 8, 2.0, W - 2.0); break;
+        case 4:
+          l.x1 = std::round(l.x1);
+          l.y1 = std::round(l.y1 * 2) / 2;
+          break;
+      }
+      if (k % 10 == 9) {
+        // A wide pen at the picture's top and left edges reaches past them.
+        l.width = 12;
+        l.y1 = 1.5;
+        l.x2 = 1.5;
+      }
+      lines.push_back(l);
+    }
+    DrawBoth(ours, qp, [&](Canvas& c) {
+      c.SetDrawMode(batch % 2 ? DrawMode::Xor : DrawMode::Copy);
+      for (const WideLine& l : lines) {
+        c.SetDrawWidth(l.width);
+        c.Line(l.x1, l.y1, l.x2, l.y2, l.color);
       }
     });
     QCOMPARE(DifferingPixels(ours.Image(), qp.Image()), 0L);

@@ -1,6 +1,7 @@
 #include "app/painting/PaintList.h"
 
 #include "app/painting/EllipseWalk.h"
+#include "app/painting/WideLineWalk.h"
 
 #include <QPointF>
 #include <QtGlobal>
@@ -196,8 +197,10 @@ void PaintList::AddCost(const PaintItem& item) {
     case PaintItem::Kind::Painter: {
       const PainterPrim& prim = Painter(static_cast<std::size_t>(item.a));
       if (OwnPainterPrim(prim, width_, height_)) {
-        // About the outline's length, and the walk's own work.
-        pixels = 64 + static_cast<std::int64_t>(7 * std::max(prim.x2, prim.y2));
+        // About the pixels, and the walk's own work.
+        pixels = 64 + static_cast<std::int64_t>(prim.shape == PainterPrim::Shape::Line
+                                                    ? prim.width * std::hypot(prim.x2 - prim.x1, prim.y2 - prim.y1)
+                                                    : 7 * std::max(prim.x2, prim.y2));
         break;
       }
       // QPainter takes about as long for a small circle as for several hundred pixels of ours.
@@ -412,13 +415,24 @@ void PaintList::Append(const PaintList& other) {
 }
 
 bool OwnPainterPrim(const PainterPrim& prim, int width, int height) {
-  return prim.shape == PainterPrim::Shape::Ellipse && prim.width == 1 && prim.style == LineStyle::Solid &&
-         WalksEllipse(prim.x1, prim.y1, prim.x2, prim.y2, width, height);
+  if (prim.style != LineStyle::Solid) return false;
+  switch (prim.shape) {
+    case PainterPrim::Shape::Ellipse:
+      return prim.width == 1 && WalksEllipse(prim.x1, prim.y1, prim.x2, prim.y2, width, height);
+    case PainterPrim::Shape::Line: return WalksWideLine(prim.x1, prim.y1, prim.x2, prim.y2, prim.width, width, height);
+    case PainterPrim::Shape::Point:
+    case PainterPrim::Shape::Arc: return false;
+  }
+  return false;
 }
 
 void PaintOwnPrim(const PainterPrim& prim, const Band& band) {
   const bool xorMode = prim.mode == DrawMode::Xor;
-  WalkEllipse(prim.x1, prim.y1, prim.x2, prim.y2, PixelValue(prim.color, xorMode), xorMode, band);
+  const std::uint32_t pixel = PixelValue(prim.color, xorMode);
+  if (prim.shape == PainterPrim::Shape::Line)
+    WalkWideLine(prim.x1, prim.y1, prim.x2, prim.y2, prim.width, pixel, xorMode, band);
+  else
+    WalkEllipse(prim.x1, prim.y1, prim.x2, prim.y2, pixel, xorMode, band);
 }
 
 void PaintOwnItem(const PaintItem& it, const Band& band) {

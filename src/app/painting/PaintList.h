@@ -124,7 +124,8 @@ struct Band {
 void PaintOwnItem(const PaintItem& item, const Band& band);
 
 // Whether our own rasterizer paints this painter primitive in a picture of the given size:
-// a one-pixel, solid circle or ellipse that EllipseWalk takes.
+// a one-pixel, solid circle or ellipse that EllipseWalk takes, or a solid line of a wider
+// pen that WideLineWalk takes. Each band paints its own rows of one.
 bool OwnPainterPrim(const PainterPrim& prim, int width, int height);
 // Paints such a primitive into the rows of the band.
 void PaintOwnPrim(const PainterPrim& prim, const Band& band);

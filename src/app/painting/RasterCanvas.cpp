@@ -308,7 +308,8 @@ RasterCanvas::SyncSlot& RasterCanvas::Slot(std::int32_t s) {
 
 // A primitive wider than a pixel that reaches across bands is painted whole by the worker of
 // its first band while the workers of the other bands it reaches wait for it; one-pixel
-// circles and arcs are painted by each band, clipped to its rows.
+// circles and arcs, and what our own rasterizer paints of the rest, are painted by each band,
+// clipped to its rows.
 void RasterCanvas::OrderAcrossBands(std::size_t upTo) {
   for (; ordered_ < list_.PainterCount(); ++ordered_) {
     const auto index = static_cast<std::size_t>(list_.PainterItem(ordered_));
@@ -318,8 +319,9 @@ void RasterCanvas::OrderAcrossBands(std::size_t upTo) {
 }
 
 void RasterCanvas::OrderItem(PaintItem& it, const PainterPrim& prim) {
-  const bool clippable = (prim.width == 1 || !RedrawPath::Plain) &&
-                         (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc);
+  const bool clippable = ((prim.width == 1 || !RedrawPath::Plain) &&
+                          (prim.shape == PainterPrim::Shape::Ellipse || prim.shape == PainterPrim::Shape::Arc)) ||
+                         (!RedrawPath::Plain && OwnPainterPrim(prim, image_.width(), image_.height()));
   it.b = -1;
   if (clippable || BandOf(it.row0) == BandOf(it.row1)) return;
   if (slotCount_ == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<SyncSlot[]>(kSlotChunk));
