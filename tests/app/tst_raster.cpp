@@ -1,5 +1,7 @@
 // The picture's canvas against QPainter: our own one-pixel rasterizer and the painting in
 // bands on every core give the pictures QPainter gives for the same primitives.
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -112,6 +114,7 @@ class RasterTest : public QObject {
   void exclusiveOrTwiceRestoresThePicture();
   void whatCannotReachThePictureIsDropped();
   void benchmarkSettingsPaintAsQPainter();
+  void windowShowsThePicture();
 };
 
 void RasterTest::onePixelLinesAndPointsAsQPainter_data() {
@@ -377,6 +380,51 @@ void RasterTest::benchmarkSettingsPaintAsQPainter() {
                        &Readouts::Label12})
       QCOMPARE(now.*field, readouts.*field);
   }
+}
+
+void RasterTest::windowShowsThePicture() {
+  // The bands copy the picture into the window's own image as they finish their rows: what
+  // the window shows, where no read-out lies over the picture, is the picture's pixels, after
+  // a redraw with memories and after a repaint of a part of it.
+  AppFixture a(Language::EnglishUS);
+  Form1& f = a.f();
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  auto* picture = f.findChild<PictureBox*>();
+  QVERIFY(picture);
+  auto compare = [&](const char* when) {
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+    const QImage window = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.copy(QRect(picture->mapTo(&f, QPoint(0, 0)), picture->size()));
+    const QImage& painted = f.Canvas().Image();
+    QCOMPARE(shown.size(), painted.size());
+    long differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        bool under = false;
+        for (const QWidget* w : picture->findChildren<QWidget*>())
+          under = under || (w->isVisible() && w->geometry().contains(x, y));
+        differ += !under && shown.pixel(x, y) != painted.pixel(x, y);
+      }
+    QVERIFY2(differ == 0, qPrintable(QString("%1: %2 pixels differ").arg(when).arg(differ)));
+  };
+  for (const RedrawSetting& s : RedrawSettings())
+    if (std::string(s.name) == "forward_heavy_memories") PutSetting(f, s);
+  f.Command1_Click();
+  compare("after the redraw");
+  // A line drawn in a corner, and only that corner repainted.
+  Canvas& c = f.Canvas();
+  const QRect corner(20, 30, 90, 60);
+  c.SetScale(0, 0, c.PixelWidth(), c.PixelHeight());
+  c.SetDrawWidth(1);
+  c.Line(25, 35, 100, 80, RGB(255, 0, 255));
+  picture->update(corner);
+  compare("after a repaint of a corner");
+  // Painted before it is shown: the repaint has nothing left to paint, only to copy.
+  c.Line(100, 35, 25, 80, RGB(0, 255, 255));
+  f.Canvas().Image();
+  picture->update(corner);
+  compare("after a repaint of what was painted before");
 }
 
 QTEST_MAIN(RasterTest)

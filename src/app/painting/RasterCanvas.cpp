@@ -144,6 +144,40 @@ const QImage& RasterCanvas::Image() {
   return image_;
 }
 
+bool RasterCanvas::ShowOn(QImage& target, QPoint offset, const std::vector<QRect>& rects) {
+  if (target.format() != image_.format()) return false;
+  const QRect inside = image_.rect() & target.rect().translated(-offset);
+  for (const QRect& r : rects)
+    if (!inside.contains(r)) return false;
+  CopyOut out;
+  out.bits = target.bits();
+  out.bytesPerLine = target.bytesPerLine();
+  out.offset = offset;
+  out.rects = &rects;
+  copyOut_ = &out;
+  try {
+    Image();
+  } catch (...) {
+    copyOut_ = nullptr;
+    throw;
+  }
+  copyOut_ = nullptr;
+  if (!out.done) CopyRows(out, 0, image_.height());
+  return true;
+}
+
+void RasterCanvas::CopyRows(const CopyOut& out, int row0, int row1) const {
+  const unsigned char* from = image_.constBits();
+  const std::int64_t bpl = image_.bytesPerLine();
+  for (const QRect& r : *out.rects) {
+    const int y0 = std::max(row0, r.top()), y1 = std::min(row1, r.bottom() + 1);
+    const auto bytes = static_cast<std::size_t>(r.width()) * 4;
+    for (int y = y0; y < y1; ++y)
+      std::memcpy(out.bits + (y + out.offset.y()) * out.bytesPerLine + (r.left() + out.offset.x()) * 4,
+                  from + y * bpl + r.left() * 4, bytes);
+  }
+}
+
 void RasterCanvas::DoClear(Color background) {
   if (painting_) Finish();
   PaintKept();
@@ -402,10 +436,13 @@ void RasterCanvas::PaintUpTo(std::size_t n) {
   OrderAcrossBands(n);
   OrderReferred(n);
   while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
+  CopyOut* const out = copyOut_;
   Crew().Run(bands_, [&](int b) {
     StartBand(b, bits);
     PaintItems(b, bits, 0, n);
+    if (out) CopyRows(*out, Row0(b), Row0(b + 1));
   });
+  if (out) out->done = true;
   bandRows_.clear();
   ordered_ = slotCount_ = 0;
   fill_ = fromKept_ = false;

@@ -71,6 +71,11 @@ class RasterCanvas : public ListCanvas {
 
   // The picture with everything drawn so far painted.
   const QImage& Image();
+  // Paints what is drawn so far, as Image() does, and copies the picture's pixels in the
+  // given rectangles (in its own pixels) to `target` at `offset`, each band copying its rows
+  // as it finishes them. False, with nothing painted or copied, when the target does not
+  // hold pixels as the picture does.
+  bool ShowOn(QImage& target, QPoint offset, const std::vector<QRect>& rects);
 
   // Keeps the picture as drawn so far (copied as it is painted), in place of the one kept
   // before; a new size drops it.
@@ -121,6 +126,16 @@ class RasterCanvas : public ListCanvas {
   // One item that reaches the band.
   void PaintOne(int band, const Band& rows, const PaintList& list, const PaintItem& item);
   void PaintFrame(int band, unsigned char* bits);
+  // Where the painting copies the rows it finishes, while ShowOn runs.
+  struct CopyOut {
+    unsigned char* bits = nullptr;
+    std::int64_t bytesPerLine = 0;
+    QPoint offset;
+    const std::vector<QRect>* rects = nullptr;
+    bool done = false;  // the painting copied them
+  };
+  void CopyRows(const CopyOut& out, int row0, int row1) const;
+  CopyOut* copyOut_ = nullptr;
   int BandOf(int row) const;
   int Row0(int band) const;
   void BalanceBands(std::size_t n);

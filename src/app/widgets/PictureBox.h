@@ -29,6 +29,7 @@ class PictureBox : public QWidget {
  private:
   // The canvas at the widget's size in the screen's device pixels.
   void FitCanvas();
+  bool ShowInBackingStore(QPainter& p, const QRegion& region);
   RasterCanvas canvas_;
 };
 
