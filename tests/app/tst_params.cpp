@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QScreen>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -434,12 +435,15 @@ class EventCounter : public QObject {
 }  // namespace
 
 // A value that leaves the handle on its pixels, and the bar at the same end or none, draws
-// the bar as it stands: such a change paints nothing, and a change that draws anew paints.
-// Stepping from one end, by one and across the range, shows both kinds.
+// the bar as it stands: such a change paints nothing, and a change that draws anew paints
+// (only about the handle, when only the handle moved), and the window then shows the bar as
+// drawing it whole draws it. Stepping from one end, by one and across the range, shows both
+// kinds, along and across.
 void ParamsTest::barPaintsOnlyWhatItsValueChanges() {
-  for (const bool reversed : {false, true}) {
-    ScrollBar b(Qt::Horizontal);
-    b.resize(300, 20);
+  for (const int kind : {0, 1, 2, 3}) {
+    const bool reversed = kind % 2, across = kind >= 2;
+    ScrollBar b(across ? Qt::Vertical : Qt::Horizontal);
+    b.resize(across ? 20 : 300, across ? 300 : 20);
     b.SetRange(reversed ? 2000 : -2000, reversed ? -2000 : 2000);
     b.SetValue(b.Min());
     b.show();
@@ -456,6 +460,10 @@ void ParamsTest::barPaintsOnlyWhatItsValueChanges() {
       const bool painted = paints > before;
       const QImage now = b.grab().toImage();
       if (!painted) QVERIFY2(now == last, qPrintable(QString("value %1 left a stale bar").arg(v)));
+      // A bar repainted where its handle was and is: the window shows what drawing the whole
+      // bar draws.
+      const QImage shown = b.screen()->grabWindow(b.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      QVERIFY2(shown == now.convertToFormat(QImage::Format_RGB32), qPrintable(QString("value %1 shows a stale bar").arg(v)));
       (painted ? drawn : kept) += 1;
       last = now;
     }

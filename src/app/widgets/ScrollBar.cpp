@@ -50,9 +50,18 @@ ScrollBar::Look ScrollBar::LookNow() const {
 // A style whose bars show themselves on a change (they fade out when left alone) is told of
 // every change.
 void ScrollBar::sliderChange(SliderChange change) {
-  if (change == SliderValueChange && painted_ && *painted_ == LookNow() &&
-      !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this))
-    return;
+  if (change == SliderValueChange && painted_ && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+    const Look now = LookNow();
+    if (*painted_ == now) return;
+    if (painted_->atMinimum == now.atMinimum && painted_->atMaximum == now.atMaximum) {
+      // Only the handle moved: where it was and where it is, with room along the bar for
+      // what a style draws about a handle (Fusion, a pixel or two of edge).
+      const int room = orientation() == Qt::Horizontal ? height() : width();
+      const QRect moved = painted_->handle.united(now.handle);
+      update(orientation() == Qt::Horizontal ? moved.adjusted(-room, 0, room, 0) : moved.adjusted(0, -room, 0, room));
+      return;
+    }
+  }
   QScrollBar::sliderChange(change);
 }
 
