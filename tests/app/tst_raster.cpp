@@ -205,12 +205,22 @@ void RasterTest::ellipseOutlinesExactlyAsQPainter() {
     std::vector<std::array<double, 5>> shapes;
     for (int k = 0; k < 40; ++k) {
       const int size = (batch + k) % 3;
-      const double rx = size == 0 ? 0.5 + 3 * u(rng) : size == 1 ? 3 + 25 * u(rng) : 10 + 45 * u(rng);
-      const double ry = k % 4 == 0 ? 0.5 + 45 * u(rng) : rx;
+      double rx = size == 0 ? 0.5 + 3 * u(rng) : size == 1 ? 3 + 25 * u(rng) : 10 + 45 * u(rng);
+      double ry = k % 4 == 0 ? 0.5 + 45 * u(rng) : rx;
+      if (k == 13) rx = ry = 400 + 2000 * u(rng);
       double cx = rx + 2 + u(rng) * (W - 2 * rx - 5), cy = ry + 2 + u(rng) * (H - 2 * ry - 5);
       if (k % 5 == 0) {
         cx = std::round(cx * 2) / 2;
         cy = std::round(cy * 4) / 4;
+      }
+      if (k % 7 == 6) {
+        // Reaching past an edge of the picture, or round it (a pipe's outline seen close up).
+        cx = -rx + u(rng) * (W + 2 * rx);
+        cy = k % 14 == 6 ? -ry / 2 : H + ry / 3;
+      }
+      if (k == 13) {
+        cx = W / 2.0 + 0.3;
+        cy = H / 2.0;
       }
       shapes.push_back({cx, cy, rx, ry, double(RGB(rng() % 256, 255, 40))});
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kKappa = 0.5522847498;
 // Radii outside these are left to QPainter.
-constexpr double kSmallest = 0.5, kLargest = 2048;
+constexpr double kSmallest = 0.5, kLargest = 16384;
 
 enum Direction : int { kNoDirection = 0, kDown = 1, kUp = 2, kRight = 4, kLeft = 8, kVertical = 3, kHorizontal = 12 };
 
@@ -33,6 +33,7 @@ class Walker {
   // The last leg of the closed path, walked only for where it ends and which way.
   void EndOf(double rx1, double ry1, double rx2, double ry2) {
     last_ = Pixel{};
+    if (Clip(rx1, ry1, rx2, ry2)) return;
     int x1 = Fixed(rx1), y1 = Fixed(ry1), x2 = Fixed(rx2), y2 = Fixed(ry2);
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     if (dx < dy) {
@@ -125,8 +126,56 @@ class Walker {
     Segment(p[3].x, p[3].y, p[0].x, p[0].y);
   }
 
+  // Cuts a piece to the picture widened by a pixel (a pixel more to the right and below),
+  // first along x; true when none of it is left. A piece cut at its end is not joined to
+  // the next.
+  bool Clip(double& x1, double& y1, double& x2, double& y2) {
+    const double xmin = -1, xmax = band_.width + 1.0, ymin = -1, ymax = band_.height + 1.0;
+    if (x1 < xmin) {
+      if (x2 <= xmin) return Clipped();
+      y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+      x1 = xmin;
+    } else if (x1 > xmax) {
+      if (x2 >= xmax) return Clipped();
+      y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+      x1 = xmax;
+    }
+    if (x2 < xmin) {
+      last_.x = INT_MIN;
+      y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+      x2 = xmin;
+    } else if (x2 > xmax) {
+      last_.x = INT_MIN;
+      y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+      x2 = xmax;
+    }
+    if (y1 < ymin) {
+      if (y2 <= ymin) return Clipped();
+      x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+      y1 = ymin;
+    } else if (y1 > ymax) {
+      if (y2 >= ymax) return Clipped();
+      x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+      y1 = ymax;
+    }
+    if (y2 < ymin) {
+      last_.x = INT_MIN;
+      x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+      y2 = ymin;
+    } else if (y2 > ymax) {
+      last_.x = INT_MIN;
+      x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+      y2 = ymax;
+    }
+    return false;
+  }
+  bool Clipped() {
+    last_.x = INT_MIN;
+    return true;
+  }
+
   void Put(int x, int y) {
-    if (y < band_.row0 || y >= band_.row1) return;
+    if (y < band_.row0 || y >= band_.row1 || x < 0 || x >= band_.width) return;
     auto* q = reinterpret_cast<std::uint32_t*>(band_.bits + y * band_.bytesPerLine) + x;
     if constexpr (Xor)
       *q ^= pixel_;
@@ -135,6 +184,7 @@ class Walker {
   }
 
   void Segment(double rx1, double ry1, double rx2, double ry2) {
+    if (Clip(rx1, ry1, rx2, ry2)) return;
     int x1 = Fixed(rx1), y1 = Fixed(ry1), x2 = Fixed(rx2), y2 = Fixed(ry2);
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     Pixel last = last_;
@@ -242,10 +292,10 @@ bool Whole(double v) { return std::fabs(v - std::round(v)) < 1e-6 * (1 + std::fa
 
 }  // namespace
 
-bool WalksEllipse(double cx, double cy, double rx, double ry, int width, int height) {
+bool WalksEllipse(double cx, double cy, double rx, double ry) {
   if (!(rx >= kSmallest && rx <= kLargest && ry >= kSmallest && ry <= kLargest)) return false;
+  if (!(std::fabs(cx) <= kLargest && std::fabs(cy) <= kLargest)) return false;
   const double x = cx - rx, y = cy - ry, w = 2 * rx, h = 2 * ry;
-  if (!(x >= 1 && y >= 1 && x + w <= width - 2 && y + h <= height - 2)) return false;
   return !(Whole(x) && Whole(y) && Whole(w) && Whole(h));
 }
 

@@ -20,9 +20,10 @@
 namespace kavrel {
 
 // Whether the outline of this ellipse (centre and radii in pixels) is one EllipseWalk paints:
-// one that lies inside a picture of the given size by a pixel, is neither tiny nor huge, and
-// whose bounding rectangle is not on whole pixels (QPainter paints that one another way).
-bool WalksEllipse(double cx, double cy, double rx, double ry, int width, int height);
+// one neither tiny nor huge whose bounding rectangle is not on whole pixels (QPainter paints
+// that one another way). The pieces are cut to the picture widened by a pixel, as QPainter
+// cuts them, and only the picture's pixels are written.
+bool WalksEllipse(double cx, double cy, double rx, double ry);
 
 // Writes the outline into the band's rows: stores the pixel value, or exclusive-ors it in, at
 // each pixel as often as QPainter does.

@@ -200,7 +200,8 @@ void PaintList::AddCost(const PaintItem& item) {
         // About the pixels, and the walk's own work.
         pixels = 64 + static_cast<std::int64_t>(prim.shape == PainterPrim::Shape::Line
                                                     ? prim.width * std::hypot(prim.x2 - prim.x1, prim.y2 - prim.y1)
-                                                    : 7 * std::max(prim.x2, prim.y2));
+                                                    : 7 * std::min(std::max(prim.x2, prim.y2),
+                                                                   static_cast<double>(width_ + height_)));
         break;
       }
       // QPainter takes about as long for a small circle as for several hundred pixels of ours.
@@ -418,7 +419,7 @@ bool OwnPainterPrim(const PainterPrim& prim, int width, int height) {
   if (prim.style != LineStyle::Solid) return false;
   switch (prim.shape) {
     case PainterPrim::Shape::Ellipse:
-      return prim.width == 1 && WalksEllipse(prim.x1, prim.y1, prim.x2, prim.y2, width, height);
+      return prim.width == 1 && WalksEllipse(prim.x1, prim.y1, prim.x2, prim.y2);
     case PainterPrim::Shape::Line: return WalksWideLine(prim.x1, prim.y1, prim.x2, prim.y2, prim.width, width, height);
     case PainterPrim::Shape::Point:
     case PainterPrim::Shape::Arc: return false;
