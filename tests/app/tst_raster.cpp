@@ -80,6 +80,18 @@ void Stripes(Canvas& c) {
   for (int y = 0; y < c.PixelHeight(); y += 3) c.Line(0, y + 0.5, c.PixelWidth(), y + 0.5, RGB(200, 100, 7 * y % 256));
 }
 
+// Draws on our canvas (painted by `workers`) and on QPainter's, both over stripes: how many
+// pixels differ.
+long DifferFromQPainter(int w, int h, int workers, const std::function<void(Canvas&)>& draw) {
+  RasterCanvas ours(w, h, workers);
+  PainterCanvas qp(w, h);
+  PixelScale(ours);
+  PixelScale(qp);
+  DrawBoth(ours, qp, Stripes);
+  DrawBoth(ours, qp, draw);
+  return DifferingPixels(ours.Image(), qp.Image());
+}
+
 // Lines, points, circles and arcs of every width, style and mode.
 void RandomMix(Canvas& c, unsigned seed, int n) {
   std::mt19937 rng(seed);
@@ -197,11 +209,6 @@ void RasterTest::ellipseOutlinesExactlyAsQPainter() {
   std::mt19937 rng(2024);
   std::uniform_real_distribution<double> u(0, 1);
   for (int batch = 0; batch < 60; ++batch) {
-    RasterCanvas ours(W, H, 1 + batch % 7);
-    PainterCanvas qp(W, H);
-    PixelScale(ours);
-    PixelScale(qp);
-    DrawBoth(ours, qp, Stripes);
     std::vector<std::array<double, 5>> shapes;
     for (int k = 0; k < 40; ++k) {
       const int size = (batch + k) % 3;
@@ -233,15 +240,16 @@ void RasterTest::ellipseOutlinesExactlyAsQPainter() {
       for (const auto& j : jumps) shapes.push_back({j[0], j[1], j[2], j[3], double(RGB(9, 99, 199))});
     }
     const DrawMode mode = batch % 2 ? DrawMode::Xor : DrawMode::Copy;
-    DrawBoth(ours, qp, [&](Canvas& c) {
-      c.SetDrawMode(mode);
-      for (const auto& [cx, cy, rx, ry, color] : shapes) {
-        // An ellipse through a canvas whose scale differs along x and y.
-        c.SetScale(0, 0, W * ry / rx, H);
-        c.Circle(cx * ry / rx, cy, ry, static_cast<Color>(color));
-      }
-    });
-    QCOMPARE(DifferingPixels(ours.Image(), qp.Image()), 0L);
+    QCOMPARE(DifferFromQPainter(W, H, 1 + batch % 7,
+                                [&](Canvas& c) {
+                                  c.SetDrawMode(mode);
+                                  for (const auto& [cx, cy, rx, ry, color] : shapes) {
+                                    // An ellipse through a canvas whose scale differs along x and y.
+                                    c.SetScale(0, 0, W * ry / rx, H);
+                                    c.Circle(cx * ry / rx, cy, ry, static_cast<Color>(color));
+                                  }
+                                }),
+             0L);
   }
 }
 
@@ -252,11 +260,6 @@ void RasterTest::wideLinesExactlyAsQPainter() {
   std::mt19937 rng(77);
   std::uniform_real_distribution<double> u(0, 1);
   for (int batch = 0; batch < 48; ++batch) {
-    RasterCanvas ours(W, H, 1 + batch % 7);
-    PainterCanvas qp(W, H);
-    PixelScale(ours);
-    PixelScale(qp);
-    DrawBoth(ours, qp, Stripes);
     struct WideLine {
       double x1, y1, x2, y2;
       int width;
@@ -283,14 +286,15 @@ void RasterTest::wideLinesExactlyAsQPainter() {
       }
       lines.push_back(l);
     }
-    DrawBoth(ours, qp, [&](Canvas& c) {
-      c.SetDrawMode(batch % 2 ? DrawMode::Xor : DrawMode::Copy);
-      for (const WideLine& l : lines) {
-        c.SetDrawWidth(l.width);
-        c.Line(l.x1, l.y1, l.x2, l.y2, l.color);
-      }
-    });
-    QCOMPARE(DifferingPixels(ours.Image(), qp.Image()), 0L);
+    QCOMPARE(DifferFromQPainter(W, H, 1 + batch % 7,
+                                [&](Canvas& c) {
+                                  c.SetDrawMode(batch % 2 ? DrawMode::Xor : DrawMode::Copy);
+                                  for (const WideLine& l : lines) {
+                                    c.SetDrawWidth(l.width);
+                                    c.Line(l.x1, l.y1, l.x2, l.y2, l.color);
+                                  }
+                                }),
+             0L);
   }
 }
 

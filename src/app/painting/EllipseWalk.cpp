@@ -130,43 +130,30 @@ class Walker {
   // first along x; true when none of it is left. A piece cut at its end is not joined to
   // the next.
   bool Clip(double& x1, double& y1, double& x2, double& y2) {
-    const double xmin = -1, xmax = band_.width + 1.0, ymin = -1, ymax = band_.height + 1.0;
-    if (x1 < xmin) {
-      if (x2 <= xmin) return Clipped();
-      y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-      x1 = xmin;
-    } else if (x1 > xmax) {
-      if (x2 >= xmax) return Clipped();
-      y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-      x1 = xmax;
-    }
-    if (x2 < xmin) {
-      last_.x = INT_MIN;
-      y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-      x2 = xmin;
-    } else if (x2 > xmax) {
-      last_.x = INT_MIN;
-      y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-      x2 = xmax;
-    }
-    if (y1 < ymin) {
-      if (y2 <= ymin) return Clipped();
-      x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-      y1 = ymin;
-    } else if (y1 > ymax) {
-      if (y2 >= ymax) return Clipped();
-      x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-      y1 = ymax;
-    }
-    if (y2 < ymin) {
-      last_.x = INT_MIN;
-      x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-      y2 = ymin;
-    } else if (y2 > ymax) {
-      last_.x = INT_MIN;
-      x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-      y2 = ymax;
-    }
+    // Along u, the other coordinate v following.
+    auto cut = [this](double& u1, double& v1, double& u2, double& v2, double lo, double hi) {
+      if (u1 < lo) {
+        if (u2 <= lo) return false;
+        v1 += (v2 - v1) / (u2 - u1) * (lo - u1);
+        u1 = lo;
+      } else if (u1 > hi) {
+        if (u2 >= hi) return false;
+        v1 += (v2 - v1) / (u2 - u1) * (hi - u1);
+        u1 = hi;
+      }
+      if (u2 < lo) {
+        last_.x = INT_MIN;
+        v2 += (v2 - v1) / (u2 - u1) * (lo - u2);
+        u2 = lo;
+      } else if (u2 > hi) {
+        last_.x = INT_MIN;
+        v2 += (v2 - v1) / (u2 - u1) * (hi - u2);
+        u2 = hi;
+      }
+      return true;
+    };
+    if (!cut(x1, y1, x2, y2, -1, band_.width + 1.0) || !cut(y1, x1, y2, x2, -1, band_.height + 1.0))
+      return Clipped();
     return false;
   }
   bool Clipped() {
