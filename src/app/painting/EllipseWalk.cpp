@@ -34,40 +34,12 @@ class Walker {
   void EndOf(double rx1, double ry1, double rx2, double ry2) {
     last_ = Pixel{};
     if (Clip(rx1, ry1, rx2, ry2)) return;
-    int x1 = Fixed(rx1), y1 = Fixed(ry1), x2 = Fixed(rx2), y2 = Fixed(ry2);
+    const int x1 = Fixed(rx1), y1 = Fixed(ry1), x2 = Fixed(rx2), y2 = Fixed(ry2);
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    if (dx < dy) {
-      const bool swapped = y1 > y2;
-      if (swapped) {
-        std::swap(y1, y2);
-        std::swap(x1, x2);
-      }
-      const int xinc = FixedDiv(x2 - x1, y2 - y1);
-      int x = x1 * 1024;
-      const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-      const int round = xinc > 0 ? 32 : 0;
-      if (y == ys) return;
-      x += ((y * 64 + round - y1) * xinc) >> 6;
-      last_ = swapped ? Pixel{x >> 16, y} : Pixel{(x + (ys - y - 1) * xinc) >> 16, ys - 1};
-      dir_ = swapped ? kUp : kDown;
-      axisAligned_ = std::abs(xinc) < (1 << 14);
-    } else {
-      if (dx == 0) return;
-      const bool swapped = x1 > x2;
-      if (swapped) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-      }
-      const int yinc = FixedDiv(y2 - y1, x2 - x1);
-      int y = y1 * 1024;
-      const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-      const int round = yinc > 0 ? 32 : 0;
-      if (x == xs) return;
-      y += ((x * 64 + round - x1) * yinc) >> 6;
-      last_ = swapped ? Pixel{x, y >> 16} : Pixel{xs - 1, (y + (xs - x - 1) * yinc) >> 16};
-      dir_ = swapped ? kLeft : kRight;
-      axisAligned_ = std::abs(yinc) < (1 << 14);
-    }
+    if (dx < dy)
+      EndAlong<true>(x1, y1, x2, y2);
+    else if (dx != 0)
+      EndAlong<false>(y1, x1, y2, x2);
   }
 
   void Cubic(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
@@ -184,10 +156,33 @@ class Walker {
     last_ = last;
   }
 
+  // Where a leg along its major axis m (y when Vertical) ends, and which way it goes.
+  template <bool Vertical>
+  void EndAlong(int n1, int m1, int n2, int m2) {
+    const bool swapped = m1 > m2;
+    if (swapped) {
+      std::swap(m1, m2);
+      std::swap(n1, n2);
+    }
+    const int inc = FixedDiv(n2 - n1, m2 - m1);
+    int n = n1 * 1024;
+    const int m = (m1 + 32) >> 6, ms = (m2 + 32) >> 6;
+    const int round = inc > 0 ? 32 : 0;
+    if (m == ms) return;
+    n += ((m * 64 + round - m1) * inc) >> 6;
+    last_ = swapped ? At<Vertical>(n >> 16, m) : At<Vertical>((n + (ms - m - 1) * inc) >> 16, ms - 1);
+    dir_ = Vertical ? (swapped ? kUp : kDown) : (swapped ? kLeft : kRight);
+    axisAligned_ = std::abs(inc) < (1 << 14);
+  }
+
+  template <bool Vertical>
+  static Pixel At(int minor, int major) {
+    return Vertical ? Pixel{minor, major} : Pixel{major, minor};
+  }
+
   // A piece along its major axis m (y when Vertical), its minor coordinate n.
   template <bool Vertical>
   void Walk(int n1, int m1, int n2, int m2, Pixel& last) {
-    auto at = [](int minor, int major) { return Vertical ? Pixel{minor, major} : Pixel{major, minor}; };
     int dir = Vertical ? kDown : kRight;
     bool swapped = false;
     if (m1 > m2) {
@@ -215,8 +210,8 @@ class Walker {
     }
     if (m == ms) return;
     n += ((m * 64 + round - m1) * inc) >> 6;
-    Pixel first = at(n >> 16, m);
-    last = at((n + (ms - m - 1) * inc) >> 16, ms - 1);
+    Pixel first = At<Vertical>(n >> 16, m);
+    last = At<Vertical>((n + (ms - m - 1) * inc) >> 16, ms - 1);
     if (swapped) std::swap(first, last);
     const bool axisAligned = std::abs(inc) < (1 << 14);
     if (last_.x > INT_MIN) {
@@ -247,7 +242,7 @@ class Walker {
     dir_ = dir;
     axisAligned_ = axisAligned;
     do {
-      const Pixel p = at(n >> 16, m);
+      const Pixel p = At<Vertical>(n >> 16, m);
       Put(p.x, p.y);
       n += inc;
     } while (++m < ms);
