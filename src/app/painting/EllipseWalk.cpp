@@ -58,28 +58,22 @@ class Walker {
     double x = 0, y = 0;
   };
 
+  // Halves the curve at its middle, each coordinate as the other: the half near the end in
+  // [0, 3], the half near the start in [3, 6].
   static void Split(Point* p) {
     const double half = .5;
-    double a, b, c, d;
-    p[6].x = p[3].x;
-    c = p[1].x;
-    d = p[2].x;
-    p[1].x = a = (p[0].x + c) * half;
-    p[5].x = b = (p[3].x + d) * half;
-    c = (c + d) * half;
-    p[2].x = a = (a + c) * half;
-    p[4].x = b = (b + c) * half;
-    p[3].x = (a + b) * half;
-
-    p[6].y = p[3].y;
-    c = p[1].y;
-    d = p[2].y;
-    p[1].y = a = (p[0].y + c) * half;
-    p[5].y = b = (p[3].y + d) * half;
-    c = (c + d) * half;
-    p[2].y = a = (a + c) * half;
-    p[4].y = b = (b + c) * half;
-    p[3].y = (a + b) * half;
+    for (double Point::*v : {&Point::x, &Point::y}) {
+      double a, b, c, d;
+      p[6].*v = p[3].*v;
+      c = p[1].*v;
+      d = p[2].*v;
+      p[1].*v = a = (p[0].*v + c) * half;
+      p[5].*v = b = (p[3].*v + d) * half;
+      c = (c + d) * half;
+      p[2].*v = a = (a + c) * half;
+      p[4].*v = b = (b + c) * half;
+      p[3].*v = (a + b) * half;
+    }
   }
 
   void Halve(Point* p, int level) {
