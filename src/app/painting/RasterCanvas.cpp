@@ -490,6 +490,16 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
   PaintItems(b, band, list_, from, to);
 }
 
+namespace {
+
+// Both cache lines an item can lie across.
+inline void Prefetch(const PaintItem* item) {
+  __builtin_prefetch(item);
+  __builtin_prefetch(reinterpret_cast<const char*>(item) + sizeof(PaintItem) - 1);
+}
+
+}  // namespace
+
 void RasterCanvas::PaintItems(int b, const Band& band, const PaintList& list, std::size_t from, std::size_t to) {
   if (RedrawPath::Plain) {
     for (std::size_t k = from; k < to; ++k) {
@@ -511,7 +521,15 @@ void RasterCanvas::PaintItems(int b, const Band& band, const PaintList& list, st
       picked[n] = static_cast<std::uint16_t>(k);
       n += static_cast<std::size_t>((rows[k].row1 >= band.row0) & (rows[k].row0 < band.row1));
     }
-    for (std::size_t i = 0; i < n; ++i) PaintOne(b, band, list, list.Item(k0 + picked[i]));
+    // The items were written on other cores: asked for a few ahead, they arrive while the
+    // band paints the ones before.
+    constexpr std::size_t kAhead = 8;
+    const PaintItem* chunk = &list.Item(k0);
+    for (std::size_t i = 0; i < std::min(n, kAhead); ++i) Prefetch(chunk + picked[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n) Prefetch(chunk + picked[i + kAhead]);
+      PaintOne(b, band, list, chunk[picked[i]]);
+    }
     k0 = k1;
   }
 }
