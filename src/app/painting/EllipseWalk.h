@@ -11,8 +11,9 @@
 // the end with the smaller coordinate, and joined to the piece before: the pixel it would
 // start on is left out when the last piece ended there; a pixel is added before it when the
 // two are walked in different directions and leave a gap (or a corner, both walked nearly
-// along their axes); a piece that turns back along its axis starts half a pixel earlier. The
-// first piece is joined to the last leg of the path's control polygon, as a closed path.
+// along their axes); a piece that turns back along its axis starts half a pixel earlier; a
+// piece that goes on the same way but starts more than a row away moves half a step across.
+// The first piece is joined to the last leg of the path's control polygon, as a closed path.
 #include <cstdint>
 
 #include "app/painting/PaintList.h"

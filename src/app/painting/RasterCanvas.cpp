@@ -493,9 +493,11 @@ void RasterCanvas::PaintItems(int b, unsigned char* bits, std::size_t from, std:
 namespace {
 
 // Both cache lines an item can lie across.
-inline void Prefetch(const PaintItem* item) {
+inline void Prefetch([[maybe_unused]] const PaintItem* item) {
+#if defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(item);
   __builtin_prefetch(reinterpret_cast<const char*>(item) + sizeof(PaintItem) - 1);
+#endif
 }
 
 }  // namespace
