@@ -92,39 +92,13 @@ class Walker {
     Segment(p[3].x, p[3].y, p[0].x, p[0].y);
   }
 
-  // Cuts a piece to the picture widened by a pixel (a pixel more to the right and below),
-  // first along x; true when none of it is left. A piece cut at its end is not joined to
-  // the next.
+  // Cuts a piece as QPainter cuts it; true when none of it is left. A piece cut at either
+  // end is not joined to the next.
   bool Clip(double& x1, double& y1, double& x2, double& y2) {
-    // Along u, the other coordinate v following.
-    auto cut = [this](double& u1, double& v1, double& u2, double& v2, double lo, double hi) {
-      if (u1 < lo) {
-        if (u2 <= lo) return false;
-        v1 += (v2 - v1) / (u2 - u1) * (lo - u1);
-        u1 = lo;
-      } else if (u1 > hi) {
-        if (u2 >= hi) return false;
-        v1 += (v2 - v1) / (u2 - u1) * (hi - u1);
-        u1 = hi;
-      }
-      if (u2 < lo) {
-        last_.x = INT_MIN;
-        v2 += (v2 - v1) / (u2 - u1) * (lo - u2);
-        u2 = lo;
-      } else if (u2 > hi) {
-        last_.x = INT_MIN;
-        v2 += (v2 - v1) / (u2 - u1) * (hi - u2);
-        u2 = hi;
-      }
-      return true;
-    };
-    if (!cut(x1, y1, x2, y2, -1, band_.width + 1.0) || !cut(y1, x1, y2, x2, -1, band_.height + 1.0))
-      return Clipped();
-    return false;
-  }
-  bool Clipped() {
-    last_.x = INT_MIN;
-    return true;
+    bool endCut = false;
+    const bool left = ClipToWidenedPicture(x1, y1, x2, y2, band_.width, band_.height, &endCut);
+    if (!left || endCut) last_.x = INT_MIN;
+    return !left;
   }
 
   void Put(int x, int y) {

@@ -27,33 +27,6 @@ std::uint32_t PixelValue(Color c, bool xorMode) {
   return xorMode ? rgb : 0xFF000000u | rgb;
 }
 
-// The clip a one-pixel line gets: the picture widened by one pixel, the x bounds first.
-bool ClipToWidenedPicture(double& x1, double& y1, double& x2, double& y2, int w, int h) {
-  const double xmin = -1, xmax = w + 1.0, ymin = -1, ymax = h + 1.0;
-  auto misses = [&] {
-    return (x1 < xmin && x2 < xmin) || (x1 > xmax && x2 > xmax) || (y1 < ymin && y2 < ymin) ||
-           (y1 > ymax && y2 > ymax);
-  };
-  auto atX = [](double& xa, double& ya, double xb, double yb, double c) {
-    ya = ya + (c - xa) * (yb - ya) / (xb - xa);
-    xa = c;
-  };
-  auto atY = [](double& xa, double& ya, double xb, double yb, double c) {
-    xa = xa + (c - ya) * (xb - xa) / (yb - ya);
-    ya = c;
-  };
-  if (misses()) return false;
-  if (x1 < xmin) atX(x1, y1, x2, y2, xmin);
-  if (x2 < xmin) atX(x2, y2, x1, y1, xmin);
-  if (x1 > xmax) atX(x1, y1, x2, y2, xmax);
-  if (x2 > xmax) atX(x2, y2, x1, y1, xmax);
-  if (misses()) return false;
-  if (y1 < ymin) atY(x1, y1, x2, y2, ymin);
-  if (y2 < ymin) atY(x2, y2, x1, y1, ymin);
-  if (y1 > ymax) atY(x1, y1, x2, y2, ymax);
-  if (y2 > ymax) atY(x2, y2, x1, y1, ymax);
-  return true;
-}
 
 // The pixels t = i - a of a line (0 <= t < count) whose minor coordinate lies in [lo, hi).
 std::pair<std::int64_t, std::int64_t> StepsWithMinorIn(std::int64_t y0, std::int64_t step, std::int64_t count,
@@ -413,6 +386,29 @@ void PaintList::Append(const PaintList& other) {
     ++k;
     PushPainter(other.Painter(static_cast<std::size_t>(it.a)), it);
   }
+}
+
+bool ClipToWidenedPicture(double& x1, double& y1, double& x2, double& y2, int width, int height, bool* endCut) {
+  // Along u, the other coordinate v following.
+  auto cut = [endCut](double& u1, double& v1, double& u2, double& v2, double lo, double hi) {
+    if (u1 < lo) {
+      if (u2 <= lo) return false;
+      v1 += (v2 - v1) / (u2 - u1) * (lo - u1);
+      u1 = lo;
+    } else if (u1 > hi) {
+      if (u2 >= hi) return false;
+      v1 += (v2 - v1) / (u2 - u1) * (hi - u1);
+      u1 = hi;
+    }
+    if (u2 < lo || u2 > hi) {
+      const double c = u2 < lo ? lo : hi;
+      if (endCut) *endCut = true;
+      v2 += (v2 - v1) / (u2 - u1) * (c - u2);
+      u2 = c;
+    }
+    return true;
+  };
+  return cut(x1, y1, x2, y2, -1, width + 1.0) && cut(y1, x1, y2, x2, -1, height + 1.0);
 }
 
 bool OwnPainterPrim(const PainterPrim& prim, int width, int height) {

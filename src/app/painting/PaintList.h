@@ -120,6 +120,12 @@ struct Band {
   int row0 = 0, row1 = 0;     // [row0, row1)
 };
 
+// Cuts a one-pixel piece to the picture widened by a pixel (a pixel more to the right and
+// below), along x first, as QPainter cuts it; false when none of it is left. `endCut` is set
+// when its second end was cut.
+bool ClipToWidenedPicture(double& x1, double& y1, double& x2, double& y2, int width, int height,
+                          bool* endCut = nullptr);
+
 // Paints the one-pixel line or point into the rows of the band.
 void PaintOwnItem(const PaintItem& item, const Band& band);
 

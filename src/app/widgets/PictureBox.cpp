@@ -1,15 +1,13 @@
 #include "app/widgets/PictureBox.h"
 
 #include <QBackingStore>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 #include "app/painting/RedrawPath.h"
-
-#include <QMouseEvent>
-#include <QPainter>
-#include <cmath>
 
 namespace kavrel {
 

@@ -47,8 +47,9 @@ ScrollBar::Look ScrollBar::LookNow() const {
           value() == minimum(), value() == maximum()};
 }
 
-// A style whose bars show themselves on a change (they fade out when left alone) is told of
-// every change.
+// A value that draws the bar as last painted paints nothing; one that moves only the handle
+// repaints about the handle. A style whose bars show themselves on a change (they fade out
+// when left alone) is told of every change.
 void ScrollBar::sliderChange(SliderChange change) {
   if (change == SliderValueChange && painted_ && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
     const Look now = LookNow();

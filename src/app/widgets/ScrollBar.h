@@ -66,7 +66,8 @@ class ScrollBar : public QScrollBar {
   void QtValueChanged(int q);
   // What a value draws: the handle's place and whether the bar is at an end. A new value that
   // draws what the bar last painted leaves it as it is, so that a view step of less than a
-  // pixel's share of the range does not paint the bar again.
+  // pixel's share of the range does not paint the bar again; one that only moves the handle
+  // repaints where it was and where it is.
   struct Look {
     QRect handle;
     bool atMinimum = false, atMaximum = false;
