@@ -1,9 +1,11 @@
 // The crew that paints the picture's bands and traces the fans' ranges: every job runs each
-// of its workers exactly once, jobs follow each other without one being lost or run twice,
-// and what a worker throws reaches the caller.
+// of its workers exactly once, jobs follow each other without one being lost or run twice
+// (whether the threads watch for the next one or sleep), and what a worker throws reaches
+// the caller.
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -26,17 +28,25 @@ void CrewTest::everyWorkerOnceAJob() {
     std::vector<std::atomic<int>> runs(static_cast<std::size_t>(size));
     const std::thread::id caller = std::this_thread::get_id();
     // Jobs of every width back to back, some wider than the crew; a job run from a job runs
-    // on that worker's thread, one worker after the other.
+    // on that worker's thread, one worker after the other. Some say another follows, so that
+    // the threads watch for it; now and then a worker or the caller takes longer than they
+    // watch, so that the caller, or the threads, sleep and are woken.
     for (int job = 0; job < 3000; ++job) {
       const int n = job % (size + 3), width = std::min(n, size);
+      const auto longer = std::chrono::nanoseconds(PaintCrew::kLingerNs) * 2;
       for (auto& r : runs) r.store(0);
       std::atomic<bool> workerZeroHere{true};
       std::atomic<int> nested{0};
-      crew.Run(n, [&](int w) {
-        runs[static_cast<std::size_t>(w)].fetch_add(1);
-        if (w == 0 && std::this_thread::get_id() != caller) workerZeroHere = false;
-        if (job % 97 == 0 && w == width - 1) crew.Run(3, [&](int) { nested.fetch_add(1); });
-      });
+      if (job % 211 == 0) std::this_thread::sleep_for(longer);
+      crew.Run(
+          n,
+          [&](int w) {
+            runs[static_cast<std::size_t>(w)].fetch_add(1);
+            if (w == 0 && std::this_thread::get_id() != caller) workerZeroHere = false;
+            if (job % 97 == 0 && w == width - 1) crew.Run(3, [&](int) { nested.fetch_add(1); });
+            if (job % 223 == 0 && w == width - 1) std::this_thread::sleep_for(longer);
+          },
+          job % 3 != 0);
       for (int w = 0; w < size; ++w)
         QCOMPARE(runs[static_cast<std::size_t>(w)].load(), w < width ? 1 : 0);
       QVERIFY(workerZeroHere);

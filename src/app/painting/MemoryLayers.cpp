@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <numeric>
 #include <optional>
 
 #include "app/painting/RedrawPath.h"
@@ -210,7 +211,7 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
   if (!picture) return DrawSetting(p, in, canvas, pts, labels, design);
   if (RedrawPath::Plain) {
     current_.valid = false;
-    return DrawInRanges(p, in, forward_, *picture, pts, labels, design);
+    return DrawInRanges(p, in, forward_, *picture, *picture, pts, labels, design);
   }
   // Traced on arrays and read-outs of its own, as a memory is, and kept for the next redraw:
   // what it wrote is laid over what the memories left, this time and the next.
@@ -223,12 +224,12 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
   if (!(c.valid && key == c.key)) {
     c.valid = false;
     Prepare(c.trace, layer, *picture, design);
-    c.trace.traced =
-        DrawInRanges(c.trace.p, in, forward_, c.trace.canvas, c.trace.pts, c.trace.labels, c.trace.design, true);
+    c.trace.traced = DrawInRanges(c.trace.p, in, forward_, *picture, c.trace.canvas, c.trace.pts, c.trace.labels,
+                                  c.trace.design, true);
     if (WroteAppended(c.trace.labels)) {
       // It read a read-out it had not written: drawn over what the memories left instead.
       Prepare(c.trace, layer, *picture, design);
-      const bool traced = DrawInRanges(p, in, forward_, c.trace.canvas, pts, labels, design);
+      const bool traced = DrawInRanges(p, in, forward_, *picture, c.trace.canvas, pts, labels, design);
       picture->Refer(c.trace.canvas.List());
       TakeState(*picture, c.trace.canvas);
       return traced;
@@ -244,25 +245,34 @@ bool MemoryLayers::DrawCurrent(ParameterSet& p, const SettingInput& in, Canvas& 
   return c.trace.traced;
 }
 
-bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
-                                PointArrays& pts, Readouts& labels, DesignState& design, bool keepRays) {
+bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, RasterCanvas& picture,
+                                ListCanvas& target, PointArrays& pts, Readouts& labels, DesignState& design,
+                                bool keepRays) {
   if (p.RevRayMode == 1) return DrawSetting(p, in, target, pts, labels, design);
   forward = ForwardInputOf(in);
   const std::optional<SettingKey> key = keepRays ? KeyOfFan(p, in) : std::nullopt;
   ForwardFan fan(p, forward);
   if (!fan.Begin(target, pts, labels)) return false;
   FanJob job{&fan, &target, &pts, &labels, 2, key};
-  TraceFans(&job, 1);
+  TraceFans(&job, 1, picture);
   return true;
+}
+
+PaintCrew& MemoryLayers::FanCrew(RasterCanvas& picture) {
+  // The picture's crew paints what the fans leave right after them, and finds its threads
+  // watching for it (today's path paints while the fans are traced, on a crew of its own).
+  if (!RedrawPath::Plain) return picture.Crew();
+  if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
+  return *fanCrew_;
 }
 
 // Traces the fans' rays in ranges, all at the same time on the crew, and lays each fan's
 // ranges over in ray order before its last ray. A fan whose ranges cannot stand for it (a
 // range changed the canvas state or appended to a read-out it had not written) has its rays
 // traced again in one go, and nothing of its ranges is kept.
-void MemoryLayers::TraceFans(FanJob* jobs, int count) {
-  if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
-  const int crew = fanCrew_->Size();
+void MemoryLayers::TraceFans(FanJob* jobs, int count, RasterCanvas& picture) {
+  PaintCrew& fanCrew = FanCrew(picture);
+  const int crew = fanCrew.Size();
   // Rays cost unlike amounts: twice as many ranges as workers, taken as the workers come
   // free, keep one slow range from setting the time (today's path: one range a worker).
   constexpr int kRangesPerWorker = 2;
@@ -321,15 +331,30 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count) {
   const int workers = static_cast<int>(std::min<std::size_t>(total, static_cast<std::size_t>(crew)));
   std::atomic<std::size_t> next{0};
   if (workers > 0 && RedrawPath::Plain)
-    fanCrew_->Run(workers, [&](int w) {
+    fanCrew.Run(workers, [&](int w) {
       for (std::size_t task = static_cast<std::size_t>(w); task < total; task += static_cast<std::size_t>(workers))
         traceRange(task);
     });
-  else if (workers > 0)
-    // Rays cost unlike amounts: the ranges of all fans go to the workers as they come free.
-    fanCrew_->Run(workers, [&](int) {
-      for (std::size_t task = next.fetch_add(1); task < total; task = next.fetch_add(1)) traceRange(task);
-    });
+  else if (workers > 0) {
+    // Rays cost unlike amounts: the ranges of all fans go to the workers as they come free,
+    // those whose lists were longest the last time first, so that no long one is left to the
+    // end (a range's list is a fair measure of its work). The picture is painted next.
+    order_.resize(total);
+    lengths_.resize(total);
+    for (int j = 0; j < count; ++j)
+      for (int r = 0; r < jobs[j].ranges; ++r)
+        lengths_[jobs[j].first + static_cast<std::size_t>(r)] =
+            ranges_[static_cast<std::size_t>(jobs[j].pool)][static_cast<std::size_t>(r)].canvas.List().Size();
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return lengths_[a] > lengths_[b]; });
+    fanCrew.Run(
+        workers,
+        [&](int) {
+          for (std::size_t k = next.fetch_add(1); k < total; k = next.fetch_add(1)) traceRange(order_[k]);
+        },
+        true);
+  }
   for (int j = 0; j < count; ++j) {
     FanJob& job = jobs[j];
     ListCanvas& target = *job.target;
@@ -462,7 +487,7 @@ std::string MemoryLayers::Draw(Canvas& canvas, RasterCanvas* picture, MemoryRedr
       fanJobs[static_cast<std::size_t>(fanCount++)] = FanJob{&*fans[j], &t.canvas, &t.pts, &t.labels,
                                                              static_cast<int>(j), KeyOfFan(in.layers[j].p, in.layers[j].in)};
   }
-  TraceFans(fanJobs.data(), fanCount);
+  TraceFans(fanJobs.data(), fanCount, *picture);
   for (auto& fan : fans) fan.reset();  // each puts back its XtalPosY
   if (ahead) current_.valid = !ahead->in.text && !WroteAppended(current_.trace.labels);
 

@@ -145,12 +145,15 @@ class MemoryLayers {
     int ranges = 0;
     bool kept = false;  // its rays are drawn from those its pool keeps
   };
-  void TraceFans(FanJob* jobs, int count);
+  void TraceFans(FanJob* jobs, int count, RasterCanvas& picture);
+  // The crew the fans drawn for the picture are traced on.
+  PaintCrew& FanCrew(RasterCanvas& picture);
   // A forward setting's fan in ranges on `target`, else the setting in one go. Its rays are
   // kept for the next drawing when asked: on arrays and read-outs of its own, which it is the
   // only one to write.
-  bool DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, ListCanvas& target,
-                    PointArrays& pts, Readouts& labels, DesignState& design, bool keepRays = false);
+  bool DrawInRanges(ParameterSet& p, const SettingInput& in, ForwardInput& forward, RasterCanvas& picture,
+                    ListCanvas& target, PointArrays& pts, Readouts& labels, DesignState& design,
+                    bool keepRays = false);
 
   std::array<Trace, 2> traces_;
   // The current setting's last drawing on the picture, on arrays and read-outs of its own.
@@ -160,8 +163,7 @@ class MemoryLayers {
     Trace trace;
   };
   Current current_;
-  // The ranges of the current setting's fan, and the crew that traces them while the
-  // picture's crew paints.
+  // The ranges of a fan (the current setting's, or a memory's).
   struct Range {
     ListCanvas canvas;
     Readouts labels;
@@ -171,6 +173,8 @@ class MemoryLayers {
     ForwardFan::ViewUse use;
   };
   std::array<std::vector<Range>, 3> ranges_;
+  // The order the crew takes the ranges of a drawing's fans in, and their lists' lengths.
+  std::vector<std::size_t> order_, lengths_;
   // What a pool's ranges were traced for, while their drawings and read-outs stand for the
   // rays of a fan made the same way: a move of the view draws them again without tracing.
   struct KeptFan {
@@ -188,6 +192,7 @@ class MemoryLayers {
   // Kept, so that the ranges' traces stay bound to them: the current setting's, the memories'.
   ForwardInput forward_;
   std::array<ForwardInput, 2> memoryForward_;
+  // Today's path traces on a crew of its own while the picture's crew paints.
   std::unique_ptr<PaintCrew> fanCrew_;
   // What produced the picture up to the memories that the canvas keeps.
   bool kept_ = false;

@@ -1,8 +1,43 @@
 #include "app/painting/PaintCrew.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace kavrel {
+
+// A thread's seat: the caller writes the job's fields and then moves the ticket on; the
+// thread reads them once it sees the new ticket, and the caller writes them again only after
+// the thread has told it (through pending_) that it is done with them.
+struct alignas(64) PaintCrew::Seat {
+  std::atomic<std::uint32_t> ticket{0};
+  std::atomic<bool> asleep{false};
+  const std::function<void(int)>* job = nullptr;
+  int worker = 0;
+  bool another = false;
+};
+
+namespace {
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+// Watches until `done` holds or the time is up; true when it holds.
+template <typename Done>
+bool WatchFor(Done done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(PaintCrew::kLingerNs);
+  for (unsigned k = 1;; ++k) {
+    if (done()) return true;
+    Pause();
+    if (k % 64 == 0 && std::chrono::steady_clock::now() >= until) return done();
+  }
+}
+
+}  // namespace
 
 PaintCrew::PaintCrew(int size)
     : size_(size > 0 ? size : std::max(1, static_cast<int>(std::thread::hardware_concurrency()))) {}
@@ -12,79 +47,86 @@ PaintCrew::~PaintCrew() {
     Join();
   } catch (...) {
   }
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
+  stop_.store(true);
+  for (auto& seat : seats_) {
+    seat->ticket.fetch_add(1);
+    seat->ticket.notify_one();
   }
-  wake_.notify_all();
   for (std::thread& t : threads_) t.join();
 }
 
 void PaintCrew::Start() {
+  seats_.reserve(static_cast<std::size_t>(size_ - 1));
+  for (int w = 1; w < size_; ++w) seats_.push_back(std::make_unique<Seat>());
   threads_.reserve(static_cast<std::size_t>(size_ - 1));
-  for (int w = 1; w < size_; ++w) threads_.emplace_back([this, w] { Loop(w); });
+  for (auto& seat : seats_) threads_.emplace_back([this, s = seat.get()] { Loop(*s); });
 }
 
-void PaintCrew::Loop(int thread) {
-  unsigned seen = 0;
+void PaintCrew::Loop(Seat& seat) {
+  std::uint32_t seen = 0;
+  bool watch = false;
   for (;;) {
-    const std::function<void(int)>* job = nullptr;
-    int worker = 0;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
-      if (stop_) return;
-      seen = generation_;
-      worker = thread - first_;
-      if (worker < 0 || worker >= workers_) continue;
-      job = job_;
+    auto handed = [&] { return seat.ticket.load(std::memory_order_acquire) != seen; };
+    if (!(watch && WatchFor(handed))) {
+      // Said before the ticket is read again: either the caller sees it and wakes the
+      // thread, or the thread sees the caller's new ticket.
+      seat.asleep.store(true);
+      for (std::uint32_t t = seat.ticket.load(); t == seen; t = seat.ticket.load()) seat.ticket.wait(t);
+      seat.asleep.store(false, std::memory_order_relaxed);
     }
-    std::exception_ptr error;
+    seen = seat.ticket.load(std::memory_order_acquire);
+    if (stop_.load()) return;
+    const std::function<void(int)>* work = seat.job;
+    const int worker = seat.worker;
+    watch = seat.another;
     try {
-      (*job)(worker);
+      (*work)(worker);
     } catch (...) {
-      error = std::current_exception();
+      std::lock_guard<std::mutex> lock(errorMutex_);
+      if (!error_) error_ = std::current_exception();
     }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (error && !error_) error_ = error;
-      if (--pending_ == 0) finished_.notify_one();
-    }
+    if (pending_.fetch_sub(1) == 1 && callerAsleep_.load()) pending_.notify_one();
   }
 }
 
-void PaintCrew::Run(int n, const std::function<void(int)>& job) {
+void PaintCrew::Hand(Seat& seat, const std::function<void(int)>* job, int w, bool another) {
+  seat.job = job;
+  seat.worker = w;
+  seat.another = another;
+  seat.ticket.fetch_add(1);
+  if (seat.asleep.load()) seat.ticket.notify_one();
+}
+
+void PaintCrew::Await() {
+  auto done = [&] { return pending_.load(std::memory_order_acquire) == 0; };
+  if (WatchFor(done)) return;
+  callerAsleep_.store(true);
+  for (int p = pending_.load(); p != 0; p = pending_.load()) pending_.wait(p);
+  callerAsleep_.store(false, std::memory_order_relaxed);
+}
+
+void PaintCrew::Run(int n, const std::function<void(int)>& job, bool another) {
   n = std::clamp(n, 0, size_);
   if (n == 0) return;
-  if (n == 1 || running_) {
+  if (n == 1 || running_.load()) {
     for (int w = 0; w < n; ++w) job(w);
     return;
   }
   if (threads_.empty()) Start();
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    job_ = &job;
-    first_ = 0;
-    workers_ = n;
-    pending_ = n - 1;
-    error_ = nullptr;
-    ++generation_;
-    running_ = true;
-  }
-  wake_.notify_all();
+  running_.store(true);
+  error_ = nullptr;
+  pending_.store(n - 1);
+  for (int w = 1; w < n; ++w) Hand(*seats_[static_cast<std::size_t>(w - 1)], &job, w, another);
   std::exception_ptr error;
   try {
     job(0);
   } catch (...) {
     error = std::current_exception();
   }
-  std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [&] { return pending_ == 0; });
-  running_ = false;
-  job_ = nullptr;
+  Await();
+  running_.store(false);
   if (!error) error = error_;
   error_ = nullptr;
-  lock.unlock();
   if (error) std::rethrow_exception(error);
 }
 
@@ -94,30 +136,20 @@ void PaintCrew::Launch(int n, std::function<void(int)> job) {
   if (n == 0) return;
   if (threads_.empty()) Start();
   launchedJob_ = std::move(job);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    job_ = &launchedJob_;
-    first_ = 1;
-    workers_ = n;
-    pending_ = n;
-    error_ = nullptr;
-    ++generation_;
-    running_ = true;
-  }
+  running_.store(true);
+  error_ = nullptr;
+  pending_.store(n);
   launched_ = true;
-  wake_.notify_all();
+  for (int w = 0; w < n; ++w) Hand(*seats_[static_cast<std::size_t>(w)], &launchedJob_, w, false);
 }
 
 void PaintCrew::Join() {
   if (!launched_) return;
-  std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [&] { return pending_ == 0; });
-  running_ = false;
+  Await();
+  running_.store(false);
   launched_ = false;
-  job_ = nullptr;
   std::exception_ptr error = error_;
   error_ = nullptr;
-  lock.unlock();
   if (error) std::rethrow_exception(error);
 }
 
