@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -13,6 +14,7 @@
 #include "RedrawSettings.h"
 #include "app/widgets/PictureBox.h"
 #include "app/painting/PainterCanvas.h"
+#include "app/painting/PainterPrim.h"
 #include "app/painting/RasterCanvas.h"
 #include "core/trace/RecordingCanvas.h"
 
@@ -125,6 +127,8 @@ class RasterTest : public QObject {
   void wideLinesExactlyAsQPainter();
   void exclusiveOrTwiceRestoresThePicture();
   void whatCannotReachThePictureIsDropped();
+  void outlinesPassingByPaintNothingThere();
+  void bandsPickTheirItems();
   void benchmarkSettingsPaintAsQPainter();
   void windowShowsThePicture();
 };
@@ -350,12 +354,84 @@ void RasterTest::whatCannotReachThePictureIsDropped() {
       {"circle beside", [](Canvas& c) { c.Circle(-30, 40, 20, 1); }, 0},
       {"circle reaching in", [](Canvas& c) { c.Circle(-30, 40, 31, 1); }, 1},
       {"arc whose box misses", [](Canvas& c) { c.Arc(150, 40, 30, 1, 0, 1); }, 0},
+      {"circle round the whole picture", [](Canvas& c) { c.Circle(50, 40, 500, 1); }, 0},
+      {"circle whose outline crosses the top", [](Canvas& c) { c.Circle(50, -460, 480, 1); }, 1},
+      {"wide arc passing above", [](Canvas& c) { c.SetDrawWidth(4); c.Arc(50, 1000, 1020, 1, 0, 6.28); }, 0},
   };
   for (const Case& k : cases) {
     ListCanvas c(W, H);
     PixelScale(c);
     k.draw(c);
     QVERIFY2(c.List().Size() == k.kept, k.what);
+  }
+}
+
+void RasterTest::outlinesPassingByPaintNothingThere() {
+  // A circle or arc whose outline passes outside a band is left out of it, and out of the
+  // picture: QPainter paints none of those pixels for it. Radii from a pixel to thousands,
+  // ellipses, arcs, wide pens and dashes, each outline passing just farther from the band
+  // than the margin kept for its pen, or farther still.
+  constexpr int W = 300, H = 200;
+  std::mt19937 rng(77);
+  std::uniform_real_distribution<double> u(0, 1);
+  PenCache pens;
+  int left = 0;
+  for (int k = 0; k < 3000; ++k) {
+    PainterPrim p;
+    p.shape = k % 2 ? PainterPrim::Shape::Arc : PainterPrim::Shape::Ellipse;
+    p.width = 1 + static_cast<int>(rng() % 6);
+    p.style = static_cast<LineStyle>(rng() % 3);
+    p.mode = k % 3 ? DrawMode::Copy : DrawMode::Xor;
+    p.color = RGB(255, 255, 255);
+    const int row0 = static_cast<int>(rng() % H), row1 = std::min(H, row0 + 1 + static_cast<int>(rng() % 60));
+    const double rx = std::exp(u(rng) * std::log(5000.0)), ry = k % 5 ? rx : rx * (0.5 + 1.5 * u(rng));
+    // Through a point this far above or below the band, mostly as its top or bottom (the
+    // outline passing the band closest), else with its centre off in any direction.
+    const double gap = p.width + 4 + 1e-3 * std::max(rx, ry) + (k % 4 ? 0.5 : 8) * u(rng);
+    const bool above = rng() % 2;
+    const double tx = -20 + (W + 40) * u(rng), ty = above ? row0 - gap : row1 + gap;
+    const double a = k % 3 ? (above ? 1.5708 : -1.5708) + 0.2 * (u(rng) - 0.5) : 6.2832 * u(rng);
+    const double cx = tx - rx * std::cos(a), cy = ty - ry * std::sin(a);
+    if (p.shape == PainterPrim::Shape::Ellipse) {
+      p.x1 = cx, p.y1 = cy, p.x2 = rx, p.y2 = ry;
+    } else {
+      p.x1 = cx - rx, p.y1 = cy - ry, p.x2 = 2 * rx, p.y2 = 2 * ry;
+      p.start16 = static_cast<int>(rng() % 5760);
+      p.span16 = 1 + static_cast<int>(rng() % 5760);
+    }
+    if (OutlineReaches(p, 0, row0, W, row1)) continue;
+    ++left;
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(0);
+    {
+      QPainter painter(&img);
+      PaintPrim(painter, pens, p);
+    }
+    for (int y = row0; y < row1; ++y)
+      for (int x = 0; x < W; ++x)
+        if ((img.pixel(x, y) & 0xFFFFFFu) != 0)
+          QFAIL(qPrintable(QString("case %1: (%2, %3) painted, rows %4 to %5 left out").arg(k).arg(x).arg(y).arg(row0).arg(row1)));
+  }
+  QVERIFY(left > 1000);
+}
+
+void RasterTest::bandsPickTheirItems() {
+  // A band takes the items whose rows reach it, in order, from chunks of any length.
+  std::mt19937 rng(5);
+  std::vector<std::int32_t> first(PaintList::kChunk), last(PaintList::kChunk);
+  std::uint16_t picked[PaintList::kChunk];
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t count = round < 40 ? static_cast<std::size_t>(round) : rng() % (PaintList::kChunk + 1);
+    for (std::size_t k = 0; k < count; ++k) {
+      first[k] = static_cast<std::int32_t>(rng() % 300);
+      last[k] = first[k] + static_cast<std::int32_t>(rng() % (round % 3 ? 5 : 200));
+    }
+    const int row0 = static_cast<int>(rng() % 310), row1 = row0 + 1 + static_cast<int>(rng() % 40);
+    std::vector<std::uint16_t> expected;
+    for (std::size_t k = 0; k < count; ++k)
+      if (last[k] >= row0 && first[k] < row1) expected.push_back(static_cast<std::uint16_t>(k));
+    const std::size_t n = PickInRows(first.data(), last.data(), count, row0, row1, picked);
+    QCOMPARE(std::vector<std::uint16_t>(picked, picked + n), expected);
   }
 }
 

@@ -1,15 +1,21 @@
 #include "app/painting/PaintList.h"
 
 #include "app/painting/EllipseWalk.h"
+#include "app/painting/RedrawPath.h"
 #include "app/painting/WideLineWalk.h"
 
 #include <QPointF>
 #include <QtGlobal>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kavrel {
 namespace {
@@ -153,9 +159,11 @@ bool PaintList::Fits(const PaintList& other) const {
 void PaintList::Push(const PaintItem& item) {
   if (size_ == chunks_.size() * kChunk) {
     chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
-    rowChunks_.push_back(std::make_unique<RowSpan[]>(kChunk));
+    rowChunks_.push_back(std::make_unique<RowChunk>());
   }
-  rowChunks_[size_ / kChunk][size_ % kChunk] = RowSpan{item.row0, item.row1};
+  RowChunk& rows = *rowChunks_[size_ / kChunk];
+  rows.first[size_ % kChunk] = item.row0;
+  rows.last[size_ % kChunk] = item.row1;
   Item(size_++) = item;
   if (item.row0 < rowMin_ || rowMin_ > rowMax_) rowMin_ = item.row0;
   if (item.row1 > rowMax_) rowMax_ = item.row1;
@@ -170,11 +178,12 @@ void PaintList::AddCost(const PaintItem& item) {
     case PaintItem::Kind::Painter: {
       const PainterPrim& prim = Painter(static_cast<std::size_t>(item.a));
       if (OwnPainterPrim(prim, width_, height_)) {
-        // About the pixels, and the walk's own work.
-        pixels = 64 + static_cast<std::int64_t>(prim.shape == PainterPrim::Shape::Line
-                                                    ? prim.width * std::hypot(prim.x2 - prim.x1, prim.y2 - prim.y1)
-                                                    : 7 * std::min(std::max(prim.x2, prim.y2),
-                                                                   static_cast<double>(width_ + height_)));
+        // About the pixels, and the walk's own work: halving an outline's curves costs as much
+        // as a few hundred pixels, however small the circle (a tool mark is a few pixels wide).
+        pixels = prim.shape == PainterPrim::Shape::Line
+                     ? 64 + static_cast<std::int64_t>(prim.width * std::hypot(prim.x2 - prim.x1, prim.y2 - prim.y1))
+                     : 160 + static_cast<std::int64_t>(
+                                 7 * std::min(std::max(prim.x2, prim.y2), static_cast<double>(width_ + height_)));
         break;
       }
       // QPainter takes about as long for a small circle as for several hundred pixels of ours.
@@ -325,6 +334,7 @@ void PaintList::AddEllipse(double cx, double cy, double rx, double ry, Color col
   if (!std::isfinite(cx) || !std::isfinite(cy) || !MakeEllipse(cx, cy, rx, ry, p)) return;
   const double m = width + 2.0;
   if (cx + rx < -m || cx - rx > width_ + m || cy + ry < -m || cy - ry > height_ + m) return;
+  if (!RedrawPath::Plain && !OutlineReaches(p, 0, 0, width_, height_)) return;
   AddPainter(p, cy - ry - m, cy + ry + m);
 }
 
@@ -334,6 +344,7 @@ void PaintList::AddArc(double cx, double cy, double rx, double ry, double start,
   if (!std::isfinite(cx) || !std::isfinite(cy) || !MakeArc(cx, cy, rx, ry, start, end, p)) return;
   const double m = width + 2.0;
   if (cx + rx < -m || cx - rx > width_ + m || cy + ry < -m || cy - ry > height_ + m) return;
+  if (!RedrawPath::Plain && !OutlineReaches(p, 0, 0, width_, height_)) return;
   AddPainter(p, cy - ry - m, cy + ry + m);
 }
 
@@ -372,10 +383,12 @@ void PaintList::Append(const PaintList& other) {
       while (run < n && from[run].kind != PaintItem::Kind::Painter && from[run].kind != PaintItem::Kind::Ref) ++run;
       if (size_ == chunks_.size() * kChunk) {
         chunks_.push_back(std::make_unique<PaintItem[]>(kChunk));
-        rowChunks_.push_back(std::make_unique<RowSpan[]>(kChunk));
+        rowChunks_.push_back(std::make_unique<RowChunk>());
       }
       std::copy_n(from, run, &Item(size_));
-      std::copy_n(other.Rows(k), run, &rowChunks_[size_ / kChunk][size_ % kChunk]);
+      RowChunk& rows = *rowChunks_[size_ / kChunk];
+      std::copy_n(other.FirstRows(k), run, &rows.first[size_ % kChunk]);
+      std::copy_n(other.LastRows(k), run, &rows.last[size_ % kChunk]);
       size_ += run;
       k += run;
       if (rowMin_ > rowMax_ || other.rowMin_ < rowMin_) rowMin_ = other.rowMin_;
@@ -430,6 +443,32 @@ void PaintOwnPrim(const PainterPrim& prim, const Band& band) {
     WalkWideLine(prim.x1, prim.y1, prim.x2, prim.y2, prim.width, pixel, xorMode, band);
   else
     WalkEllipse(prim.x1, prim.y1, prim.x2, prim.y2, pixel, xorMode, band);
+}
+
+std::size_t PickInRows(const std::int32_t* first, const std::int32_t* last, std::size_t count, int row0, int row1,
+                       std::uint16_t* picked) {
+  std::size_t n = 0, k = 0;
+#if defined(__SSE2__)
+  // Sixteen items at a time: a bit for each that reaches the rows, then the bits in order.
+  const __m128i before = _mm_set1_epi32(row0 - 1), end = _mm_set1_epi32(row1);
+  for (; k + 16 <= count; k += 16) {
+    unsigned mask = 0;
+    for (std::size_t j = 0; j < 16; j += 4) {
+      const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k + j));
+      const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(last + k + j));
+      const __m128i in = _mm_and_si128(_mm_cmpgt_epi32(l, before), _mm_cmpgt_epi32(end, f));
+      mask |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(in))) << j;
+    }
+    for (; mask != 0; mask &= mask - 1) picked[n++] = static_cast<std::uint16_t>(k + std::countr_zero(mask));
+  }
+#endif
+  // Without a branch for each: most bands take about half of them, and no branch predicts
+  // which.
+  for (; k < count; ++k) {
+    picked[n] = static_cast<std::uint16_t>(k);
+    n += static_cast<std::size_t>((last[k] >= row0) & (first[k] < row1));
+  }
+  return n;
 }
 
 void PaintOwnItem(const PaintItem& it, const Band& band) {

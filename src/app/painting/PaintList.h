@@ -39,12 +39,6 @@ struct PaintItem {
 
 inline constexpr int kMinorShift = 22;
 
-// The rows an item can touch, kept beside the items so that a band finds its items without
-// reading the others whole.
-struct RowSpan {
-  std::int32_t row0 = 0, row1 = 0;
-};
-
 // The items live in chunks that never move, so that the painting can read what is already
 // added while more is added.
 class PaintList {
@@ -63,8 +57,15 @@ class PaintList {
   std::size_t Size() const { return size_; }
   const PaintItem& Item(std::size_t k) const { return chunks_[k / kChunk][k % kChunk]; }
   PaintItem& Item(std::size_t k) { return chunks_[k / kChunk][k % kChunk]; }
+  // The rows an item can touch, kept beside the items, first rows and last rows apart, so
+  // that a band finds its items without reading the others, many items at a time.
+  struct RowChunk {
+    std::int32_t first[kChunk];
+    std::int32_t last[kChunk];
+  };
   // The rows of items [k, k + n) that lie in one chunk: k / kChunk == (k + n - 1) / kChunk.
-  const RowSpan* Rows(std::size_t k) const { return &rowChunks_[k / kChunk][k % kChunk]; }
+  const std::int32_t* FirstRows(std::size_t k) const { return &rowChunks_[k / kChunk]->first[k % kChunk]; }
+  const std::int32_t* LastRows(std::size_t k) const { return &rowChunks_[k / kChunk]->last[k % kChunk]; }
   std::size_t PainterCount() const { return painterItems_.size(); }
   const PainterPrim& Painter(std::size_t k) const { return painterChunks_[k / kPainterChunk][k % kPainterChunk]; }
   // Per painter primitive, the index of its item.
@@ -100,7 +101,7 @@ class PaintList {
   // Stores a painter primitive and adds its item, which takes the primitive's index.
   void PushPainter(const PainterPrim& prim, PaintItem item);
   std::vector<std::unique_ptr<PaintItem[]>> chunks_;
-  std::vector<std::unique_ptr<RowSpan[]>> rowChunks_;
+  std::vector<std::unique_ptr<RowChunk>> rowChunks_;
   std::size_t size_ = 0;
   std::vector<std::unique_ptr<PainterPrim[]>> painterChunks_;
   std::vector<std::int32_t> painterItems_;
@@ -125,6 +126,11 @@ struct Band {
 // when its second end was cut.
 bool ClipToWidenedPicture(double& x1, double& y1, double& x2, double& y2, int width, int height,
                           bool* endCut = nullptr);
+
+// Of `count` items with these first and last rows, the indices of those that reach rows
+// [row0, row1), in order, into `picked`; returns how many.
+std::size_t PickInRows(const std::int32_t* first, const std::int32_t* last, std::size_t count, int row0, int row1,
+                       std::uint16_t* picked);
 
 // Paints the one-pixel line or point into the rows of the band.
 void PaintOwnItem(const PaintItem& item, const Band& band);

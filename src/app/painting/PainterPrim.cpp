@@ -1,5 +1,6 @@
 #include "app/painting/PainterPrim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/model/Numbers.h"
@@ -32,6 +33,29 @@ bool MakeArc(double cx, double cy, double rx, double ry, double start, double en
   prim.start16 = static_cast<int>(std::lround(start * toSixteenths));
   prim.span16 = static_cast<int>(std::lround(span * toSixteenths));
   return true;
+}
+
+bool OutlineReaches(const PainterPrim& prim, double x0, double y0, double x1, double y1) {
+  double cx = prim.x1, cy = prim.y1, rx = prim.x2, ry = prim.y2;
+  if (prim.shape == PainterPrim::Shape::Arc) {
+    rx = prim.x2 / 2;
+    ry = prim.y2 / 2;
+    cx = prim.x1 + rx;
+    cy = prim.y1 + ry;
+  } else if (prim.shape != PainterPrim::Shape::Ellipse) {
+    return true;
+  }
+  const double small = std::min(rx, ry);
+  if (!(small > 0) || !std::isfinite(cx + cy + rx + ry)) return true;
+  // In units of the radii the outline is the unit circle, and a point within m pixels of it
+  // lies within m / small of radius 1. The margin holds half the pen, its ends and the
+  // straight pieces QPainter draws a curve with, many times over.
+  const double m = prim.width + 4.0 + 1e-3 * std::max(rx, ry);
+  const double u0 = (x0 - cx) / rx, u1 = (x1 - cx) / rx, v0 = (y0 - cy) / ry, v1 = (y1 - cy) / ry;
+  const double nu = std::clamp(0.0, u0, u1), nv = std::clamp(0.0, v0, v1);
+  const double fu = std::max(std::fabs(u0), std::fabs(u1)), fv = std::max(std::fabs(v0), std::fabs(v1));
+  const double nearest = std::hypot(nu, nv), farthest = std::hypot(fu, fv), ring = m / small;
+  return nearest <= 1 + ring && farthest >= 1 - ring;
 }
 
 const QPen& PenCache::Pen(Color color, int width, LineStyle style) {

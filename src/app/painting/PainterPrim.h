@@ -37,6 +37,12 @@ inline constexpr double kLargestRadius = 1e6;
 bool MakeEllipse(double cx, double cy, double rx, double ry, PainterPrim& prim);
 bool MakeArc(double cx, double cy, double rx, double ry, double start, double end, PainterPrim& prim);
 
+// Whether an ellipse's or arc's outline, as wide as its pen, can paint a pixel of the
+// rectangle [x0, x1) x [y0, y1): false where it passes wholly outside the rectangle, as the
+// pipe's outlines do that round the whole picture or pass beside it while their bounding
+// rectangles reach it. An arc is taken as its whole ellipse. Other shapes: true.
+bool OutlineReaches(const PainterPrim& prim, double x0, double y0, double x1, double y1);
+
 // The cosmetic pens of one painter by colour, width and style: a picture uses a few dozen,
 // and reusing them keeps a redraw from allocating a pen for every change of colour.
 class PenCache {

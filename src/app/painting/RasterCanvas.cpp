@@ -510,19 +510,11 @@ void RasterCanvas::PaintItems(int b, const Band& band, const PaintList& list, st
     }
     return;
   }
-  // The band's items found from their rows alone, a chunk at a time: which of a chunk's items
-  // reach the band is noted without a branch for each, since most bands take about half
-  // of them and no branch predicts which.
+  // The band's items found from their rows alone, a chunk at a time.
   std::uint16_t picked[PaintList::kChunk];
   for (std::size_t k0 = from; k0 < to;) {
     const std::size_t k1 = std::min(to, (k0 / PaintList::kChunk + 1) * PaintList::kChunk);
-    const RowSpan* rows = list.Rows(k0);
-    const std::size_t count = k1 - k0;
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-      picked[n] = static_cast<std::uint16_t>(k);
-      n += static_cast<std::size_t>((rows[k].row1 >= band.row0) & (rows[k].row0 < band.row1));
-    }
+    const std::size_t n = PickInRows(list.FirstRows(k0), list.LastRows(k0), k1 - k0, band.row0, band.row1, picked);
     // The items were written on other cores: asked for a few ahead, they arrive while the
     // band paints the ones before.
     constexpr std::size_t kAhead = 8;
@@ -563,7 +555,8 @@ void RasterCanvas::PaintOne(int b, const Band& band, const PaintList& list, cons
     return;
   }
   if (it.b < 0) {
-    // A one-pixel circle or arc: each band paints its own rows of it.
+    // A circle or arc: each band paints its own rows of it, where its outline passes.
+    if (!RedrawPath::Plain && !OutlineReaches(prim, 0, band.row0, band.width, band.row1)) return;
     PaintPrim(worker.Band(bits, image_, band.row0, band.row1), worker.pens, prim);
     return;
   }
