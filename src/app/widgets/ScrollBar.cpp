@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "app/painting/RedrawPath.h"
 #include "core/model/BoxEdit.h"
 #include "core/model/Numbers.h"
 
@@ -49,9 +50,10 @@ ScrollBar::Look ScrollBar::LookNow() const {
 
 // A value that draws the bar as last painted paints nothing; one that moves only the handle
 // repaints about the handle. A style whose bars show themselves on a change (they fade out
-// when left alone) is told of every change.
+// when left alone) is told of every change, and so is every bar on today's path.
 void ScrollBar::sliderChange(SliderChange change) {
-  if (change == SliderValueChange && painted_ && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+  if (change == SliderValueChange && painted_ && !RedrawPath::Plain &&
+      !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
     const Look now = LookNow();
     if (*painted_ == now) return;
     if (painted_->atMinimum == now.atMinimum && painted_->atMaximum == now.atMaximum) {
