@@ -3,10 +3,19 @@
 #include "app/painting/RedrawPath.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 namespace kavrel {
+
+namespace {
+
+std::int64_t NanosecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 
 // ---- ListCanvas ------------------------------------------------------------------------
 
@@ -66,6 +75,7 @@ struct RasterCanvas::Worker {
   Painter whole, band;
   int row0 = -1, row1 = -1;  // the rows the band painter is held to
   PenCache pens;
+  std::int64_t waited = 0;  // ns this band's painting waited for other bands
 
   static QPainter& Open(Painter& p, unsigned char* buffer, const QImage& image) {
     if (!p.painter) {
@@ -281,7 +291,9 @@ int RasterCanvas::Row0(int band) const {
   return static_cast<int>(static_cast<long long>(image_.height()) * band / bands_);
 }
 
-// Bands of about equal cost: where the rays crowd, the bands are narrow.
+// Bands of about equal time: where the rays crowd, the bands are narrow, and a worker that
+// has painted faster than the others (its core is not shared with another program's thread,
+// say) takes a larger share of the cost.
 void RasterCanvas::BalanceBands(std::size_t n) {
   const int h = image_.height();
   cost_.assign(static_cast<std::size_t>(h), 0);
@@ -305,22 +317,53 @@ void RasterCanvas::BalanceBands(std::size_t n) {
   const std::int64_t base = (static_cast<std::int64_t>(image_.width()) << 8) / 8 + 1;
   std::int64_t total = 0;
   for (std::int64_t& c : cost_) total += c += base;
-  bandRows_.assign(static_cast<std::size_t>(bands_) + 1, h);
+  const auto bands = static_cast<std::size_t>(bands_);
+  if (speed_.size() != bands) speed_.assign(bands, 1.0);
+  double speeds = 0;
+  for (double s : speed_) speeds += s;
+  bandRows_.assign(bands + 1, h);
   bandRows_[0] = 0;
   std::int64_t sum = 0;
-  int b = 1;
-  for (int r = 0; r < h && b < bands_; ++r) {
+  double share = speed_[0];  // of bands 0 .. b - 1
+  std::size_t b = 1;
+  for (int r = 0; r < h && b < bands; ++r) {
     sum += cost_[static_cast<std::size_t>(r)];
     // Band b starts after the row that takes the sum past its share; every band keeps a row.
-    while (b < bands_ && sum >= total / bands_ * b) {
-      bandRows_[static_cast<std::size_t>(b)] = std::max(r + 1, bandRows_[static_cast<std::size_t>(b) - 1] + 1);
+    while (b < bands && static_cast<double>(sum) >= static_cast<double>(total) * share / speeds) {
+      bandRows_[b] = std::max(r + 1, bandRows_[b - 1] + 1);
+      share += speed_[b];
       ++b;
     }
   }
-  for (int k = 1; k <= bands_; ++k) {
-    int& row = bandRows_[static_cast<std::size_t>(k)];
-    row = std::min(std::max(row, bandRows_[static_cast<std::size_t>(k) - 1] + 1), h - (bands_ - k));
+  bandCost_.assign(bands, 0);
+  for (std::size_t k = 1; k <= bands; ++k) {
+    int& row = bandRows_[k];
+    row = std::min(std::max(row, bandRows_[k - 1] + 1), h - (bands_ - static_cast<int>(k)));
+    for (int r = bandRows_[k - 1]; r < row; ++r) bandCost_[k - 1] += cost_[static_cast<std::size_t>(r)];
   }
+  bandTime_.assign(bands, 0);
+}
+
+void RasterCanvas::LearnSpeeds() {
+  // A worker's speed is the estimated cost it painted in its time against all workers'. A
+  // painting too short to tell says nothing, and each moves the speeds only part of the way:
+  // a thread held up once (by another program) loses little of its share.
+  double cost = 0, time = 0;
+  for (std::size_t b = 0; b < bandTime_.size(); ++b) {
+    cost += static_cast<double>(bandCost_[b]);
+    time += static_cast<double>(bandTime_[b]);
+  }
+  constexpr double kShortestBandNs = 100'000;
+  if (time < kShortestBandNs * static_cast<double>(bandTime_.size()) || cost <= 0) return;
+  double speeds = 0;
+  for (std::size_t b = 0; b < bandTime_.size(); ++b) {
+    if (bandTime_[b] > 0 && bandCost_[b] > 0) {
+      const double now = static_cast<double>(bandCost_[b]) / static_cast<double>(bandTime_[b]) / (cost / time);
+      speed_[b] = std::clamp(0.7 * speed_[b] + 0.3 * now, 0.5, 2.0);
+    }
+    speeds += speed_[b];
+  }
+  for (double& s : speed_) s *= static_cast<double>(speed_.size()) / speeds;
 }
 
 int RasterCanvas::BandOf(int row) const {
@@ -438,10 +481,19 @@ void RasterCanvas::PaintUpTo(std::size_t n) {
   while (workers_.size() < static_cast<std::size_t>(bands_)) workers_.push_back(std::make_unique<Worker>());
   CopyOut* const out = copyOut_;
   Crew().Run(bands_, [&](int b) {
+    // Worker b paints band b: the time it takes, but for waiting on other bands, tells its
+    // speed.
+    Worker& worker = *workers_[static_cast<std::size_t>(b)];
+    worker.waited = 0;
+    const auto start = std::chrono::steady_clock::now();
     StartBand(b, bits);
     PaintItems(b, bits, 0, n);
+    if (!bandTime_.empty())
+      bandTime_[static_cast<std::size_t>(b)] = NanosecondsSince(start) - worker.waited;
     if (out) CopyRows(*out, Row0(b), Row0(b + 1));
   });
+  if (!bandTime_.empty()) LearnSpeeds();
+  bandTime_.clear();
   if (out) out->done = true;
   bandRows_.clear();
   ordered_ = slotCount_ = 0;
@@ -562,9 +614,11 @@ void RasterCanvas::PaintOne(int b, const Band& band, const PaintList& list, cons
   }
   SyncSlot& s = Slot(it.b);
   const int first = BandOf(it.row0), last = BandOf(it.row1);
+  const auto waiting = std::chrono::steady_clock::now();
   if (b == first) {
     const int others = last - first;
     for (int n = s.arrived.load(); n < others; n = s.arrived.load()) s.arrived.wait(n);
+    worker.waited += NanosecondsSince(waiting);
     PaintPrim(worker.Whole(bits, image_), worker.pens, prim);
     s.done.store(1);
     s.done.notify_all();
@@ -572,6 +626,7 @@ void RasterCanvas::PaintOne(int b, const Band& band, const PaintList& list, cons
     s.arrived.fetch_add(1);
     s.arrived.notify_all();
     while (s.done.load() == 0) s.done.wait(0);
+    worker.waited += NanosecondsSince(waiting);
   }
 }
 

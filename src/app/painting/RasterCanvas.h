@@ -55,9 +55,10 @@ class ListCanvas : public Canvas {
 };
 
 // The list is painted when the picture is shown or read, by the crew's threads, each a band
-// of rows of about equal cost; a picture drawn again before it is shown is never painted. On
-// the plain path (RedrawPath) the crew paints the list as it grows, in bands of equal height,
-// and showing or reading the picture waits for the rest.
+// of rows that takes it about as long as the others take theirs; a picture drawn again
+// before it is shown is never painted. On the plain path (RedrawPath) the crew paints the
+// list as it grows, in bands of equal height, and showing or reading the picture waits for
+// the rest.
 class RasterCanvas : public ListCanvas {
  public:
   // workers 0: one per hardware thread.
@@ -139,6 +140,8 @@ class RasterCanvas : public ListCanvas {
   int BandOf(int row) const;
   int Row0(int band) const;
   void BalanceBands(std::size_t n);
+  // Moves the workers' speeds towards what the painting just done showed of them.
+  void LearnSpeeds();
   SyncSlot& Slot(std::int32_t s);
 
   QImage image_;
@@ -158,6 +161,8 @@ class RasterCanvas : public ListCanvas {
   int bands_ = 1;
   std::vector<int> bandRows_;        // the bands' first rows and the end, while balanced
   std::vector<std::int64_t> cost_;   // per row, while balancing
+  std::vector<std::int64_t> bandCost_, bandTime_;  // per band, while painting: as estimated, and in ns
+  std::vector<double> speed_;                      // per worker, against the others (their mean is 1)
   bool held_ = false;
   // The painting in progress.
   bool painting_ = false;
