@@ -346,8 +346,9 @@ void MemoryLayers::TraceFans(FanJob* jobs, int count, RasterCanvas& picture) {
         lengths_[jobs[j].first + static_cast<std::size_t>(r)] =
             ranges_[static_cast<std::size_t>(jobs[j].pool)][static_cast<std::size_t>(r)].canvas.List().Size();
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](std::size_t a, std::size_t b) { return lengths_[a] > lengths_[b]; });
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+      return lengths_[a] != lengths_[b] ? lengths_[a] > lengths_[b] : a < b;
+    });
     fanCrew.Run(
         workers,
         [&](int) {
