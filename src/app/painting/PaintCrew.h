@@ -31,7 +31,7 @@ class PaintCrew {
   // Runs job(w) for w = 0 .. n - 1 (at most Size()) and returns when all have finished;
   // an exception of a worker is raised here. Called from a job, it runs the workers one after
   // the other on the calling thread. `another` says another job follows soon: the threads
-  // watch for it for a while (kLinger) before they sleep.
+  // watch for it for a while (kLingerNs) before they sleep.
   void Run(int n, const std::function<void(int)>& job, bool another = false);
   // Starts job(w) for w = 0 .. n - 1 (at most Size() - 1) on the crew's own threads and
   // returns at once; Join waits for them (and raises an exception of theirs). While they work,
