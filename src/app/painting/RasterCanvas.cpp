@@ -98,8 +98,7 @@ struct RasterCanvas::Worker {
   }
   QPainter& Band(unsigned char* buffer, const QImage& image, int r0, int r1) {
     Follow(buffer);
-    if (band.painter && (r0 != row0 || r1 != row1)) band.painter.reset();
-    if (!band.painter) {
+    if (!band.painter || r0 != row0 || r1 != row1) {
       Open(band, buffer, image).setClipRect(QRect(0, r0, image.width(), r1 - r0));
       row0 = r0;
       row1 = r1;
