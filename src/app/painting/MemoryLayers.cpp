@@ -260,7 +260,8 @@ bool MemoryLayers::DrawInRanges(ParameterSet& p, const SettingInput& in, Forward
 
 PaintCrew& MemoryLayers::FanCrew(RasterCanvas& picture) {
   // The picture's crew paints what the fans leave right after them, and finds its threads
-  // watching for it (today's path paints while the fans are traced, on a crew of its own).
+  // watching for it. Today's path paints on the picture's crew while it traces the fans, so
+  // it traces them on a crew of their own.
   if (!RedrawPath::Plain) return picture.Crew();
   if (!fanCrew_) fanCrew_ = std::make_unique<PaintCrew>();
   return *fanCrew_;
